@@ -1,0 +1,28 @@
+# Shared build settings: warnings, sanitizers, tests.
+
+add_library(dnk_options INTERFACE)
+target_compile_options(dnk_options INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
+  -Wunused -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough)
+if(DNK_SANITIZE)
+  target_compile_options(dnk_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
+  target_link_options(dnk_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# Adds each listed sub-folder that has a CMakeLists.txt; rooms appear as they are built.
+function(dnk_add_rooms)
+  foreach(room IN LISTS ARGN)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${room}/CMakeLists.txt)
+      add_subdirectory(${room})
+    endif()
+  endforeach()
+endfunction()
+
+# dnk_add_test(<name> SOURCES <files...> LIBS <targets...>)
+# A GoogleTest executable whose cases CTest discovers one by one.
+function(dnk_add_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main dnk_options)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()

@@ -1,0 +1,45 @@
+#pragma once
+// A 32-bit pixel surface; what every window, bitmap and the screen draw into.
+
+#include "platform/gfx/color.h"
+#include "platform/gfx/geometry.h"
+
+#include <string>
+#include <vector>
+
+namespace platform::gfx {
+
+class Surface {
+public:
+    Surface() = default;
+    Surface(int width, int height, Pixel fill = 0);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Rect bounds() const { return {0, 0, width_, height_}; }
+    Pixel* row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+    const Pixel* row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+    Pixel at(int x, int y) const { return row(y)[x]; }
+    void set(int x, int y, Pixel p) { row(y)[x] = p; }
+    const std::vector<Pixel>& pixels() const { return pixels_; }
+    // Keeps the pixels that still fit; new ones take `fill`.
+    void resize(int width, int height, Pixel fill = 0);
+    void fill(const Rect& r, Pixel p); // clipped to the surface
+
+private:
+    int width_ = 0, height_ = 0;
+    std::vector<Pixel> pixels_;
+};
+
+// Block transfer (source copy) of `src_rect` of `src` to `dst` at `dst_pos`, clipped to both
+// surfaces and to `dst_clip` (destination coordinates).
+void blit(Surface& dst, Point dst_pos, const Surface& src, const Rect& src_rect,
+          const Rect& dst_clip);
+
+// PNG files, through libpng. write_png returns false (and leaves no file) on failure.
+bool write_png(const Surface& surface, const std::string& host_path);
+// Reads a PNG (8-bit RGB or RGBA; alpha ignored); throws std::runtime_error when unreadable.
+Surface read_png(const std::string& host_path);
+Surface read_png_memory(const unsigned char* data, std::size_t size);
+
+} // namespace platform::gfx
