@@ -12,7 +12,7 @@ struct TimeOfDay {
 };
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual std::uint32_t ticks() = 0;
     virtual TimeOfDay time_of_day() = 0;
@@ -31,7 +31,7 @@ void set_tick_hook(std::function<void()> hook);
 
 // A test's clock: fixed time of day, ticks advanced by the test or by `step` on every read.
 class FakeClock : public Clock {
-public:
+  public:
     std::uint32_t now = 0;
     std::uint32_t step = 0;
     TimeOfDay day{};

@@ -8,13 +8,16 @@ namespace platform::sys {
 
 // DOS and run-time error codes the services report.
 namespace dos {
+inline constexpr int InvalidFunction = 1;
 inline constexpr int FileNotFound = 2;
-inline constexpr int PathNotFound = 3;
+inline constexpr int PathNotFound = 3; // also a forbidden character or an unmapped drive
 inline constexpr int TooManyOpenFiles = 4;
 inline constexpr int AccessDenied = 5;
 inline constexpr int InvalidHandle = 6;
+inline constexpr int NotEnoughMemory = 8;
 inline constexpr int InvalidAccessCode = 12;
 inline constexpr int InvalidDrive = 15;
+inline constexpr int NotSameDevice = 17;
 inline constexpr int NoMoreFiles = 18;
 inline constexpr int WriteProtected = 19;
 inline constexpr int DriveNotReady = 21;
@@ -24,19 +27,22 @@ inline constexpr int DiskWriteError = 101; // disk full
 inline constexpr int FileNotOpen = 103;
 } // namespace dos
 
-// German text of a code, as the run-time library words it ("Datei nicht gefunden", ...).
+// German text of a code, as the run-time library words it ("Datei nicht gefunden", ...);
+// "E/A-Fehler <n>" for a code without a text of its own.
 std::string dos_error_text(int code);
 
+// what() is the German text.
 class DosError : public std::runtime_error {
-public:
+  public:
     explicit DosError(int code);
     int code() const noexcept { return code_; }
 
-private:
+  private:
     int code_;
 };
 
-// Maps a host errno onto the nearest DOS code.
+// Maps a host errno onto the nearest DOS code. ENOENT gives FileNotFound; the file services
+// tell a missing directory on the way (PathNotFound) apart themselves.
 int dos_code_from_errno(int err);
 
 } // namespace platform::sys

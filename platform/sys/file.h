@@ -12,12 +12,14 @@ namespace platform::sys {
 enum class Access { Read, Write, ReadWrite };
 
 class File {
-public:
+  public:
     File() = default;
-    // Opens an existing file. Write access fails with AccessDenied on a read-only file or medium.
+    // Opens an existing plain file: FileNotFound, or PathNotFound for a missing directory on
+    // the way. Write access fails with AccessDenied on a read-only file or medium; a directory
+    // is AccessDenied for every access.
     static File open(const std::string& dos_path, Access access);
-    // Creates a file, or empties an existing one (never a read-only one); opened read-write.
-    // A new file named .EXE, .COM or .BAT gets the execute bits.
+    // Creates a file, or empties an existing one (never a read-only one: AccessDenied); opened
+    // read-write. A new file named .EXE, .COM or .BAT gets the execute bits (within the umask).
     static File create(const std::string& dos_path);
 
     File(File&& other) noexcept;
@@ -35,12 +37,16 @@ public:
     void write(const void* buffer, std::size_t n);
     void seek(std::int64_t position);
     std::int64_t size() const;
+    // Closes the file; a written file is first flushed to the disk, so that a full disk or a
+    // failing medium is reported here at the latest. FileNotOpen when it is not open.
     void close();
     int host_fd() const noexcept { return fd_; }
 
-private:
+  private:
     explicit File(int fd) : fd_(fd) {}
+    void require_open() const;
     int fd_ = -1;
+    bool written_ = false;
 };
 
 // DOS file attributes.
@@ -55,10 +61,14 @@ inline constexpr unsigned Archive = 0x20;
 
 // Attributes of an existing file or directory; throws DosError when it does not exist.
 unsigned file_attributes(const std::string& dos_path);
+// Read-only takes every write bit away; writable gives back the owner's.
 void set_read_only(const std::string& dos_path, bool read_only);
+// True for an existing plain file (not a directory); false for any path it cannot use.
 bool file_exists(const std::string& dos_path) noexcept;
+// Deletes a plain file; AccessDenied for a read-only file or a directory.
 void delete_file(const std::string& dos_path);
-// Renames within one drive, replacing an existing target (used for saving safely).
+// Renames atomically, replacing an existing target unless that is read-only (AccessDenied);
+// used for saving safely. NotSameDevice when the two lie on different host file systems.
 void rename_file(const std::string& from_dos, const std::string& to_dos);
 
 } // namespace platform::sys

@@ -2,8 +2,11 @@
 // DOS paths on top of the host: drive letters mapped to host directories.
 //
 // C: is the user's home directory and Z: is /; DNK_DRIVE_<letter>=<host dir> adds or replaces
-// one. Names match without regard to case; ".." never climbs above a drive's directory; a name
-// with a character DOS forbids is refused with DosError(PathNotFound).
+// one (an empty value takes it away). The map is read at first use. Only the backslash
+// separates names. Names match without regard to case (ASCII and Latin-1 letters); a missing
+// name keeps the case it is given. "." and ".." are resolved by name, and ".." never climbs
+// above the drive's directory. A name with a character DOS forbids (" * + , / : ; < = > ? [ ] |
+// or a control character) is refused with DosError(PathNotFound), as is an unmapped drive.
 
 #include <filesystem>
 #include <optional>
@@ -17,18 +20,21 @@ std::optional<std::filesystem::path> drive_root(char letter);
 // Re-reads the drive map from the environment (tests change DNK_DRIVE_x between cases).
 void reload_drive_map();
 
-// The host path of a DOS path. Existing components are found case-insensitively; missing ones
-// keep the case given. Relative paths start at the host's current directory, "C:name" at the
-// drive's root. Throws DosError for an unmapped drive or a forbidden character.
+// The host path of a DOS path. "C:\name" and "C:name" start at the drive's directory, "\name"
+// at the current drive's (C:). A path without a drive continues from the host's working
+// directory, and its ".." stops at the directory of the drive holding that (at / when no
+// drive holds it).
 std::filesystem::path to_host(const std::string& dos_path);
 
-// The DOS form of a host path, through the most specific drive whose directory contains it.
+// The DOS form of a host path, through the most specific drive whose directory contains it,
+// keeping the host's case. Throws DosError(PathNotFound) when no drive contains it.
 std::string to_dos(const std::filesystem::path& host_path);
 
-// Full DOS path of the running executable, e.g. "Z:\WORK\BUILD\DNK\dnk.exe".
+// Full DOS path of the running executable, e.g. "Z:\work\build\dnk\dnk.exe".
 std::string module_file_name();
 
-// The directory part of a DOS path, cut after its last backslash (the backslash stays).
+// The directory part of a DOS path, cut after its last backslash (the backslash stays);
+// empty when there is none.
 std::string dos_directory_of(const std::string& dos_path);
 
 } // namespace platform::sys

@@ -1,0 +1,115 @@
+#include "platform/sys/paths.h"
+
+#include "platform/sys/dos_error.h"
+#include "platform/sys/dos_name.h"
+#include "platform/sys/drive_map.h"
+
+#include <cctype>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <vector>
+
+namespace platform::sys {
+namespace fs = std::filesystem;
+
+namespace {
+
+// Where a DOS path starts: a drive's host directory and the names already below it.
+struct Base {
+    fs::path root;
+    std::vector<std::string> parts;
+};
+
+std::vector<std::string> split(std::string_view rest) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= rest.size()) {
+        std::size_t end = rest.find('\\', start);
+        if (end == rest.npos) end = rest.size();
+        if (end > start) parts.emplace_back(rest.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
+}
+
+fs::path mapped_root(char letter) {
+    auto root = drive_root(letter);
+    if (!root) throw DosError(dos::PathNotFound);
+    return *root;
+}
+
+// A relative path continues from the host's working directory, inside the drive holding it.
+Base working_directory() {
+    std::error_code ec;
+    const fs::path cwd = fs::current_path(ec);
+    if (ec) throw DosError(dos::PathNotFound);
+    if (auto hit = detail::drive_containing(cwd)) {
+        Base base{hit->root, {}};
+        for (const auto& part : hit->rest) base.parts.push_back(part.string());
+        return base;
+    }
+    Base base{cwd.root_path(), {}};
+    for (const auto& part : cwd.relative_path()) base.parts.push_back(part.string());
+    return base;
+}
+
+// The host's spelling of `name` in `dir`: the exact name first, then one that differs in case
+// only (the first in byte order, so that the choice never changes).
+std::optional<std::string> host_name(const fs::path& dir, const std::string& name) {
+    struct stat st {};
+    if (::lstat((dir / name).c_str(), &st) == 0) return name;
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return std::nullopt;
+    std::optional<std::string> found;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string_view candidate = e->d_name;
+        if (candidate == "." || candidate == "..") continue;
+        if (detail::same_name(candidate, name) && (!found || candidate < *found))
+            found = std::string(candidate);
+    }
+    ::closedir(d);
+    return found;
+}
+
+} // namespace
+
+fs::path to_host(const std::string& dos_path) {
+    std::string_view rest = dos_path;
+    Base base;
+    const bool has_drive =
+        rest.size() >= 2 && rest[1] == ':' && std::isalpha(static_cast<unsigned char>(rest[0]));
+    if (has_drive) {
+        base.root = mapped_root(rest[0]);
+        rest.remove_prefix(2);
+    } else if (rest.starts_with('\\')) {
+        base.root = mapped_root('C'); // the current drive
+    } else {
+        base = working_directory();
+    }
+
+    for (auto& part : split(rest)) {
+        if (!detail::valid_dos_name(part, false)) throw DosError(dos::PathNotFound);
+        if (part == ".") continue;
+        if (part == "..") {
+            if (!base.parts.empty()) base.parts.pop_back();
+            continue;
+        }
+        base.parts.push_back(std::move(part));
+    }
+
+    fs::path host = base.root;
+    bool exists = true;
+    for (const auto& part : base.parts) {
+        std::optional<std::string> name = exists ? host_name(host, part) : std::nullopt;
+        exists = name.has_value();
+        host /= name ? *name : part;
+    }
+    return host;
+}
+
+std::string dos_directory_of(const std::string& dos_path) {
+    const auto pos = dos_path.rfind('\\');
+    return pos == std::string::npos ? std::string() : dos_path.substr(0, pos + 1);
+}
+
+} // namespace platform::sys

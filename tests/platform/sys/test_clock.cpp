@@ -1,0 +1,69 @@
+#include "platform/sys/clock.h"
+
+#include <gtest/gtest.h>
+
+namespace platform::sys::test {
+namespace {
+
+class Clocks : public ::testing::Test {
+  protected:
+    void TearDown() override {
+        set_clock(nullptr);
+        set_tick_hook({});
+    }
+};
+
+TEST_F(Clocks, ElapsedTimeSurvivesTheWrapOfTheCounter) {
+    FakeClock fake;
+    fake.now = 0xFFFFFF00u;
+    set_clock(&fake);
+    const std::uint32_t start = tick_count();
+    fake.now += 0x180;
+    EXPECT_EQ(tick_count(), 0x80u);
+    EXPECT_EQ(static_cast<std::uint32_t>(tick_count() - start), 0x180u);
+}
+
+TEST_F(Clocks, FakeClockStepsOnEveryRead) {
+    FakeClock fake;
+    fake.step = 10;
+    fake.day = {13, 37, 59, 99};
+    set_clock(&fake);
+    EXPECT_EQ(tick_count(), 0u);
+    EXPECT_EQ(tick_count(), 10u);
+    const TimeOfDay t = time_of_day();
+    EXPECT_EQ(t.hour, 13);
+    EXPECT_EQ(t.minute, 37);
+    EXPECT_EQ(t.second, 59);
+    EXPECT_EQ(t.hundredth, 99);
+}
+
+TEST_F(Clocks, HostClockGivesAPlausibleTimeOfDay) {
+    const std::uint32_t a = tick_count();
+    const std::uint32_t b = tick_count();
+    EXPECT_LT(static_cast<std::uint32_t>(b - a), 1000u);
+    const TimeOfDay t = time_of_day();
+    EXPECT_TRUE(t.hour >= 0 && t.hour < 24);
+    EXPECT_TRUE(t.minute >= 0 && t.minute < 60);
+    EXPECT_TRUE(t.second >= 0 && t.second < 60);
+    EXPECT_TRUE(t.hundredth >= 0 && t.hundredth < 100);
+}
+
+TEST_F(Clocks, TickHookRunsOnEveryReadButNotWithinItself) {
+    FakeClock fake;
+    set_clock(&fake);
+    int calls = 0;
+    set_tick_hook([&] {
+        ++calls;
+        fake.now += 5;
+        (void)tick_count(); // the hook may look at the time itself
+    });
+    EXPECT_EQ(tick_count(), 5u); // the hook runs before the counter is read
+    EXPECT_EQ(tick_count(), 10u);
+    EXPECT_EQ(calls, 2);
+    set_tick_hook({});
+    (void)tick_count();
+    EXPECT_EQ(calls, 2);
+}
+
+} // namespace
+} // namespace platform::sys::test
