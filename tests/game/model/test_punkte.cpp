@@ -1,0 +1,82 @@
+#include "game/model/punkte.h"
+#include "modell_fixture.h"
+
+#include <string>
+
+namespace dnk {
+namespace {
+
+class Punkte_ : public test::ModellTest {
+  protected:
+    std::int32_t Berechne(int farben, int reihen, int spalten, int aktReihe) {
+        Farben = static_cast<std::uint8_t>(farben);
+        Reihen = static_cast<std::uint8_t>(reihen);
+        Spalten = static_cast<std::uint8_t>(spalten);
+        AktReihe = static_cast<std::uint8_t>(aktReihe);
+        PunkteBerechnen();
+        return Punkte;
+    }
+};
+
+TEST_F(Punkte_, ScoreTable) {
+    struct Fall {
+        int farben, reihen, spalten, aktReihe;
+        std::int32_t punkte;
+    };
+    const Fall faelle[] = {
+        {6, 10, 4, 10, 756},        // defaults: 36 x 21
+        {6, 10, 4, 9, 714},         // each failed row costs 42
+        {6, 10, 4, 1, 378},         // a win in row 1 earns half
+        {9, 8, 6, 8, 16767},        // 729 x 23
+        {9, 8, 6, 7, 15569},        // 16767 - 1197.64...
+        {9, 8, 6, 1, 8383},         // Abzug 8383.5 goes to the even 8384
+        {6, 9, 4, 6, 644},          // Abzug 148.5 goes to 148
+        {12, 16, 12, 16, 44789760}, // 2985984 x 15
+        {12, 16, 12, 15, 43296768}, // each failed row costs 1492992
+        {6, 10, 5, 10, 1852},       // 36 x sqrt(6) x 21
+        {6, 10, 1, 10, 51},         // sqrt(6) x 21
+        {12, 4, 12, 4, 80621568},   // the largest score
+        {1, 30, 12, 1, 1},          // 1 x 1 less half of it, 0.5 to even 0
+        {1, 4, 1, 4, 27},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(Berechne(f.farben, f.reihen, f.spalten, f.aktReihe), f.punkte)
+            << f.farben << " colours, " << f.reihen << " rows, " << f.spalten << " positions, row "
+            << f.aktReihe;
+    }
+}
+
+TEST_F(Punkte_, LostGameKeepsZeroAndShowsIt) {
+    std::string anzeige;
+    PunkteAnzeigeSetzen([&](const std::string& s) { anzeige = s; });
+    Punkte = 0;
+    Berechne(6, 10, 4, 0);
+    EXPECT_EQ(Punkte, 0);
+    EXPECT_EQ(anzeige, "0 ");
+}
+
+TEST_F(Punkte_, PanelShowsSeparatedTextWithTrailingBlank) {
+    std::string anzeige;
+    PunkteAnzeigeSetzen([&](const std::string& s) { anzeige = s; });
+    Berechne(9, 8, 6, 7);
+    EXPECT_EQ(anzeige, "15.569 ");
+    Berechne(12, 16, 12, 16);
+    EXPECT_EQ(anzeige, "44.789.760 ");
+}
+
+TEST(PunkteText, Separators) {
+    const std::pair<std::int32_t, const char*> faelle[] = {
+        {0, "0"},
+        {999, "999"},
+        {1000, "1.000"},
+        {999999, "999.999"},
+        {1000000, "1.000.000"},
+        {1234567, "1.234.567"},
+        {1234567890, "1234.567.890"},
+        {-5000, "-5000"},
+    };
+    for (const auto& [wert, text] : faelle) EXPECT_EQ(PunkteText(wert), text) << wert;
+}
+
+} // namespace
+} // namespace dnk
