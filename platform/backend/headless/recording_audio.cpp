@@ -1,0 +1,23 @@
+#include "platform/backend/headless/recording_audio.h"
+
+#include <memory>
+
+namespace platform::backend {
+
+void RecordingAudio::play(const sound::PlayRequest& request) {
+    events_.push_back({AudioEvent::Kind::Play, request.image, request.size, request.flags,
+                       request.wave.format, request.wave.frames()});
+}
+
+void RecordingAudio::stop() {
+    events_.push_back({});
+}
+
+RecordingAudio& install_recording_audio() {
+    auto recorder = std::make_unique<RecordingAudio>();
+    RecordingAudio& ref = *recorder;
+    sound::set_audio_output(std::move(recorder));
+    return ref;
+}
+
+} // namespace platform::backend
