@@ -22,7 +22,9 @@ struct Pen {
 enum class BrushStyle {
     Solid,
     Clear,
-    DiagCross, // the diagonal cross hatch; only its lines are drawn, the background shows
+    // The 8 x 8 diagonal cross hatch, aligned to the canvas origin: pixels where (x - y) mod 8
+    // is 0 or (x + y) mod 8 is 7. Only its lines are drawn; the background shows through.
+    DiagCross,
 };
 struct Brush {
     Color color = colors::White;
@@ -43,7 +45,7 @@ inline constexpr unsigned NoPrefix = 0x0800; // "&" is shown as is, not as an un
 } // namespace text
 
 class Canvas {
-public:
+  public:
     // Coordinates given to the canvas are relative to `origin` in the surface; drawing is
     // clipped to `clip` (surface coordinates) and to the surface.
     explicit Canvas(Surface& surface);
@@ -66,8 +68,10 @@ public:
     void set_pixel(int x, int y, Color c);
     Color pixel(int x, int y) const; // plain RGB; -1 outside the surface
 
+    // Outline with the pen, inside with the brush; with a clear pen the brush fills it all.
     void rectangle(int left, int top, int right, int bottom);
     void rectangle(const Rect& r) { rectangle(r.left, r.top, r.right, r.bottom); }
+    // The ellipse inscribed in the box (see ellipse.h), outline and inside as for rectangles.
     void ellipse(int left, int top, int right, int bottom);
     // Fills with the brush, no outline.
     void fill_rect(const Rect& r);
@@ -79,6 +83,7 @@ public:
     bool flood_fill(int x, int y, Color border);
 
     void move_to(int x, int y) { pos_ = {x, y}; }
+    Point pen_pos() const { return pos_; }
     // A line with the pen from the current position, excluding its end point.
     void line_to(int x, int y);
 
@@ -95,14 +100,24 @@ public:
     // Measures what draw_text would take; with WordBreak the width is that of r.
     Size measure_text(const Rect& r, std::string_view utf8, unsigned flags) const;
 
-    // Block transfer (source copy) from another canvas, clipped at both.
+    // Block transfer (source copy) from another canvas, clipped at both: pixels outside the
+    // source's clip leave the destination as it was. Rectangles of different sizes stretch.
     void copy_rect(const Rect& dst, const Canvas& src, const Rect& src_rect);
-    // Draws a picture at (x, y) scaled to w x h; pixels equal to `transparent` (if >= 0) are
-    // skipped.
-    void draw_surface(int x, int y, int w, int h, const Surface& picture, Pixel transparent,
-                      bool use_transparent);
+    // Draws a picture at (x, y) scaled to w x h; with `use_transparent`, pixels equal to
+    // `transparent` are skipped.
+    void draw_surface(int x, int y, int w, int h, const Surface& picture, Pixel transparent = 0,
+                      bool use_transparent = false);
 
-private:
+  private:
+    // Helpers take surface coordinates and clip to the clip and the surface.
+    Rect draw_clip() const;
+    bool brush_covers(int sx, int sy) const;
+    void span(int sy, int sx0, int sx1, Pixel p);
+    void pen_span(int sy, int sx0, int sx1);
+    void brush_span(int sy, int sx0, int sx1);
+    void stretch(const Rect& dst, const Surface& src, const Rect& src_rect, const Rect& src_clip,
+                 const Pixel* transparent);
+
     Surface* surface_;
     Point origin_{};
     Rect clip_{};
@@ -111,7 +126,7 @@ private:
 
 // Saves pen, brush, font, origin and clip of a canvas and restores them when it goes.
 class CanvasState {
-public:
+  public:
     explicit CanvasState(Canvas& c)
         : c_(c), pen_(c.pen), brush_(c.brush), font_(c.font), origin_(c.origin()),
           clip_(c.clip_surface()) {}
@@ -125,7 +140,7 @@ public:
     CanvasState(const CanvasState&) = delete;
     CanvasState& operator=(const CanvasState&) = delete;
 
-private:
+  private:
     Canvas& c_;
     Pen pen_;
     Brush brush_;

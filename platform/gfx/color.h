@@ -13,9 +13,15 @@ using Pixel = std::uint32_t; // 0x00RRGGBB
 constexpr Color rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     return static_cast<Color>(r | (g << 8) | (b << 16));
 }
-constexpr std::uint8_t red_of(Color c) { return static_cast<std::uint8_t>(c & 0xFF); }
-constexpr std::uint8_t green_of(Color c) { return static_cast<std::uint8_t>((c >> 8) & 0xFF); }
-constexpr std::uint8_t blue_of(Color c) { return static_cast<std::uint8_t>((c >> 16) & 0xFF); }
+constexpr std::uint8_t red_of(Color c) {
+    return static_cast<std::uint8_t>(c & 0xFF);
+}
+constexpr std::uint8_t green_of(Color c) {
+    return static_cast<std::uint8_t>((c >> 8) & 0xFF);
+}
+constexpr std::uint8_t blue_of(Color c) {
+    return static_cast<std::uint8_t>((c >> 16) & 0xFF);
+}
 
 enum class SysColor {
     ScrollBar = 0,
@@ -41,8 +47,12 @@ enum class SysColor {
     BtnHighlight = 20,
 };
 
-constexpr Color sys_color(SysColor c) { return -(static_cast<Color>(c) + 1); }
-constexpr bool is_valid_color(Color c) { return c >= -21 && c <= 0x02FFFFFF; }
+constexpr Color sys_color(SysColor c) {
+    return -(static_cast<Color>(c) + 1);
+}
+constexpr bool is_valid_color(Color c) {
+    return c >= -21 && c <= 0x02FFFFFF;
+}
 
 // Named colours of the form library.
 namespace colors {

@@ -1,6 +1,7 @@
 #pragma once
 // Fonts matched through fontconfig by family name and rendered with FreeType.
 // A height in pixels is the character height (em size); points convert at 96 dpi.
+// "MS Sans Serif" and "System" are drawn with a sans outline face, "System" always bold.
 
 #include "platform/gfx/color.h"
 #include "platform/gfx/geometry.h"
@@ -38,5 +39,11 @@ int text_width(const Font& font, std::string_view utf8);
 // the pixels under it, clipped to `clip`. Underline follows the font's flag. Returns the width.
 int draw_text(Surface& dst, const Rect& clip, int x, int y, const Font& font, Pixel color,
               std::string_view utf8);
+// The font's underline under columns [x0, x1) of a text line whose top is y.
+void draw_underline(Surface& dst, const Rect& clip, int x0, int x1, int y, const Font& font,
+                    Pixel color);
+
+// The family of the face that `font` is drawn with, as fontconfig names it ("" if none).
+std::string resolved_family(const Font& font);
 
 } // namespace platform::gfx

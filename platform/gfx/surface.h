@@ -4,13 +4,14 @@
 #include "platform/gfx/color.h"
 #include "platform/gfx/geometry.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace platform::gfx {
 
 class Surface {
-public:
+  public:
     Surface() = default;
     Surface(int width, int height, Pixel fill = 0);
 
@@ -26,7 +27,7 @@ public:
     void resize(int width, int height, Pixel fill = 0);
     void fill(const Rect& r, Pixel p); // clipped to the surface
 
-private:
+  private:
     int width_ = 0, height_ = 0;
     std::vector<Pixel> pixels_;
 };

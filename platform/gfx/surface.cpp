@@ -1,0 +1,50 @@
+#include "platform/gfx/surface.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace platform::gfx {
+
+Surface::Surface(int width, int height, Pixel fill)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)),
+      pixels_(static_cast<std::size_t>(width_) * height_, fill) {}
+
+void Surface::resize(int width, int height, Pixel fill) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (width == width_ && height == height_) return;
+    std::vector<Pixel> pixels(static_cast<std::size_t>(width) * height, fill);
+    const int keep_w = std::min(width, width_), keep_h = std::min(height, height_);
+    for (int y = 0; y < keep_h; ++y)
+        std::copy_n(row(y), keep_w, pixels.data() + static_cast<std::size_t>(y) * width);
+    pixels_ = std::move(pixels);
+    width_ = width;
+    height_ = height;
+}
+
+void Surface::fill(const Rect& r, Pixel p) {
+    const Rect c = r.intersect(bounds());
+    for (int y = c.top; y < c.bottom; ++y) std::fill(row(y) + c.left, row(y) + c.right, p);
+}
+
+void blit(Surface& dst, Point dst_pos, const Surface& src, const Rect& src_rect,
+          const Rect& dst_clip) {
+    // Clip the source, then the destination, keeping both rectangles the same size.
+    const Rect s = src_rect.intersect(src.bounds());
+    if (s.empty()) return;
+    const int dx = dst_pos.x - src_rect.left, dy = dst_pos.y - src_rect.top;
+    const Rect d = s.offset(dx, dy).intersect(dst.bounds()).intersect(dst_clip);
+    if (d.empty()) return;
+    const int w = d.width();
+    const auto copy_row = [&](int y) {
+        std::memmove(dst.row(y) + d.left, src.row(y - dy) + (d.left - dx), w * sizeof(Pixel));
+    };
+    // Within one surface, copy rows in the order that reads each before it is overwritten.
+    if (&dst == &src && dy > 0) {
+        for (int y = d.bottom - 1; y >= d.top; --y) copy_row(y);
+    } else {
+        for (int y = d.top; y < d.bottom; ++y) copy_row(y);
+    }
+}
+
+} // namespace platform::gfx
