@@ -1,0 +1,78 @@
+#include "game/board/geometrie.h"
+
+#include "game/model/spielstand.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace dnk {
+
+std::int16_t SpalteX(int p) {
+    return static_cast<std::int16_t>((8 * (p - 1) + 1) * Fenster);
+}
+std::int16_t ReiheY(int r) {
+    return static_cast<std::int16_t>((9 * (r - 1) + 2) * Fenster);
+}
+std::int16_t MarkeX(int k) {
+    return static_cast<std::int16_t>((3 * (k - 1) + 1) * Fenster);
+}
+std::int16_t MarkeY(int r) {
+    return static_cast<std::int16_t>((9 * (r - 1) + 5) * Fenster);
+}
+
+Anordnung AnordnungBerechnen(int R, int S, int u) {
+    auto platz = [u](int l, int t, int w, int h) { return Platz{l * u, t * u, w * u, h * u}; };
+    Anordnung a;
+    a.Auswahl = platz(6, 9 * R - 9, 26, 20);
+    a.Auswahl_PB = platz(0, 0, 25, 19);
+    a.Loesung = platz(38, 4, 8 * S + 2, 12);
+    a.Loesung_PB = platz(0, 0, 8 * S + 1, 11);
+    a.Brett = platz(38, 19, 8 * S + 2, 9 * R + 3);
+    a.Brett_PB = platz(0, 0, 8 * S + 1, 9 * R + 2);
+    a.Auswertung = platz(8 * S + 46, 19, 3 * S + 2, 9 * R + 3);
+    a.Auswertung_PB = platz(0, 0, 3 * S + 1, 9 * R + 2);
+    a.Punkte = platz(6, 9, 26, 6);
+    a.Punkte_label = platz(6, 4, 26, 5);
+    a.go = platz(6, (9 * R - 36) / 2 + 19, 26, 8);
+    a.Neu = platz(6, 9 * R + 14, 26, 8);
+    a.ClientBreite = (11 * S + 54) * u;
+    a.ClientHoehe = (9 * R + 26) * u;
+    return a;
+}
+
+int AussenBreite(int S, int u, const Bildschirmmasse& m) {
+    return (11 * S + 54) * u + 2 * m.cxFrame;
+}
+
+int AussenHoehe(int R, int u, int n, const Bildschirmmasse& m) {
+    return (9 * R + 26) * u + m.cyCaption + n * m.cyMenu + 2 * m.cyFrame;
+}
+
+int ZentriertLinks(int breite, const Bildschirmmasse& m) {
+    return (m.cxScreen - breite) / 2;
+}
+
+int ZentriertOben(int hoehe, const Bildschirmmasse& m) {
+    return std::max(0, (m.cyScreen - hoehe) / 2);
+}
+
+int SchriftPunkte(int u) {
+    return static_cast<int>(std::nearbyint(2.5 * u));
+}
+
+std::uint8_t MaxFenster(int R, int S, const Bildschirmmasse& m) {
+    const int senkrecht = (m.cyScreen - m.cyCaption - m.cyMenu - 10) / (9 * R + 21);
+    const int waagerecht = (m.cxScreen - 2 * m.cxFrame - 1) / (11 * S + 53);
+    return static_cast<std::uint8_t>(std::clamp(std::min(senkrecht, waagerecht), 0, 255));
+}
+
+std::uint8_t FensterFuerGroesse(int breite, int hoehe, int R, int S, const Bildschirmmasse& m) {
+    int s = breite > hoehe ? (breite - 2 * m.cxFrame - 1) / (11 * S + 53)
+                           : (hoehe - m.cyCaption - m.cyMenu - 10) / (9 * R + 21);
+    const int max = MaxFenster(R, S, m);
+    if (max < s) s = max;
+    if (s <= 0) s = 1; // a size below one step, even a negative one, still gives step 1
+    return static_cast<std::uint8_t>(s);
+}
+
+} // namespace dnk
