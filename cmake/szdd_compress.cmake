@@ -1,0 +1,20 @@
+# cmake -DIN=<file> -DOUT=<file> -P szdd_compress.cmake
+# Compresses IN into the SZDD file OUT with mscompress. mscompress writes "<name>_" beside its
+# input and refuses to overwrite, so it works on a private copy that is then moved into place.
+if(NOT IN OR NOT OUT)
+  message(FATAL_ERROR "szdd_compress: IN and OUT are required")
+endif()
+find_program(MSCOMPRESS mscompress REQUIRED)
+get_filename_component(name "${IN}" NAME)
+get_filename_component(out_dir "${OUT}" DIRECTORY)
+set(work "${OUT}.work")
+file(REMOVE_RECURSE "${work}")
+file(MAKE_DIRECTORY "${work}" "${out_dir}")
+file(COPY_FILE "${IN}" "${work}/${name}")
+execute_process(COMMAND ${MSCOMPRESS} "${work}/${name}" RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR NOT EXISTS "${work}/${name}_")
+  file(REMOVE_RECURSE "${work}")
+  message(FATAL_ERROR "mscompress failed on ${IN}")
+endif()
+file(RENAME "${work}/${name}_" "${OUT}")
+file(REMOVE_RECURSE "${work}")
