@@ -1,0 +1,131 @@
+#include "game/sound/soundbank.h"
+
+#include "platform/sound/sound.h"
+#include "platform/sys/clock.h"
+#include "platform/sys/dos_error.h"
+#include "platform/sys/file.h"
+#include "platform/sys/paths.h"
+
+#include <chrono>
+#include <new>
+#include <thread>
+#include <utility>
+
+namespace dnk {
+
+namespace {
+
+using platform::sys::Access;
+using platform::sys::DosError;
+using platform::sys::File;
+
+// Room for twelve records; the file is read whole into it, up to its size.
+constexpr std::size_t IndexGroesse = 96;
+constexpr std::size_t MinIndexGroesse = 8 * AnzahlSounds;
+// A damaged index reads as a read error, like an index that ends too early.
+constexpr int DefekterIndex = platform::sys::dos::DiskReadError;
+
+struct IndexEintrag {
+    std::int32_t Start = 0;
+    std::int32_t Laenge = 0;
+};
+
+std::string& VerzeichnisVorgabe() {
+    static std::string verzeichnis;
+    return verzeichnis;
+}
+
+std::int32_t Le32(const unsigned char* p) {
+    return static_cast<std::int32_t>(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 |
+                                     std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24);
+}
+
+Feld<IndexEintrag, AnzahlSounds> IndexLesen(const std::string& pfad) {
+    File idx = File::open(pfad, Access::ReadWrite);
+    unsigned char tabelle[IndexGroesse] = {};
+    const std::size_t gelesen = idx.read(tabelle, sizeof tabelle);
+    idx.close();
+    if (gelesen < MinIndexGroesse) throw DosError(DefekterIndex);
+    Feld<IndexEintrag, AnzahlSounds> index;
+    for (int k = 1; k <= AnzahlSounds; ++k) {
+        const unsigned char* satz = tabelle + 8 * (k - 1);
+        index[k] = {Le32(satz), Le32(satz + 4)};
+        if (index[k].Start < 0 || index[k].Laenge < 0 || index[k].Laenge > MaxSoundLaenge)
+            throw DosError(DefekterIndex);
+    }
+    return index;
+}
+
+// Sound k's image, or an empty block when there is no memory for it.
+std::vector<std::byte> SoundLesen(File& dat, const IndexEintrag& eintrag) {
+    dat.seek(eintrag.Start);
+    std::vector<std::byte> block;
+    try {
+        block.resize(static_cast<std::size_t>(eintrag.Laenge));
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
+    dat.read_exact(block.data(), block.size());
+    return block;
+}
+
+} // namespace
+
+std::string SoundVerzeichnis() {
+    if (!VerzeichnisVorgabe().empty()) return VerzeichnisVorgabe();
+    return platform::sys::dos_directory_of(platform::sys::module_file_name());
+}
+
+void SoundVerzeichnisSetzen(std::string dos_verzeichnis) {
+    VerzeichnisVorgabe() = std::move(dos_verzeichnis);
+}
+
+void SoundsLaden() {
+    if (SoundsGeladen) return;
+    const std::string verzeichnis = SoundVerzeichnis();
+    // Both files are only read, but opened as for writing, as the bank always was. Everything
+    // is built aside and taken over only when the whole bank is in, so a failure leaves no
+    // file open and nothing allocated.
+    File dat = File::open(verzeichnis + "SOUNDS.DAT", Access::ReadWrite);
+    const auto index = IndexLesen(verzeichnis + "SOUNDS.IDX");
+    Feld<std::vector<std::byte>, AnzahlSounds> daten;
+    for (int k = 1; k <= AnzahlSounds; ++k) daten[k] = SoundLesen(dat, index[k]);
+    dat.close();
+    SoundDaten = std::move(daten);
+    SoundsGeladen = true;
+}
+
+void SoundSpielen(std::uint8_t n) {
+    if (n < 1 || n > AnzahlSounds || SoundDaten[n].empty()) return;
+    using namespace platform::sound;
+    play_memory(SoundDaten[n].data(), SoundDaten[n].size(), SND_ASYNC | SND_NODEFAULT | SND_MEMORY);
+    // Set even when the platform could not play the image: the game goes by the table.
+    SoundEnde = static_cast<std::int32_t>(platform::sys::tick_count() +
+                                          static_cast<std::uint32_t>(SoundDauer[n]));
+}
+
+void SoundAbwarten() {
+    // The distance to the end, taken modulo 2^32, is right across the wrap of the counter. An
+    // end further ahead than the longest sound lies in fact in the past (a sound that never
+    // started, long ago), so the wait cannot hang for weeks.
+    constexpr std::int32_t LaengsteDauer = SoundDauer[5];
+    std::uint32_t jetzt = platform::sys::tick_count();
+    for (;;) {
+        const auto rest = static_cast<std::int32_t>(static_cast<std::uint32_t>(SoundEnde) - jetzt);
+        if (rest <= 0 || rest > LaengsteDauer) return;
+        const std::uint32_t vorher = jetzt;
+        jetzt = platform::sys::tick_count();
+        // Give the processor away while the counter stands still.
+        if (jetzt == vorher) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+void SoundStoppen() {
+    platform::sound::stop();
+}
+
+void SoundsFreigeben() {
+    for (int k = 1; k <= AnzahlSounds; ++k) SoundDaten[k] = std::vector<std::byte>();
+}
+
+} // namespace dnk
