@@ -11,9 +11,9 @@ namespace {
 
 // A struck bell: slightly stretched partials that fade on their own.
 const Voice kBell{
-    {{1, 1, 0}, {2.01, 0.35, 3}, {3.02, 0.12, 6}, {4.2, 0.06, 9}}, 0.004, 0.35, 0, 0.08};
+    {{1, 1, 0}, {2.01, 0.35, 3}, {3.02, 0.12, 6}, {4.2, 0.06, 9}}, 0.005, 0.35, 0, 0.08};
 // A mallet: shorter ring than the bell, a bright strike.
-const Voice kMallet{{{1, 1, 0}, {2, 0.25, 6}, {4, 0.1, 12}}, 0.003, 0.22, 0, 0.06};
+const Voice kMallet{{{1, 1, 0}, {2, 0.25, 6}, {4, 0.1, 12}}, 0.006, 0.22, 0, 0.06};
 // A soft brass: a rich row of harmonics, held with a little vibrato.
 const Voice kBrass{{{1, 1, 0},
                     {2, 0.6, 0.5},
