@@ -94,10 +94,13 @@ class Canvas {
     // Text with its top-left at (x, y) in the font's colour; the background is left as it is.
     void text_out(int x, int y, std::string_view utf8);
     Size text_extent(std::string_view utf8) const;
-    // Text inside `r` aligned by text:: flags. Unless NoPrefix, "&x" underlines x and "&&" is
-    // one "&". Returns the height of the text drawn.
+    // Text inside `r` aligned by text:: flags and clipped to it. Unless NoPrefix, "&x"
+    // underlines x and "&&" is one "&". Lines end at line breaks (ignored with SingleLine) and,
+    // with WordBreak, between words that would pass r's width; VCenter and Bottom place the
+    // whole block. Returns the height of the text drawn (lines times the font's line height).
     int draw_text(const Rect& r, std::string_view utf8, unsigned flags);
-    // Measures what draw_text would take; with WordBreak the width is that of r.
+    // Measures what draw_text would take; with WordBreak the width is that of r (or of a
+    // longer word).
     Size measure_text(const Rect& r, std::string_view utf8, unsigned flags) const;
 
     // Block transfer (source copy) from another canvas, clipped at both: pixels outside the
