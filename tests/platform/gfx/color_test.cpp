@@ -5,7 +5,7 @@
 namespace platform::gfx {
 namespace {
 
-TEST(Color, SystemColoursFollowTheDesktopScheme) {
+TEST(GfxColor, SystemColoursFollowTheDesktopScheme) {
     struct Case {
         SysColor sys;
         Color rgb;
@@ -27,7 +27,7 @@ TEST(Color, SystemColoursFollowTheDesktopScheme) {
     EXPECT_EQ(sys_color(SysColor::BtnHighlight), -21);
 }
 
-TEST(Color, ValuesAndPaletteCodesResolveToTheirRgbPart) {
+TEST(GfxColor, ValuesAndPaletteCodesResolveToTheirRgbPart) {
     EXPECT_EQ(resolve(rgb(1, 2, 3)), 0x030201);
     EXPECT_EQ(resolve(0x01123456), 0x123456);
     EXPECT_EQ(resolve(0x02ABCDEF), 0xABCDEF);
@@ -37,7 +37,7 @@ TEST(Color, ValuesAndPaletteCodesResolveToTheirRgbPart) {
     EXPECT_FALSE(is_valid_color(0x03000000));
 }
 
-TEST(Color, PixelsHoldRedInTheHighByte) {
+TEST(GfxColor, PixelsHoldRedInTheHighByte) {
     EXPECT_EQ(to_pixel(rgb(0x12, 0x34, 0x56)), 0x123456u);
     EXPECT_EQ(to_pixel(colors::Navy), 0x000080u);
     EXPECT_EQ(to_pixel(colors::BtnFace), 0xC0C0C0u);

@@ -39,7 +39,7 @@ struct Drawn {
     Pixel at(int x, int y) const { return surface.at(3 + x, 4 + y); } // box coordinates
 };
 
-TEST(Ellipse, SmallShapesAreExact) {
+TEST(GfxEllipse, SmallShapesAreExact) {
     struct Case {
         int w, h;
         Rows rows;
@@ -62,7 +62,7 @@ TEST(Ellipse, SmallShapesAreExact) {
     }
 }
 
-TEST(Ellipse, PegAtStepOneTakesItsColourInside) {
+TEST(GfxEllipse, PegAtStepOneTakesItsColourInside) {
     // A 5-pixel peg: ring of 12, a 3 x 3 inside that the fill from the centre covers.
     Drawn d(5, 5);
     d.canvas.brush.color = colors::Red;
@@ -74,7 +74,7 @@ TEST(Ellipse, PegAtStepOneTakesItsColourInside) {
     EXPECT_FALSE(mark.canvas.flood_fill(1 + 1, 1 + 1, colors::Black));
 }
 
-TEST(Ellipse, ClearPenGivesTheWholeShapeToTheBrush) {
+TEST(GfxEllipse, ClearPenGivesTheWholeShapeToTheBrush) {
     Surface s(9, 8, white);
     Canvas c(s);
     c.pen.style = PenStyle::Clear;
@@ -119,18 +119,18 @@ std::string check_size(int w, int h) {
     return "";
 }
 
-TEST(Ellipse, EverySquareUpTo500IsClosedSymmetricAndFillsCompletely) {
+TEST(GfxEllipse, EverySquareUpTo500IsClosedSymmetricAndFillsCompletely) {
     for (int s = 2; s <= 500; ++s) ASSERT_EQ(check_size(s, s), "") << s << "x" << s;
 }
 
-TEST(Ellipse, FlatAndTallBoxesAreClosedSymmetricAndFillCompletely) {
+TEST(GfxEllipse, FlatAndTallBoxesAreClosedSymmetricAndFillCompletely) {
     for (int w = 1; w <= 64; ++w)
         for (int h = 1; h <= 64; ++h) ASSERT_EQ(check_size(w, h), "") << w << "x" << h;
     for (auto [w, h] : {std::pair{500, 7}, {7, 500}, {333, 120}, {120, 333}, {499, 498}})
         ASSERT_EQ(check_size(w, h), "") << w << "x" << h;
 }
 
-TEST(Ellipse, RowsOfTheGeometryMatchTheDrawing) {
+TEST(GfxEllipse, RowsOfTheGeometryMatchTheDrawing) {
     EXPECT_EQ(ellipse_row(5, 5, 0).from, 1);
     EXPECT_EQ(ellipse_row(5, 5, 0).to, 4);
     EXPECT_EQ(ellipse_inner_row(5, 5, 2).from, 1);

@@ -29,7 +29,7 @@ Surface from_rows(const Rows& rows) {
     return s;
 }
 
-TEST(FloodFill, FillsEverythingUpToTheBorderFourConnected) {
+TEST(GfxFloodFill, FillsEverythingUpToTheBorderFourConnected) {
     // The grey pixel is no border and gets filled; the diagonal gap at the right holds,
     // as a 4-connected fill cannot pass it.
     Surface s = from_rows(
@@ -41,7 +41,7 @@ TEST(FloodFill, FillsEverythingUpToTheBorderFourConnected) {
                                                     "#rrrrr#...", "######....", ".........."}));
 }
 
-TEST(FloodFill, DoesNothingOnTheBorderColourOrOutsideTheClip) {
+TEST(GfxFloodFill, DoesNothingOnTheBorderColourOrOutsideTheClip) {
     Surface s = from_rows({"###.", "#..#", "###."});
     const std::vector<Pixel> before = s.pixels();
     Canvas c(s, {0, 0}, {0, 0, 3, 3});
@@ -54,7 +54,7 @@ TEST(FloodFill, DoesNothingOnTheBorderColourOrOutsideTheClip) {
     EXPECT_EQ(s.pixels(), before);
 }
 
-TEST(FloodFill, StopsAtTheClip) {
+TEST(GfxFloodFill, StopsAtTheClip) {
     Surface s(8, 6, white);
     Canvas c(s, {1, 1}, s.bounds());
     c.set_clip({1, 1, 5, 3});
@@ -68,7 +68,7 @@ TEST(FloodFill, StopsAtTheClip) {
                                                     "........"}));
 }
 
-TEST(FloodFill, BrushInTheBorderColourStillFillsTheRegionOnly) {
+TEST(GfxFloodFill, BrushInTheBorderColourStillFillsTheRegionOnly) {
     Surface s = from_rows({"#####.", "#...#.", "#####."});
     Canvas c(s);
     c.brush.color = colors::Black;
@@ -76,7 +76,7 @@ TEST(FloodFill, BrushInTheBorderColourStillFillsTheRegionOnly) {
     EXPECT_EQ(picture(s, s.bounds(), legend), (Rows{"#####.", "#####.", "#####."}));
 }
 
-TEST(Hatch, DrawsOnlyTheDiagonalCrossAlignedToTheCanvasOrigin) {
+TEST(GfxHatch, DrawsOnlyTheDiagonalCrossAlignedToTheCanvasOrigin) {
     // The pattern is fixed to the canvas origin, wherever the shape lies; the rest stays.
     for (Point origin : {Point{0, 0}, Point{3, 5}, Point{-2, 7}}) {
         SCOPED_TRACE(::testing::Message() << "origin " << origin.x << "," << origin.y);
@@ -93,7 +93,7 @@ TEST(Hatch, DrawsOnlyTheDiagonalCrossAlignedToTheCanvasOrigin) {
     }
 }
 
-TEST(Hatch, EightByEightCellOfTheCross) {
+TEST(GfxHatch, EightByEightCellOfTheCross) {
     Surface s(8, 8, white);
     Canvas c(s);
     c.brush = {colors::Gray, BrushStyle::DiagCross};
@@ -108,7 +108,7 @@ TEST(Hatch, EightByEightCellOfTheCross) {
                                                     "g......g"}));
 }
 
-TEST(Hatch, FloodFillOfACoveredPegKeepsTheFaceBetweenTheLines) {
+TEST(GfxHatch, FloodFillOfACoveredPegKeepsTheFaceBetweenTheLines) {
     // The covered code: a face-coloured disc with a black ring, hatched in grey from its centre.
     Surface s(20, 20, white);
     Canvas c(s);

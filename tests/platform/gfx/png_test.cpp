@@ -12,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Png : public ::testing::Test {
+class GfxPng : public ::testing::Test {
   protected:
     void SetUp() override {
         std::string pattern = (fs::path(::testing::TempDir()) / "gfx-png-XXXXXX").string();
@@ -23,7 +23,7 @@ class Png : public ::testing::Test {
     fs::path dir_;
 };
 
-TEST_F(Png, RoundTripKeepsEveryPixel) {
+TEST_F(GfxPng, RoundTripKeepsEveryPixel) {
     Surface s(7, 5);
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 7; ++x)
@@ -40,7 +40,7 @@ TEST_F(Png, RoundTripKeepsEveryPixel) {
     EXPECT_EQ(read_png_memory(bytes.data(), bytes.size()).pixels(), s.pixels());
 }
 
-TEST_F(Png, FailuresAreReported) {
+TEST_F(GfxPng, FailuresAreReported) {
     const std::string nowhere = (dir_ / "missing" / "dump.png").string();
     EXPECT_FALSE(write_png(Surface(2, 2), nowhere));
     EXPECT_FALSE(fs::exists(nowhere));

@@ -25,7 +25,7 @@ Canvas pen_and_brush(Surface& s) {
     return c;
 }
 
-TEST(Rectangle, ExcludesRightAndBottomEdge) {
+TEST(GfxRectangle, ExcludesRightAndBottomEdge) {
     Surface s(8, 6, white);
     Canvas c = pen_and_brush(s);
     c.rectangle(1, 1, 6, 5);
@@ -40,7 +40,7 @@ TEST(Rectangle, ExcludesRightAndBottomEdge) {
     EXPECT_EQ(swapped.pixels(), s.pixels());
 }
 
-TEST(Rectangle, ClearPenLetsTheBrushFillItAllAndClearBrushLeavesTheInside) {
+TEST(GfxRectangle, ClearPenLetsTheBrushFillItAllAndClearBrushLeavesTheInside) {
     Surface s(8, 6, white);
     Canvas c = pen_and_brush(s);
     c.pen.style = PenStyle::Clear;
@@ -56,7 +56,7 @@ TEST(Rectangle, ClearPenLetsTheBrushFillItAllAndClearBrushLeavesTheInside) {
                                                     "....####"}));
 }
 
-TEST(Rectangle, FollowsTheCanvasOrigin) {
+TEST(GfxRectangle, FollowsTheCanvasOrigin) {
     Surface s(6, 5, white);
     Canvas c(s, {2, 1}, s.bounds());
     c.pen.color = colors::Black;
@@ -71,7 +71,7 @@ TEST(Rectangle, FollowsTheCanvasOrigin) {
     EXPECT_EQ(c.pixel(-3, 0), -1);
 }
 
-TEST(Rectangle, FillAndFrameUseTheBrushOnly) {
+TEST(GfxRectangle, FillAndFrameUseTheBrushOnly) {
     Surface s(8, 5, white);
     Canvas c = pen_and_brush(s);
     c.fill_rect({0, 0, 3, 2});
@@ -84,7 +84,7 @@ TEST(Rectangle, FillAndFrameUseTheBrushOnly) {
                                                     "...ggggg"}));
 }
 
-TEST(Line, RunsFromThePenPositionAndLeavesOutTheEndPoint) {
+TEST(GfxLine, RunsFromThePenPositionAndLeavesOutTheEndPoint) {
     struct Case {
         Point from, to;
         Rows expected;
@@ -108,7 +108,7 @@ TEST(Line, RunsFromThePenPositionAndLeavesOutTheEndPoint) {
     }
 }
 
-TEST(Line, ClearPenOnlyMoves) {
+TEST(GfxLine, ClearPenOnlyMoves) {
     Surface s(4, 4, white);
     Canvas c = pen_and_brush(s);
     c.pen.style = PenStyle::Clear;
@@ -118,7 +118,7 @@ TEST(Line, ClearPenOnlyMoves) {
     EXPECT_EQ(testing::ink_bounds(s, white), Rect{});
 }
 
-TEST(Bevel, LightTopLeftDarkBottomRightRingByRing) {
+TEST(GfxBevel, LightTopLeftDarkBottomRightRingByRing) {
     Surface s(7, 6, red);
     Canvas c(s);
     c.bevel({0, 0, 7, 6}, colors::White, colors::Gray, 2);
@@ -130,7 +130,7 @@ TEST(Bevel, LightTopLeftDarkBottomRightRingByRing) {
                                                     "ggggggg"}));
 }
 
-TEST(Pixel, SetIsClippedAndGetReadsTheSurface) {
+TEST(GfxPixel, SetIsClippedAndGetReadsTheSurface) {
     Surface s(4, 4, white);
     Canvas c(s, {1, 1}, {0, 0, 3, 3});
     c.set_pixel(0, 0, colors::Red);
@@ -194,7 +194,7 @@ Canvas drawing_canvas(Surface& s, Point origin) {
     return c;
 }
 
-TEST(Clipping, EveryPrimitiveStopsAtTheSurfaceEdge) {
+TEST(GfxClipping, EveryPrimitiveStopsAtTheSurfaceEdge) {
     // Drawn on a 40 x 30 target and into the middle of a larger one, the pixels agree.
     for (const auto& [name, draw] : primitives()) {
         SCOPED_TRACE(name);
@@ -210,7 +210,7 @@ TEST(Clipping, EveryPrimitiveStopsAtTheSurfaceEdge) {
     }
 }
 
-TEST(Clipping, EveryPrimitiveStopsAtTheClip) {
+TEST(GfxClipping, EveryPrimitiveStopsAtTheClip) {
     const Rect clip{6, 4, 31, 23}; // canvas coordinates
     for (const auto& [name, draw] : primitives()) {
         SCOPED_TRACE(name);
@@ -229,7 +229,7 @@ TEST(Clipping, EveryPrimitiveStopsAtTheClip) {
     }
 }
 
-TEST(CanvasState, RestoresPenBrushFontOriginAndClip) {
+TEST(GfxCanvasState, RestoresPenBrushFontOriginAndClip) {
     Surface s(10, 10);
     Canvas c(s, {1, 2}, {1, 1, 8, 8});
     c.pen.color = colors::Red;

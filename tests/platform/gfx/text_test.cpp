@@ -21,7 +21,7 @@ Canvas text_canvas(Surface& s, const Font& font = sans()) {
     return c;
 }
 
-TEST(Fonts, FamiliesOfTheFormsResolveToFacesOfTheirKind) {
+TEST(GfxFonts, FamiliesOfTheFormsResolveToFacesOfTheirKind) {
     EXPECT_EQ(resolved_family({"MS Sans Serif"}), "Liberation Sans");
     EXPECT_EQ(resolved_family({"System"}), "Liberation Sans");
     EXPECT_FALSE(resolved_family({"Helvetica"}).empty());
@@ -39,7 +39,7 @@ TEST(Fonts, FamiliesOfTheFormsResolveToFacesOfTheirKind) {
     EXPECT_LT(text_width(sans(), "iiii"), text_width(sans(), "MMMM"));
 }
 
-TEST(Fonts, MetricsScaleWithTheCharacterHeight) {
+TEST(GfxFonts, MetricsScaleWithTheCharacterHeight) {
     for (int height : {8, 11, 13, 20, 40}) {
         SCOPED_TRACE(height);
         const FontMetrics m = font_metrics(sans(height));
@@ -53,7 +53,7 @@ TEST(Fonts, MetricsScaleWithTheCharacterHeight) {
     EXPECT_EQ(text_width(sans(), "ab"), text_width(sans(), "a") + text_width(sans(), "b"));
 }
 
-TEST(Text, InkStaysInTheClipAndBlendsWithWhatIsUnderIt) {
+TEST(GfxText, InkStaysInTheClipAndBlendsWithWhatIsUnderIt) {
     Surface s(40, 30, 0xFF0000);
     Canvas c = text_canvas(s);
     c.set_clip({5, 5, 35, 25});
@@ -70,7 +70,7 @@ TEST(Text, InkStaysInTheClipAndBlendsWithWhatIsUnderIt) {
     EXPECT_TRUE(partial);
 }
 
-TEST(Text, AlignmentPlacesTheInk) {
+TEST(GfxText, AlignmentPlacesTheInk) {
     const Rect box{4, 2, 76, 38};
     struct Case {
         unsigned flags;
@@ -115,7 +115,7 @@ Rect difference(const char* a, unsigned flags_a, const char* b, unsigned flags_b
     return ink_bounds(diff, white);
 }
 
-TEST(Text, MnemonicUnderlinesItsLetterOnly) {
+TEST(GfxText, MnemonicUnderlinesItsLetterOnly) {
     const Font f = sans();
     const Rect line = difference("a&bc", 0, "abc", text::NoPrefix);
     ASSERT_FALSE(line.empty());
@@ -128,7 +128,7 @@ TEST(Text, MnemonicUnderlinesItsLetterOnly) {
     EXPECT_NE(difference("a&b", text::NoPrefix, "ab", text::NoPrefix), Rect{});
 }
 
-TEST(Text, UnderlinedFontUnderlinesTheWholeWidth) {
+TEST(GfxText, UnderlinedFontUnderlinesTheWholeWidth) {
     Surface plain(60, 24, white), lined(60, 24, white);
     Font f = sans();
     text_canvas(plain, f).text_out(2, 2, "abc");
@@ -144,7 +144,7 @@ TEST(Text, UnderlinedFontUnderlinesTheWholeWidth) {
     EXPECT_EQ(changed.right, 2 + text_width(f, "abc"));
 }
 
-TEST(Text, LinesBreakAtLineEndsAndWordsWithWordBreak) {
+TEST(GfxText, LinesBreakAtLineEndsAndWordsWithWordBreak) {
     Surface s(100, 100, white);
     Canvas c = text_canvas(s);
     const int line = font_metrics(c.font).height();

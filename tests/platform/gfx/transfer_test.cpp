@@ -28,7 +28,7 @@ Surface lettered() {
     return s;
 }
 
-TEST(Blit, ClipsAtTheSourceAndTheDestination) {
+TEST(GfxBlit, ClipsAtTheSourceAndTheDestination) {
     const Surface src = lettered();
     Surface dst(6, 4, 0xFFFFFF);
     // The source rectangle reaches one pixel past the source on every side; the destination
@@ -40,7 +40,7 @@ TEST(Blit, ClipsAtTheSourceAndTheDestination) {
                                                         "...efg"}));
 }
 
-TEST(Blit, KeepsToTheDestinationClip) {
+TEST(GfxBlit, KeepsToTheDestinationClip) {
     const Surface src = lettered();
     Surface dst(6, 4, 0xFFFFFF);
     blit(dst, {0, 0}, src, src.bounds(), {1, 1, 3, 6});
@@ -50,7 +50,7 @@ TEST(Blit, KeepsToTheDestinationClip) {
                                                         "......"}));
 }
 
-TEST(Blit, OverlappingWithinOneSurfaceCopiesTheOldPixels) {
+TEST(GfxBlit, OverlappingWithinOneSurfaceCopiesTheOldPixels) {
     for (Point to : {Point{1, 1}, Point{-1, -1}, Point{1, -1}, Point{-1, 1}}) {
         SCOPED_TRACE(::testing::Message() << to.x << "," << to.y);
         Surface s = lettered();
@@ -66,7 +66,7 @@ TEST(Blit, OverlappingWithinOneSurfaceCopiesTheOldPixels) {
     }
 }
 
-TEST(CopyRect, WorksInCanvasCoordinatesAndLeavesWhatTheSourceClipHides) {
+TEST(GfxCopyRect, WorksInCanvasCoordinatesAndLeavesWhatTheSourceClipHides) {
     Surface src_surface = lettered();
     Canvas src(src_surface, {1, 0}, {1, 0, 4, 2}); // shows b c d / f g h
     Surface dst_surface(6, 4, 0xFFFFFF);
@@ -78,7 +78,7 @@ TEST(CopyRect, WorksInCanvasCoordinatesAndLeavesWhatTheSourceClipHides) {
                                                                         "......"}));
 }
 
-TEST(CopyRect, StretchesBetweenDifferentSizes) {
+TEST(GfxCopyRect, StretchesBetweenDifferentSizes) {
     Surface src_surface = lettered();
     Canvas src(src_surface);
     Surface dst_surface(4, 4, 0xFFFFFF);
@@ -90,7 +90,7 @@ TEST(CopyRect, StretchesBetweenDifferentSizes) {
                                                                         "eeff"}));
 }
 
-TEST(DrawSurface, ScalesAndSkipsTheTransparentColour) {
+TEST(GfxDrawSurface, ScalesAndSkipsTheTransparentColour) {
     const Surface pic = lettered();
     Surface s(9, 4, 0xFFFFFF);
     Canvas c(s);
