@@ -1,0 +1,51 @@
+#pragma once
+// A DDE client conversation: a link to a service of this user, reached through a local socket
+// named after the service (PROTOCOL.md).
+
+#include "platform/dde/unique_fd.h"
+
+#include <string>
+#include <string_view>
+
+namespace platform::dde {
+
+enum class ConnectMode {
+    Automatic, // the link is opened when the conversation is created
+    Manual,    // the owner calls open_link()
+};
+
+class DdeClientConv {
+  public:
+    // `service_application` is the program started when no server answers; empty for none
+    // (see find_application for where it is looked for).
+    DdeClientConv(std::string service, std::string topic, std::string service_application,
+                  ConnectMode mode = ConnectMode::Automatic);
+    DdeClientConv(const DdeClientConv&) = delete;
+    DdeClientConv& operator=(const DdeClientConv&) = delete;
+
+    // Connects. When no server answers, starts the service application once, waits a moment
+    // for it to listen (at most about a second) and tries again. False when still unlinked.
+    bool open_link();
+    void close_link() noexcept;
+    bool is_open() const noexcept { return static_cast<bool>(socket_); }
+
+    // Sends the command text (up to its first NUL byte) as an execute and does not wait for the
+    // answer. False when there is no open conversation or the text could not be sent; a link
+    // found broken is closed. The empty text succeeds at once on an open conversation.
+    bool execute_macro(std::string_view command);
+
+    const std::string& service() const noexcept { return service_; }
+    const std::string& topic() const noexcept { return topic_; }
+
+  private:
+    bool connect_once();
+    bool send_frame(char kind, std::string_view payload);
+    bool drain_answers();
+
+    std::string service_;
+    std::string topic_;
+    std::string service_application_;
+    UniqueFd socket_;
+};
+
+} // namespace platform::dde

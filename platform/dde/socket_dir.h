@@ -1,0 +1,25 @@
+#pragma once
+// Where services listen: one socket per service in a directory only the user can enter,
+// $XDG_RUNTIME_DIR/dnk-dde/ or, without a usable runtime directory, /tmp/dnk-dde-<uid>/.
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace platform::dde {
+
+// The directory, checked to be a real directory (not a symbolic link) owned by the user and
+// closed to everybody else. With `create`, a missing one is made (mode 0700). Nothing when it
+// is missing or fails a check.
+std::optional<std::filesystem::path> socket_directory(bool create);
+
+// A service name is 1 to 32 letters, digits, '-' or '_'; it is matched without regard to case,
+// as DDE names are. Anything else names no service.
+bool valid_service_name(std::string_view service);
+
+// <directory>/<service in lower case><suffix>, e.g. "progman.sock". Nothing for an invalid
+// name, a missing directory or a path too long for a socket address.
+std::optional<std::filesystem::path> service_file(std::string_view service, std::string_view suffix,
+                                                  bool create);
+
+} // namespace platform::dde

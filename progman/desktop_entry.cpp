@@ -1,0 +1,107 @@
+#include "progman/desktop_entry.h"
+
+#include "platform/sys/codepage.h"
+
+namespace progman {
+
+bool printable_text(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto c = platform::sys::next_utf8(s, i);
+        if (!c || *c < 0x20 || (*c >= 0x7F && *c < 0xA0)) return false;
+    }
+    return true;
+}
+
+std::string escape_value(std::string_view s) {
+    std::string out;
+    // Readers drop the spaces in front of a value; a meant one is written as \s.
+    if (!s.empty() && s.front() == ' ') {
+        out += "\\s";
+        s.remove_prefix(1);
+    }
+    for (char c : s) {
+        if (c == '\\') out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+std::string quote_exec_argument(std::string_view arg) {
+    std::string out = "\"";
+    for (char c : arg) {
+        if (c == '"' || c == '`' || c == '$' || c == '\\') out += '\\';
+        if (c == '%') out += '%';
+        out += c;
+    }
+    return out + '"';
+}
+
+std::string escape_xml(std::string_view s) {
+    std::string out;
+    for (char c : s) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&apos;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string application_entry(const Item& item, std::string_view group_category) {
+    std::string out = "[Desktop Entry]\nType=Application\nVersion=1.0\n";
+    out += "Name=" + escape_value(item.title) + "\n";
+    out += "Exec=" + escape_value(quote_exec_argument(item.program.string())) + "\n";
+    // The game finds its data files beside itself; starting it there keeps other programs'
+    // idea of the working directory right too.
+    out += "Path=" + escape_value(item.program.parent_path().string()) + "\n";
+    out += "Icon=" + (item.icon ? escape_value(item.icon->string()) : "applications-games") + "\n";
+    out += "Terminal=false\n";
+    out += "Categories=Game;LogicGame;" + std::string(group_category) + ";\n";
+    return out;
+}
+
+std::string directory_entry(std::string_view group_name) {
+    return "[Desktop Entry]\nType=Directory\nVersion=1.0\nName=" + escape_value(group_name) +
+           "\nIcon=applications-games\n";
+}
+
+std::string menu_merge_file(std::string_view group_name, std::string_view directory_file,
+                            std::string_view group_category) {
+    // A menu's name may not hold a slash.
+    std::string name(group_name);
+    for (char& c : name) {
+        if (c == '/') c = '-';
+    }
+    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
+                      " \"http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd\">\n"
+                      "<Menu>\n"
+                      "  <Name>Applications</Name>\n"
+                      "  <Menu>\n";
+    out += "    <Name>" + escape_xml(name) + "</Name>\n";
+    out += "    <Directory>" + escape_xml(directory_file) + "</Directory>\n";
+    out += "    <Include>\n";
+    out += "      <Category>" + escape_xml(group_category) + "</Category>\n";
+    out += "    </Include>\n"
+           "  </Menu>\n"
+           "</Menu>\n";
+    return out;
+}
+
+} // namespace progman

@@ -1,0 +1,40 @@
+#pragma once
+// Text of freedesktop.org menu files: desktop entries, directory entries and menu merge files.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace progman {
+
+// Valid UTF-8 without control characters: what may stand in a value or a menu name at all.
+bool printable_text(std::string_view s);
+
+// A value of the string types: a backslash becomes "\\", a leading space "\s".
+std::string escape_value(std::string_view s);
+
+// One argument of an Exec line, before escaping as a value: always in double quotes, with
+// '"', '`', '$' and '\' escaped by a backslash and '%' doubled.
+std::string quote_exec_argument(std::string_view arg);
+
+std::string escape_xml(std::string_view s);
+
+struct Item {
+    std::string title;
+    std::filesystem::path program; // absolute host path
+    std::optional<std::filesystem::path> icon;
+};
+
+// The .desktop file of an item placed in the group whose menu includes `group_category`.
+std::string application_entry(const Item& item, std::string_view group_category);
+
+// The .directory file that names a group's submenu.
+std::string directory_entry(std::string_view group_name);
+
+// The .menu merge file that puts the items of `group_category` into a submenu of
+// "Applications" called after the group.
+std::string menu_merge_file(std::string_view group_name, std::string_view directory_file,
+                            std::string_view group_category);
+
+} // namespace progman

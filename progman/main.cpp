@@ -1,0 +1,53 @@
+// progman: the program manager. Serves the DDE service "PROGMAN" for this user and turns its
+// groups and items into the desktop's menu entries. It has no window; it ends by itself
+// after some seconds without a conversation.
+//
+//   progman [--idle-seconds=S]     S: how long to wait without a conversation (default 5)
+
+#include "platform/dde/server.h"
+#include "progman/menu_files.h"
+#include "progman/program_manager.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::string_view idle_option = "--idle-seconds=";
+
+bool parse_idle(int argc, char** argv, std::chrono::milliseconds& idle) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (!arg.starts_with(idle_option)) return false;
+        char* end = nullptr;
+        const double seconds = std::strtod(argv[i] + idle_option.size(), &end);
+        if (*end != '\0' || !(seconds >= 0 && seconds <= 3600)) return false;
+        idle = std::chrono::milliseconds(static_cast<long>(seconds * 1000));
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::chrono::milliseconds idle{5000};
+    if (!parse_idle(argc, argv, idle)) {
+        std::fprintf(stderr, "usage: progman [--idle-seconds=S]\n");
+        return 2;
+    }
+    std::signal(SIGPIPE, SIG_IGN);
+    // Hold no directory busy; every path it is given is a full one.
+    if (::chdir("/") != 0) return 1;
+
+    auto started = platform::dde::DdeServer::listen("PROGMAN");
+    if (started.status == platform::dde::DdeServer::Status::AlreadyRunning) return 0;
+    if (!started.server) return 1;
+
+    progman::ProgramManager manager(progman::MenuLocations::from_environment());
+    started.server->run(idle, [&](std::string_view text) { return manager.execute(text); });
+    return 0;
+}

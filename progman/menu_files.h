@@ -1,0 +1,30 @@
+#pragma once
+// Where the menu files of groups and items go, and their file names.
+//
+// A group "RX-Spiele" becomes the id "dnk-rx-spiele-<hash>": the name's letters and digits in
+// lower case, anything else as '-', and a hash of the whole name (without regard to case, as
+// group names were matched), so that every name gives a plain, safe file name and no name can
+// reach outside the menu directories.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace progman {
+
+struct MenuLocations {
+    std::filesystem::path applications; // $XDG_DATA_HOME/applications
+    std::filesystem::path directories;  // $XDG_DATA_HOME/desktop-directories
+    std::filesystem::path merged_menus; // $XDG_CONFIG_HOME/menus/applications-merged
+
+    // From XDG_DATA_HOME and XDG_CONFIG_HOME, or ~/.local/share and ~/.config when they are
+    // unset or not absolute.
+    static MenuLocations from_environment();
+};
+
+std::string group_id(std::string_view group_name);
+// The category that gathers a group's items into its submenu.
+std::string group_category(std::string_view group_id);
+std::string item_id(std::string_view group_id, std::string_view title);
+
+} // namespace progman

@@ -1,0 +1,44 @@
+#pragma once
+// The program manager's commands, turned into the desktop's menu files.
+//
+//   [CreateGroup("name"[,"file.grp"])]  makes the group's submenu and makes it the active group
+//   [ShowGroup("name",n)]                makes an existing group the active one
+//   [AddItem("cmdline"[,"title"])]       adds an item to the active group; the command line is
+//                                        the DOS path of the program, the title defaults to
+//                                        the program's name
+//
+// Arguments beyond these are accepted and not used. Commands it does not know, and known ones
+// whose arguments do not fit, are passed over; a text that does not parse is ignored whole.
+// It never runs what it is given: it only writes menu files.
+
+#include "progman/menu_files.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace progman {
+
+class ProgramManager {
+  public:
+    explicit ProgramManager(MenuLocations where) : where_(std::move(where)) {}
+
+    // Carries out a command text. False when it was refused whole or a command it knows
+    // could not be carried out.
+    bool execute(std::string_view text);
+
+  private:
+    struct Group {
+        std::string name;
+        std::string id;
+    };
+    bool create_group(const std::vector<std::string>& args);
+    bool show_group(const std::vector<std::string>& args);
+    bool add_item(const std::vector<std::string>& args);
+
+    MenuLocations where_;
+    std::optional<Group> active_;
+};
+
+} // namespace progman
