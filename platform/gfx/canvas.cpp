@@ -13,10 +13,14 @@ int mod8(int v) {
 
 } // namespace
 
-Canvas::Canvas(Surface& surface) : surface_(&surface), clip_(surface.bounds()) {}
+Canvas::Canvas(Surface& surface) : surface_(&surface), clip_(surface.bounds()) {
+    update_pieces();
+}
 
 Canvas::Canvas(Surface& surface, Point origin, const Rect& clip)
-    : surface_(&surface), origin_(origin), clip_(clip.intersect(surface.bounds())) {}
+    : surface_(&surface), origin_(origin), clip_(clip.intersect(surface.bounds())) {
+    update_pieces();
+}
 
 Rect Canvas::clip() const {
     return clip_.offset(-origin_.x, -origin_.y);
@@ -28,6 +32,41 @@ void Canvas::set_clip(const Rect& canvas_rect) {
 
 void Canvas::set_clip_surface(const Rect& surface_rect) {
     clip_ = surface_rect.intersect(surface_->bounds());
+    update_pieces();
+}
+
+void Canvas::set_excluded(std::vector<Rect> surface_rects) {
+    excluded_ = std::move(surface_rects);
+    update_pieces();
+}
+
+void Canvas::update_pieces() {
+    pieces_.clear();
+    if (!clip_.empty()) pieces_.push_back(clip_);
+    for (const Rect& e : excluded_) {
+        std::vector<Rect> rest;
+        for (const Rect& p : pieces_) {
+            const Rect cut = p.intersect(e);
+            if (cut.empty()) {
+                rest.push_back(p);
+                continue;
+            }
+            // What is left of p around the cut: a band above, one below, and the two sides.
+            const Rect parts[] = {{p.left, p.top, p.right, cut.top},
+                                  {p.left, cut.bottom, p.right, p.bottom},
+                                  {p.left, cut.top, cut.left, cut.bottom},
+                                  {cut.right, cut.top, p.right, cut.bottom}};
+            for (const Rect& q : parts)
+                if (!q.empty()) rest.push_back(q);
+        }
+        pieces_ = std::move(rest);
+    }
+}
+
+bool Canvas::visible(int sx, int sy) const {
+    for (const Rect& p : pieces_)
+        if (p.contains({sx, sy})) return true;
+    return false;
 }
 
 Rect Canvas::draw_clip() const {
@@ -49,11 +88,11 @@ bool Canvas::brush_covers(int sx, int sy) const {
 }
 
 void Canvas::span(int sy, int sx0, int sx1, Pixel p) {
-    const Rect c = draw_clip();
-    if (sy < c.top || sy >= c.bottom) return;
-    sx0 = std::max(sx0, c.left);
-    sx1 = std::min(sx1, c.right);
-    if (sx0 < sx1) std::fill(surface_->row(sy) + sx0, surface_->row(sy) + sx1, p);
+    for (const Rect& c : pieces_) {
+        if (sy < c.top || sy >= c.bottom) continue;
+        const int from = std::max(sx0, c.left), to = std::min(sx1, c.right);
+        if (from < to) std::fill(surface_->row(sy) + from, surface_->row(sy) + to, p);
+    }
 }
 
 void Canvas::pen_span(int sy, int sx0, int sx1) {
@@ -64,16 +103,17 @@ void Canvas::brush_span(int sy, int sx0, int sx1) {
     if (brush.style == BrushStyle::Clear) return;
     const Pixel p = to_pixel(brush.color);
     if (brush.style == BrushStyle::Solid) return span(sy, sx0, sx1, p);
-    const Rect c = draw_clip();
-    if (sy < c.top || sy >= c.bottom) return;
     Pixel* row = surface_->row(sy);
-    for (int x = std::max(sx0, c.left); x < std::min(sx1, c.right); ++x)
-        if (brush_covers(x, sy)) row[x] = p;
+    for (const Rect& c : pieces_) {
+        if (sy < c.top || sy >= c.bottom) continue;
+        for (int x = std::max(sx0, c.left); x < std::min(sx1, c.right); ++x)
+            if (brush_covers(x, sy)) row[x] = p;
+    }
 }
 
 void Canvas::set_pixel(int x, int y, Color c) {
     const int sx = x + origin_.x, sy = y + origin_.y;
-    if (draw_clip().contains({sx, sy})) surface_->set(sx, sy, to_pixel(c));
+    if (visible(sx, sy)) surface_->set(sx, sy, to_pixel(c));
 }
 
 Color Canvas::pixel(int x, int y) const {
@@ -122,12 +162,11 @@ void Canvas::line_to(int x, int y) {
     pos_ = {x, y};
     if (pen.style != PenStyle::Solid) return;
     const Pixel p = to_pixel(pen.color);
-    const Rect c = draw_clip();
     const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
     const int step_x = x0 < x1 ? 1 : -1, step_y = y0 < y1 ? 1 : -1;
     int err = dx + dy;
     while (x0 != x1 || y0 != y1) {
-        if (c.contains({x0, y0})) surface_->set(x0, y0, p);
+        if (visible(x0, y0)) surface_->set(x0, y0, p);
         const int e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;
@@ -160,8 +199,9 @@ void Canvas::copy_rect(const Rect& dst, const Canvas& src, const Rect& src_rect)
         // Source pixels outside the source's clip leave their destination as it was.
         const Rect from = s.intersect(src.draw_clip());
         if (from.empty()) return;
-        blit(*surface_, {d.left + (from.left - s.left), d.top + (from.top - s.top)}, *src.surface_,
-             from, draw_clip());
+        for (const Rect& c : pieces_)
+            blit(*surface_, {d.left + (from.left - s.left), d.top + (from.top - s.top)},
+                 *src.surface_, from, c);
         return;
     }
     stretch(d, *src.surface_, s, src.draw_clip(), nullptr);
@@ -177,7 +217,12 @@ void Canvas::draw_surface(int x, int y, int w, int h, const Surface& picture, Pi
 void Canvas::stretch(const Rect& d, const Surface& src, const Rect& s, const Rect& src_clip,
                      const Pixel* transparent) {
     if (d.empty() || s.empty()) return;
-    const Rect c = draw_clip().intersect(d);
+    for (const Rect& piece : pieces_) stretch_piece(piece, d, src, s, src_clip, transparent);
+}
+
+void Canvas::stretch_piece(const Rect& piece, const Rect& d, const Surface& src, const Rect& s,
+                           const Rect& src_clip, const Pixel* transparent) {
+    const Rect c = piece.intersect(d);
     const Rect sc = src_clip.intersect(src.bounds());
     for (int y = c.top; y < c.bottom; ++y) {
         const int sy =

@@ -9,6 +9,8 @@
 #include "platform/gfx/surface.h"
 
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace platform::gfx {
 
@@ -64,6 +66,14 @@ class Canvas {
     void set_clip(const Rect& canvas_rect);
     void set_clip_surface(const Rect& surface_rect);
     Rect clip_surface() const { return clip_; }
+    // Leaves out parts of the clip (surface coordinates), as a window's device context leaves
+    // out its child windows. Setting the clip keeps them.
+    void set_excluded(std::vector<Rect> surface_rects);
+    const std::vector<Rect>& excluded() const { return excluded_; }
+    // The clip as disjoint rectangles (surface coordinates): the clip less the excluded parts.
+    const std::vector<Rect>& clip_pieces() const { return pieces_; }
+    // Whether a surface pixel may be drawn.
+    bool visible(int sx, int sy) const;
 
     void set_pixel(int x, int y, Color c);
     Color pixel(int x, int y) const; // plain RGB; -1 outside the surface
@@ -120,10 +130,16 @@ class Canvas {
     void brush_span(int sy, int sx0, int sx1);
     void stretch(const Rect& dst, const Surface& src, const Rect& src_rect, const Rect& src_clip,
                  const Pixel* transparent);
+    void stretch_piece(const Rect& piece, const Rect& dst, const Surface& src, const Rect& src_rect,
+                       const Rect& src_clip, const Pixel* transparent);
+
+    void update_pieces();
 
     Surface* surface_;
     Point origin_{};
     Rect clip_{};
+    std::vector<Rect> excluded_;
+    std::vector<Rect> pieces_;
     Point pos_{};
 };
 
@@ -132,13 +148,14 @@ class CanvasState {
   public:
     explicit CanvasState(Canvas& c)
         : c_(c), pen_(c.pen), brush_(c.brush), font_(c.font), origin_(c.origin()),
-          clip_(c.clip_surface()) {}
+          clip_(c.clip_surface()), excluded_(c.excluded()) {}
     ~CanvasState() {
         c_.pen = pen_;
         c_.brush = brush_;
         c_.font = font_;
         c_.set_origin(origin_);
         c_.set_clip_surface(clip_);
+        c_.set_excluded(std::move(excluded_));
     }
     CanvasState(const CanvasState&) = delete;
     CanvasState& operator=(const CanvasState&) = delete;
@@ -150,6 +167,7 @@ class CanvasState {
     Font font_;
     Point origin_;
     Rect clip_;
+    std::vector<Rect> excluded_;
 };
 
 } // namespace platform::gfx

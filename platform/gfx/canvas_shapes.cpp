@@ -57,14 +57,18 @@ bool Canvas::flood_fill(int x, int y, Color border) {
     const Rect c = draw_clip();
     const Point start{x + origin_.x, y + origin_.y};
     const Pixel wall = to_pixel(border);
-    if (!c.contains(start) || surface_->at(start.x, start.y) == wall) return false;
+    if (!visible(start.x, start.y) || surface_->at(start.x, start.y) == wall) return false;
     if (brush.style == BrushStyle::Clear) return false;
 
     // Scan-line fill: find the whole region first, then paint it, so that the brush colour
     // (even when it equals the border) and a hatch's untouched pixels cannot mislead the search.
     std::vector<RowSpans> rows(static_cast<std::size_t>(c.height()));
     std::vector<Point> seeds{start};
-    const auto open = [&](int px, int py) { return surface_->at(px, py) != wall; };
+    // Left-out parts of the clip stop the fill like the border does.
+    const bool whole = pieces_.size() == 1;
+    const auto open = [&](int px, int py) {
+        return surface_->at(px, py) != wall && (whole || visible(px, py));
+    };
     while (!seeds.empty()) {
         const Point seed = seeds.back();
         seeds.pop_back();

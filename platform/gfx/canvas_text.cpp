@@ -9,8 +9,9 @@
 namespace platform::gfx {
 
 void Canvas::text_out(int x, int y, std::string_view utf8) {
-    gfx::draw_text(*surface_, draw_clip(), x + origin_.x, y + origin_.y, font, to_pixel(font.color),
-                   utf8);
+    for (const Rect& c : pieces_)
+        gfx::draw_text(*surface_, c, x + origin_.x, y + origin_.y, font, to_pixel(font.color),
+                       utf8);
 }
 
 Size Canvas::text_extent(std::string_view utf8) const {
@@ -22,7 +23,6 @@ int Canvas::draw_text(const Rect& r, std::string_view utf8, unsigned flags) {
     const int line_height = font_metrics(font).height();
     const int total = line_height * static_cast<int>(lines.size());
     const Rect box = r.offset(origin_.x, origin_.y);
-    const Rect clip = box.intersect(draw_clip());
     const Pixel color = to_pixel(font.color);
     int y = box.top;
     if (flags & text::Bottom)
@@ -36,14 +36,18 @@ int Canvas::draw_text(const Rect& r, std::string_view utf8, unsigned flags) {
             x = box.right - width;
         else if (flags & text::Center)
             x = box.left + (box.width() - width) / 2;
-        if (!clip.empty()) gfx::draw_text(*surface_, clip, x, y, font, color, line.text);
-        for (std::size_t m : line.underlined) {
-            std::size_t end = m;
-            sys::next_utf8(line.text, end);
-            const std::string_view text(line.text);
-            const int from = x + text_width(font, text.substr(0, m));
-            draw_underline(*surface_, clip, from, from + text_width(font, text.substr(m, end - m)),
-                           y, font, color);
+        for (const Rect& piece : pieces_) {
+            const Rect clip = box.intersect(piece);
+            if (clip.empty()) continue;
+            gfx::draw_text(*surface_, clip, x, y, font, color, line.text);
+            for (std::size_t m : line.underlined) {
+                std::size_t end = m;
+                sys::next_utf8(line.text, end);
+                const std::string_view text(line.text);
+                const int from = x + text_width(font, text.substr(0, m));
+                draw_underline(*surface_, clip, from,
+                               from + text_width(font, text.substr(m, end - m)), y, font, color);
+            }
         }
         y += line_height;
     }

@@ -229,6 +229,37 @@ TEST(GfxClipping, EveryPrimitiveStopsAtTheClip) {
     }
 }
 
+TEST(GfxClipping, EveryPrimitiveLeavesOutTheExcludedParts) {
+    // Two left-out rectangles (surface coordinates), one reaching past the surface edge.
+    const std::vector<Rect> excluded{{18, 12, 30, 26}, {40, -5, 70, 20}};
+    for (const auto& [name, draw] : primitives()) {
+        SCOPED_TRACE(name);
+        Surface free(60, 50, white), clipped(60, 50, white);
+        Canvas on_free = drawing_canvas(free, {10, 10});
+        Canvas on_clipped = drawing_canvas(clipped, {10, 10});
+        on_clipped.set_excluded(excluded);
+        draw(on_free);
+        draw(on_clipped);
+        for (int y = 0; y < 50; ++y)
+            for (int x = 0; x < 60; ++x) {
+                const bool out = excluded[0].contains({x, y}) || excluded[1].contains({x, y});
+                ASSERT_EQ(clipped.at(x, y), out ? white : free.at(x, y)) << "at " << x << "," << y;
+            }
+    }
+}
+
+TEST(GfxClipping, FloodFillStopsAtAnExcludedPart) {
+    Surface s(20, 10, white);
+    Canvas c(s);
+    c.brush.color = colors::Red;
+    c.set_excluded({{8, 0, 10, 10}});
+    EXPECT_FALSE(c.flood_fill(9, 5, colors::Black)); // starts in the left-out part
+    EXPECT_TRUE(c.flood_fill(2, 5, colors::Black));
+    EXPECT_EQ(s.at(7, 5), red);
+    EXPECT_EQ(s.at(9, 5), white);
+    EXPECT_EQ(s.at(12, 5), white); // beyond it, not reached
+}
+
 TEST(GfxCanvasState, RestoresPenBrushFontOriginAndClip) {
     Surface s(10, 10);
     Canvas c(s, {1, 2}, {1, 1, 8, 8});
@@ -240,7 +271,9 @@ TEST(GfxCanvasState, RestoresPenBrushFontOriginAndClip) {
         c.font.bold = true;
         c.set_origin({5, 5});
         c.set_clip({0, 0, 2, 2});
+        c.set_excluded({{2, 2, 4, 4}});
     }
+    EXPECT_TRUE(c.excluded().empty());
     EXPECT_EQ(c.pen, (Pen{colors::Red, PenStyle::Solid}));
     EXPECT_EQ(c.brush, Brush{});
     EXPECT_FALSE(c.font.bold);
