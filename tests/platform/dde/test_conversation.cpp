@@ -1,0 +1,221 @@
+#include "platform/dde/client.h"
+#include "platform/dde/server.h"
+#include "platform/dde/socket_dir.h"
+#include "tests/platform/dde/temp_runtime.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <cstring>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <mutex>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <thread>
+
+namespace platform::dde {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A service on a thread of the test, recording the texts it is sent.
+class ThreadServer {
+  public:
+    explicit ThreadServer(std::chrono::milliseconds idle, const std::string& service = "PROGMAN") {
+        auto started = DdeServer::listen(service);
+        EXPECT_EQ(started.status, DdeServer::Status::Listening);
+        server_ = std::move(started.server);
+        if (!server_) return;
+        thread_ = std::thread([this, idle] {
+            server_->run(idle, [this](std::string_view text) {
+                std::lock_guard lock(mutex_);
+                texts_.emplace_back(text);
+                changed_.notify_all();
+                return true;
+            });
+            finished_ = true;
+        });
+    }
+    ~ThreadServer() {
+        if (thread_.joinable()) thread_.join();
+    }
+
+    // The texts once `n` have arrived, or what there is after ten seconds.
+    std::vector<std::string> texts(std::size_t n) {
+        std::unique_lock lock(mutex_);
+        changed_.wait_for(lock, 10s, [&] { return texts_.size() >= n; });
+        return texts_;
+    }
+    bool finished() const { return finished_; }
+    void join() { thread_.join(); }
+
+  private:
+    std::unique_ptr<DdeServer> server_;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<std::string> texts_;
+    std::atomic<bool> finished_ = false;
+};
+
+// Waits (boundedly) until `done` holds.
+template <class F>
+bool eventually(F done) {
+    for (int i = 0; i < 500; ++i) {
+        if (done()) return true;
+        std::this_thread::sleep_for(10ms);
+    }
+    return done();
+}
+
+class DdeConversation : public test::TempRuntime {
+  protected:
+    // A program in the test's PATH that notes each start in a file and serves nothing.
+    std::filesystem::path fake_service(const std::string& name) {
+        const auto program = root / "bin" / name;
+        std::ofstream(program) << "#!/bin/sh\necho started >> '" << (root / "starts").string()
+                               << "'\n";
+        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+        return program;
+    }
+    int starts() const {
+        std::ifstream in(root / "starts");
+        int n = 0;
+        for (std::string line; std::getline(in, line);) ++n;
+        return n;
+    }
+};
+
+TEST_F(DdeConversation, ExecutesArriveInOrder) {
+    ThreadServer server(200ms);
+    {
+        DdeClientConv conv("PROGMAN", "", "");
+        ASSERT_TRUE(conv.is_open());
+        EXPECT_TRUE(conv.execute_macro("[CreateGroup(\"RX-Spiele\",\"rxspiele.grp\")]"));
+        EXPECT_TRUE(conv.execute_macro(""));
+        EXPECT_TRUE(conv.execute_macro(std::string("cut\0here", 8)));
+        EXPECT_TRUE(conv.execute_macro("Ümläut"));
+        // Too long for a frame: not sent, and the conversation goes on.
+        EXPECT_FALSE(conv.execute_macro(std::string(70000, 'x')));
+        EXPECT_TRUE(conv.is_open());
+        EXPECT_TRUE(conv.execute_macro("last"));
+        EXPECT_EQ(server.texts(5),
+                  (std::vector<std::string>{"[CreateGroup(\"RX-Spiele\",\"rxspiele.grp\")]", "",
+                                            "cut", "Ümläut", "last"}));
+    }
+    server.join();
+}
+
+TEST_F(DdeConversation, ServiceNamesAndTopicsIgnoreCase) {
+    ThreadServer server(200ms);
+    DdeClientConv conv("progman", "PROGMAN", "");
+    ASSERT_TRUE(conv.is_open());
+    EXPECT_TRUE(conv.execute_macro("x"));
+    EXPECT_EQ(server.texts(1), std::vector<std::string>{"x"});
+}
+
+TEST_F(DdeConversation, AnUnknownTopicIsHungUpOn) {
+    ThreadServer server(200ms);
+    DdeClientConv conv("PROGMAN", "Gruppen", "");
+    ASSERT_TRUE(conv.is_open()); // the socket answered; the service has yet to read the topic
+    EXPECT_TRUE(eventually([&] { return !conv.execute_macro(""); }));
+    EXPECT_FALSE(conv.is_open());
+    EXPECT_TRUE(server.texts(0).empty());
+}
+
+TEST_F(DdeConversation, NoServerAndNothingToStartFailsQuietly) {
+    DdeClientConv conv("PROGMAN", "", "PROGMAN");
+    EXPECT_FALSE(conv.is_open());
+    EXPECT_FALSE(conv.execute_macro("[ShowGroup(\"RX-Spiele\",1)]"));
+    EXPECT_FALSE(conv.execute_macro(""));
+    EXPECT_FALSE(conv.open_link());
+}
+
+TEST_F(DdeConversation, StartsTheServiceApplicationOnceThenGivesUp) {
+    fake_service("fakesvc");
+    DdeClientConv conv("FAKESVC", "", "FAKESVC");
+    EXPECT_FALSE(conv.is_open());
+    EXPECT_FALSE(conv.execute_macro(""));
+    EXPECT_TRUE(eventually([&] { return starts() >= 1; }));
+    EXPECT_EQ(starts(), 1);
+}
+
+TEST_F(DdeConversation, ManualModeWaitsForOpenLink) {
+    ThreadServer server(200ms);
+    DdeClientConv conv("PROGMAN", "", "", ConnectMode::Manual);
+    EXPECT_FALSE(conv.is_open());
+    EXPECT_FALSE(conv.execute_macro("early"));
+    EXPECT_TRUE(conv.open_link());
+    EXPECT_TRUE(conv.execute_macro("late"));
+    EXPECT_EQ(server.texts(1), std::vector<std::string>{"late"});
+    conv.close_link();
+    EXPECT_FALSE(conv.execute_macro(""));
+}
+
+TEST_F(DdeConversation, AServiceThatWentAwayEndsTheConversation) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto started = DdeServer::listen("PROGMAN");
+        if (started.server) started.server->run(60s, [](std::string_view) { return true; });
+        ::_exit(0);
+    }
+    DdeClientConv conv("PROGMAN", "", "", ConnectMode::Manual);
+    EXPECT_TRUE(eventually([&] { return conv.open_link(); }));
+    EXPECT_TRUE(conv.execute_macro("while it lives"));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    EXPECT_TRUE(eventually([&] { return !conv.execute_macro(""); }));
+    EXPECT_FALSE(conv.is_open());
+}
+
+TEST_F(DdeConversation, ServerStaysWhileConnectedAndEndsWhenIdle) {
+    ThreadServer server(150ms);
+    {
+        DdeClientConv conv("PROGMAN", "", "");
+        ASSERT_TRUE(conv.is_open());
+        std::this_thread::sleep_for(500ms);
+        EXPECT_FALSE(server.finished());
+        EXPECT_TRUE(conv.execute_macro("still here"));
+        EXPECT_EQ(server.texts(1).size(), 1u);
+    }
+    EXPECT_TRUE(eventually([&] { return server.finished(); }));
+    EXPECT_FALSE(std::filesystem::exists(root / "runtime" / "dnk-dde" / "progman.sock"));
+}
+
+TEST_F(DdeConversation, OneServerPerService) {
+    ThreadServer server(300ms);
+    auto second = DdeServer::listen("PROGMAN");
+    EXPECT_EQ(second.status, DdeServer::Status::AlreadyRunning);
+    EXPECT_FALSE(second.server);
+}
+
+TEST_F(DdeConversation, ASocketLeftByADeadServerIsReplaced) {
+    const auto path = service_file("PROGMAN", ".sock", true);
+    ASSERT_TRUE(path);
+    {
+        UniqueFd stale(::socket(AF_UNIX, SOCK_STREAM, 0));
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        std::strcpy(addr.sun_path, path->c_str());
+        ASSERT_EQ(::bind(stale.get(), reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    }
+    ThreadServer server(200ms);
+    DdeClientConv conv("PROGMAN", "", "");
+    EXPECT_TRUE(conv.execute_macro("x"));
+    EXPECT_EQ(server.texts(1).size(), 1u);
+}
+
+TEST_F(DdeConversation, ServerEndsWhenItsSocketIsTakenAway) {
+    ThreadServer server(1h);
+    const auto path = service_file("PROGMAN", ".sock", false);
+    ASSERT_TRUE(path);
+    std::filesystem::remove(*path);
+    EXPECT_TRUE(eventually([&] { return server.finished(); }));
+}
+
+} // namespace
+} // namespace platform::dde
