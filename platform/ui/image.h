@@ -1,0 +1,34 @@
+#pragma once
+// An image: a graphic control showing a picture at its top-left, or stretched to its size.
+
+#include "platform/gfx/surface.h"
+#include "platform/ui/window.h"
+
+namespace platform::ui {
+
+class Image : public Window {
+  public:
+    Image();
+
+    const gfx::Surface& picture() const { return picture_; }
+    void set_picture(gfx::Surface picture);
+    bool stretch() const { return stretch_; }
+    void set_stretch(bool s);
+    bool center() const { return center_; }
+    void set_center(bool c);
+    // With transparent, pixels of the picture's bottom-left colour are not drawn.
+    bool transparent() const { return transparent_; }
+    void set_transparent(bool t);
+
+  protected:
+    void paint(gfx::Canvas& c) override;
+    bool erases_background() const override { return false; }
+
+  private:
+    gfx::Surface picture_;
+    bool stretch_ = false;
+    bool center_ = false;
+    bool transparent_ = false;
+};
+
+} // namespace platform::ui
