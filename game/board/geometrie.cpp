@@ -75,4 +75,25 @@ std::uint8_t FensterFuerGroesse(int breite, int hoehe, int R, int S, const Bilds
     return static_cast<std::uint8_t>(s);
 }
 
+int ReiheBei(int y) {
+    for (int i = 1; i <= Reihen; ++i)
+        if (ReiheY(i) <= y && y <= ReiheY(i + 1) - 2 * Fenster) return i;
+    return 0;
+}
+
+int SpalteBei(int x) {
+    for (int j = 1; j <= Spalten; ++j)
+        if (SpalteX(j) <= x && x <= SpalteX(j + 1) - Fenster) return j;
+    return 0;
+}
+
+int PalettenfarbeBei(int x, int y) {
+    const int zelle = 6 * Fenster;
+    const int c = x / zelle;
+    const int q = y / zelle;
+    int k = 4 * q + c + 1;
+    if (c > 3) k -= 1; // the strip right of the fourth column counts as the fourth column
+    return k;
+}
+
 } // namespace dnk

@@ -52,4 +52,11 @@ std::uint8_t FensterFuerGroesse(int breite, int hoehe, int R, int S, const Bilds
 std::uint8_t MaxFenster();
 std::uint8_t FensterFuerGroesse(std::int16_t Breite, std::int16_t Hoehe);
 
+// Hit tests on the paint boxes, the inverse of the cells: the row (position) of Brett_PB under
+// y (x), both edges counting, or 0 between cells and beyond the last; the palette colour index
+// under (x, y) of Auswahl_PB, possibly above Farben or 12.
+int ReiheBei(int y);
+int SpalteBei(int x);
+int PalettenfarbeBei(int x, int y);
+
 } // namespace dnk

@@ -1,0 +1,46 @@
+#include "game/board/Dnkcentr.h"
+
+#include "game/board/stift.h"
+#include "game/model/spielstand.h"
+#include "platform/ui/application.h"
+#include "platform/ui/screen.h"
+
+namespace dnk {
+
+TCenteredForm::TCenteredForm(std::string_view caption, int client_width, int client_height,
+                             const platform::gfx::Font& font) {
+    hide();
+    set_border_style(platform::ui::BorderStyle::Dialog);
+    set_border_icons({true, false, false});
+    set_caption(caption);
+    set_font(font);
+    set_client_width(client_width);
+    set_client_height(client_height);
+}
+
+int MittigeKante(int screen, int dialog, int main_pos, int main_size) {
+    const int raum = screen - dialog;
+    // The room is compared with the main window's edge, not with the centred place, so a
+    // narrow dialog over a window near the edge may reach past the screen by a little.
+    const int kante = raum < main_pos ? raum : main_pos + main_size / 2 - dialog / 2;
+    return kante > 0 ? kante : 0;
+}
+
+void TCenteredForm::CenterOnMain() {
+    const platform::ui::Form* haupt = platform::ui::application().main_form();
+    if (haupt == nullptr || haupt == this) return;
+    using platform::ui::get_system_metrics;
+    const int links = MittigeKante(get_system_metrics(platform::ui::SM_CXSCREEN), width(),
+                                   haupt->left(), haupt->width());
+    const int oben = MittigeKante(get_system_metrics(platform::ui::SM_CYSCREEN), height(),
+                                  haupt->top(), haupt->height());
+    set_bounds(links, oben, width(), height());
+}
+
+int TCenteredForm::ShowCentered() {
+    if (FarbeAmZeiger) StiftAblegen();
+    CenterOnMain();
+    return show_modal();
+}
+
+} // namespace dnk

@@ -1,0 +1,27 @@
+#pragma once
+// The base of every dialog of the game: it opens modally over the middle of the main window,
+// kept inside the screen as far as its rule allows, after a carried peg was put away.
+
+#include "platform/ui/form.h"
+
+#include <string_view>
+
+namespace dnk {
+
+class TCenteredForm : public platform::ui::Form {
+public:
+    // A fixed dialog with its caption, client size and font, hidden until shown.
+    TCenteredForm(std::string_view caption, int client_width, int client_height,
+                  const platform::gfx::Font& font);
+
+    // Places the dialog over the middle of the main window; its size stays as it is.
+    void CenterOnMain();
+    // Drops a carried peg, centres the dialog and shows it modally; returns the modal result.
+    int ShowCentered();
+};
+
+// The left (or top) edge of a dialog of size `dialog` over a main window at `main_pos` of
+// size `main_size`, on a screen of size `screen`.
+int MittigeKante(int screen, int dialog, int main_pos, int main_size);
+
+} // namespace dnk

@@ -1,0 +1,83 @@
+#include "game/board/anordnen.h"
+
+#include "game/board/geometrie.h"
+#include "game/board/hauptfenster.h"
+#include "game/board/neuzeichnen.h"
+#include "game/model/spielstand.h"
+
+namespace dnk {
+
+namespace ui = platform::ui;
+
+namespace {
+
+// The window's bounds for n menu lines: kept at its corner when the step did not grow and the
+// new size fits the screen (strictly), else centred.
+void Platzieren(ui::Window& f, bool groesser, int n) {
+    const Bildschirmmasse m = BildschirmmasseAbfragen();
+    const int breite = AussenBreite(Spalten, Fenster, m);
+    const int hoehe = AussenHoehe(Reihen, Fenster, n, m);
+    if (!groesser && f.left() + breite < m.cxScreen && f.top() + hoehe < m.cyScreen)
+        f.set_bounds(f.left(), f.top(), breite, hoehe);
+    else
+        f.set_bounds(ZentriertLinks(breite, m), ZentriertOben(hoehe, m), breite, hoehe);
+}
+
+void Setzen(ui::Window* w, const Platz& p) {
+    w->set_bounds(p.Links, p.Oben, p.Breite, p.Hoehe);
+}
+
+void SteuerelementeSetzen(const Anordnung& a) {
+    const Spielfenster& h = Hauptfenster;
+    Setzen(h.Auswahl, a.Auswahl);
+    Setzen(h.Auswahl_PB, a.Auswahl_PB);
+    Setzen(h.Loesung, a.Loesung);
+    Setzen(h.Loesung_PB, a.Loesung_PB);
+    Setzen(h.Brett, a.Brett);
+    Setzen(h.Brett_PB, a.Brett_PB);
+    Setzen(h.Auswertung, a.Auswertung);
+    Setzen(h.Auswertung_PB, a.Auswertung_PB);
+    Setzen(h.Punkte, a.Punkte);
+    Setzen(h.Punkte_label, a.Punkte_label);
+    Setzen(h.go, a.go);
+    Setzen(h.Neu, a.Neu);
+}
+
+// Clears InAnordnung however Anordnen is left.
+struct Anordnungsphase {
+    Anordnungsphase() { InAnordnung = true; }
+    ~Anordnungsphase() { InAnordnung = false; }
+    Anordnungsphase(const Anordnungsphase&) = delete;
+    Anordnungsphase& operator=(const Anordnungsphase&) = delete;
+};
+
+} // namespace
+
+void Anordnen(std::uint8_t Schritt) {
+    const Anordnungsphase phase;
+    const bool groesser = Schritt > Fenster;
+    Fenster = Schritt;
+    ui::Window& f = *Hauptfenster.Fenster;
+
+    platform::gfx::Font schrift = f.font();
+    schrift.set_points(SchriftPunkte(Fenster));
+    f.set_font(schrift);
+
+    Platzieren(f, groesser, 1);
+    SteuerelementeSetzen(AnordnungBerechnen(Reihen, Spalten, Fenster));
+    // A narrow window wraps its menu bar, which takes client height from the board.
+    const int brettUnten = (9 * Reihen + 22) * Fenster;
+    if (f.client_height() < brettUnten) {
+        Platzieren(f, groesser, 2);
+        if (f.client_height() < brettUnten) Platzieren(f, groesser, 3);
+    }
+    Auffrischen();
+}
+
+void Resize(ui::Window& sender) {
+    if (InAnordnung) return;
+    Anordnen(FensterFuerGroesse(static_cast<std::int16_t>(sender.width()),
+                                static_cast<std::int16_t>(sender.height())));
+}
+
+} // namespace dnk

@@ -1,0 +1,33 @@
+#pragma once
+// The parts of the main window that the board lays out, paints and carries the peg over. The
+// main window fills them in when it builds its components; the board reaches them only here.
+
+#include "game/model/spielstand.h"
+#include "platform/ui/window.h"
+
+#include <functional>
+#include <optional>
+
+namespace dnk {
+
+struct Spielfenster {
+    platform::ui::Window* Fenster = nullptr; // the form itself
+    platform::ui::Window* Punkte_label = nullptr;
+    platform::ui::Window* Punkte = nullptr;
+    platform::ui::Window* Auswahl = nullptr;
+    platform::ui::Window* Auswahl_PB = nullptr;
+    platform::ui::Window* go = nullptr;
+    platform::ui::Window* Neu = nullptr;
+    platform::ui::Window* Loesung = nullptr;
+    platform::ui::Window* Loesung_PB = nullptr;
+    platform::ui::Window* Brett = nullptr;
+    platform::ui::Window* Brett_PB = nullptr;
+    platform::ui::Window* Auswertung = nullptr;
+    platform::ui::Window* Auswertung_PB = nullptr;
+    // The colour dialog: shown preset to a colour; the colour chosen, or none when cancelled.
+    std::function<std::optional<Farbwert>(Farbwert)> Farbdialog;
+};
+
+inline Spielfenster Hauptfenster;
+
+} // namespace dnk

@@ -1,0 +1,16 @@
+#pragma once
+// Painting on the main window: the one paint handler of the window and its four paint boxes,
+// a single board cell drawn at once, and the repaint of the whole window.
+
+#include "platform/ui/window.h"
+
+namespace dnk {
+
+// Paint handler of the main window and of Auswahl_PB, Loesung_PB, Brett_PB, Auswertung_PB.
+void Neuzeichnen(platform::ui::Window& sender);
+// Draws cell (r, p) of the board with its peg, or empty.
+void ZelleZeichnen(int r, int p);
+// Repaints the whole main window before it returns, keeping a carried peg's image on top.
+void Auffrischen();
+
+} // namespace dnk

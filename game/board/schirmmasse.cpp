@@ -1,0 +1,24 @@
+// The geometry for the screen in use: its metrics are asked of the window system at each use.
+
+#include "game/board/geometrie.h"
+#include "game/model/spielstand.h"
+#include "platform/ui/screen.h"
+
+namespace dnk {
+
+Bildschirmmasse BildschirmmasseAbfragen() {
+    namespace ui = platform::ui;
+    return {ui::get_system_metrics(ui::SM_CXSCREEN),  ui::get_system_metrics(ui::SM_CYSCREEN),
+            ui::get_system_metrics(ui::SM_CXFRAME),   ui::get_system_metrics(ui::SM_CYFRAME),
+            ui::get_system_metrics(ui::SM_CYCAPTION), ui::get_system_metrics(ui::SM_CYMENU)};
+}
+
+std::uint8_t MaxFenster() {
+    return MaxFenster(Reihen, Spalten, BildschirmmasseAbfragen());
+}
+
+std::uint8_t FensterFuerGroesse(std::int16_t Breite, std::int16_t Hoehe) {
+    return FensterFuerGroesse(Breite, Hoehe, Reihen, Spalten, BildschirmmasseAbfragen());
+}
+
+} // namespace dnk

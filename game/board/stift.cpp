@@ -1,0 +1,126 @@
+#include "game/board/stift.h"
+
+#include "game/model/spielstand.h"
+#include "platform/gfx/canvas.h"
+
+namespace dnk {
+
+namespace gfx = platform::gfx;
+namespace ui = platform::ui;
+
+namespace {
+
+int Seite() {
+    return 5 * Fenster;
+}
+
+gfx::Rect Quadrat(int x, int y, int seite) {
+    return gfx::Rect::from_size(x, y, seite, seite);
+}
+
+// Copies the square at (x, y) of the window into the background bitmap. Parts outside the
+// window's visible client area are not copied; the restore leaves them alone as well.
+void Sichern(gfx::Canvas& dc, int x, int y) {
+    const int seite = Seite();
+    if (!BildHintergrund || BildHintergrund->width() != seite)
+        BildHintergrund.emplace(seite, seite);
+    gfx::Canvas speicher(*BildHintergrund);
+    speicher.copy_rect(Quadrat(0, 0, seite), dc, Quadrat(x, y, seite));
+    ++StiftZaehler.Sichern;
+}
+
+void Zurueckschreiben(gfx::Canvas& dc) {
+    const int seite = BildHintergrund->width();
+    const gfx::Canvas speicher(*BildHintergrund);
+    dc.copy_rect(Quadrat(BildX, BildY, seite), speicher, Quadrat(0, 0, seite));
+    ++StiftZaehler.Zurueckschreiben;
+}
+
+// The disc alone, without the flood fill of the board's pegs: the look is the same.
+void Bild(gfx::Canvas& dc, int x, int y) {
+    const int seite = Seite();
+    dc.pen = {gfx::colors::Black, gfx::PenStyle::Solid};
+    dc.brush = {Farbtabelle[AktFarbe], gfx::BrushStyle::Solid};
+    dc.ellipse(x, y, x + seite, y + seite);
+    ++StiftZaehler.Ellipsen;
+}
+
+void Entfernen() {
+    if (BildHandle && BildHintergrund) {
+        gfx::Canvas dc = BildHandle->device_context();
+        Zurueckschreiben(dc);
+    }
+    BildHintergrund.reset();
+}
+
+// The peg's centre on the pointer.
+void Folgen(ui::Window& Handle, const ui::MouseEvent& e) {
+    if (!FarbeAmZeiger) return;
+    const int halb = Seite() / 2;
+    StiftBewegen(Handle, static_cast<std::int16_t>(e.x - halb),
+                 static_cast<std::int16_t>(e.y - halb));
+}
+
+// A paint box has no window of its own: the image goes on the panel that holds it.
+ui::Window& FensterVon(ui::Window& sender) {
+    if (!sender.is_windowed() && sender.parent()) return *sender.parent();
+    return sender;
+}
+
+} // namespace
+
+void StiftAufnehmen(ui::Window& Handle, std::int16_t x, std::int16_t y, std::uint8_t Farbe) {
+    FarbeAmZeiger = true;
+    AktFarbe = Farbe;
+    BildX = x;
+    BildY = y;
+    BildHandle = &Handle;
+    gfx::Canvas dc = Handle.device_context();
+    Sichern(dc, x, y);
+    Bild(dc, x, y);
+}
+
+void StiftBewegen(ui::Window& Handle, std::int16_t x, std::int16_t y) {
+    // Restore before saving, so that overlapping squares save clean pixels.
+    if (BildHandle && BildHintergrund) {
+        gfx::Canvas alt = BildHandle->device_context();
+        Zurueckschreiben(alt);
+    }
+    gfx::Canvas dc = Handle.device_context();
+    Sichern(dc, x, y);
+    Bild(dc, x, y);
+    BildX = x;
+    BildY = y;
+    BildHandle = &Handle;
+}
+
+void StiftAblegen() {
+    Entfernen();
+    FarbeAmZeiger = false;
+    VomBrett = false;
+}
+
+void StiftVerbergen() {
+    Entfernen();
+}
+
+void StiftZeigen() {
+    if (!BildHandle) return;
+    gfx::Canvas dc = BildHandle->device_context();
+    Sichern(dc, BildX, BildY);
+    Bild(dc, BildX, BildY);
+}
+
+void MouseMove(ui::Window& sender, const ui::MouseEvent& e) {
+    Folgen(sender, e);
+}
+
+void Auswahl_MouseMove(ui::Window& sender, const ui::MouseEvent& e) {
+    Folgen(FensterVon(sender), e);
+}
+
+void Brett_MouseMove(ui::Window& sender, const ui::MouseEvent& e) {
+    Folgen(FensterVon(sender), e);
+}
+
+} // namespace dnk

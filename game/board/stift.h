@@ -1,0 +1,49 @@
+#pragma once
+// The peg carried at the mouse pointer. The screen square under it is saved off-screen, the peg
+// is drawn over it, and every move puts the old pixels back before saving and drawing at the
+// new place, so the peg follows the pointer without any repaint.
+
+#include "platform/gfx/surface.h"
+#include "platform/ui/window.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace dnk {
+
+// Top-left corner of the image in the client coordinates of BildHandle, the window it is
+// drawn on: the main window, the palette panel or the board panel.
+inline std::int16_t BildX = 0;
+inline std::int16_t BildY = 0;
+inline platform::ui::Window* BildHandle = nullptr;
+// The pixels under the image; held exactly while the image is on the screen.
+inline std::optional<platform::gfx::Surface> BildHintergrund;
+
+// Starts carrying a peg of colour Farbe with its image's corner at (x, y) of Handle.
+void StiftAufnehmen(platform::ui::Window& Handle, std::int16_t x, std::int16_t y,
+                    std::uint8_t Farbe);
+// Moves the image to (x, y) of Handle, which may be another window than before.
+void StiftBewegen(platform::ui::Window& Handle, std::int16_t x, std::int16_t y);
+// Ends the carrying: the image goes, FarbeAmZeiger and VomBrett are cleared.
+void StiftAblegen();
+// Takes the image off the screen and puts it back, the carrying going on; around a repaint.
+void StiftVerbergen();
+void StiftZeigen();
+
+// The mouse-move handlers: the main window's client area, the palette panel with its paint
+// box, and the board's paint box. Each moves the image, centred on the pointer, onto the
+// window concerned.
+void MouseMove(platform::ui::Window& sender, const platform::ui::MouseEvent& e);
+void Auswahl_MouseMove(platform::ui::Window& sender, const platform::ui::MouseEvent& e);
+void Brett_MouseMove(platform::ui::Window& sender, const platform::ui::MouseEvent& e);
+
+// What the image did to the screen, counted for the tests: saves of a square, restores of a
+// square, and pegs drawn.
+struct StiftZaehlung {
+    long Sichern = 0;
+    long Zurueckschreiben = 0;
+    long Ellipsen = 0;
+};
+inline StiftZaehlung StiftZaehler;
+
+} // namespace dnk
