@@ -24,13 +24,20 @@ function(dnk_product_targets out dir)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
+dnk_product_targets(dnk_medium_inputs ${PROJECT_SOURCE_DIR})
+
+# The installer and progman, by the names of their files ("install" cannot be a target's name).
 set(dnk_medium_programs)
-foreach(program install progman)
-  if(TARGET ${program})
-    list(APPEND dnk_medium_programs $<TARGET_FILE:${program}>)
+foreach(target IN LISTS dnk_medium_inputs)
+  get_target_property(kind ${target} TYPE)
+  get_target_property(file_name ${target} OUTPUT_NAME)
+  if(NOT file_name)
+    set(file_name ${target})
+  endif()
+  if(kind STREQUAL "EXECUTABLE" AND file_name MATCHES "^(install|progman)$")
+    list(APPEND dnk_medium_programs $<TARGET_FILE:${target}>)
   endif()
 endforeach()
-
 string(REPLACE ";" "|" dnk_medium_programs_arg "${dnk_medium_programs}")
 
 add_custom_target(dnk_medium ALL
@@ -43,8 +50,6 @@ add_custom_target(dnk_medium ALL
   VERBATIM)
 
 # The programs and every generator of the game directory are built first.
-dnk_product_targets(dnk_medium_inputs ${PROJECT_SOURCE_DIR})
-list(REMOVE_ITEM dnk_medium_inputs dnk_medium)
 if(dnk_medium_inputs)
   add_dependencies(dnk_medium ${dnk_medium_inputs})
 endif()

@@ -34,7 +34,7 @@ bool usable_name(const std::string& s) {
 
 // A picture with the program's own name beside it ("dnk.png" for "dnk.exe"), PNG first.
 std::optional<fs::path> icon_beside(const fs::path& program) {
-    static const std::string kinds[] = {".png", ".svg", ".xpm"};
+    static const std::string kinds[] = {".png", ".svg", ".xpm", ".ico"};
     const std::string stem = lower_ascii(program.stem().string());
     std::optional<fs::path> best;
     std::size_t best_rank = std::size(kinds);
