@@ -290,8 +290,13 @@ class Window {
     void adopt(std::unique_ptr<Window> child);
     gfx::Canvas make_canvas(const Rect& surface_clip) const;
     Point window_origin_on_surface() const;
-    // The part of the client area visible on the surface, in surface coordinates.
+    // The parts of the window and of its client area visible on the surface (surface
+    // coordinates), cut by every ancestor's client area.
+    Rect visible_window_on_surface() const;
     Rect visible_client_on_surface() const;
+    void invalidate_area(const Rect& client);
+    // Frame and client of this window and of all its descendants.
+    void invalidate_all_with_children();
     void propagate_font();
     void propagate_color();
 

@@ -1,0 +1,82 @@
+#pragma once
+// The headless display: an in-memory screen for tests. A test queues input (mouse, keys,
+// text) at screen coordinates and runs the loop until it is idle; a modal loop that finds no
+// input left throws InputExhausted, unless the test's script queues more.
+
+#include "platform/ui/application.h"
+#include "platform/ui/display.h"
+#include "platform/ui/screen.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+
+namespace platform::backend {
+
+class HeadlessDisplay final : public ui::Display {
+  public:
+    std::optional<ui::InputEvent> next_event(bool wait) override;
+    bool input_exhausted(const ui::Form* modal) override;
+    void present(const gfx::Surface& frame, const std::vector<ui::Rect>& changed) override;
+    void set_title(std::string_view title) override { title_ = std::string(title); }
+
+    // Queued input, in screen coordinates.
+    void move(ui::Point p);
+    void mouse_down(ui::Point p, ui::MouseButton b = ui::MouseButton::Left, int clicks = 1);
+    void mouse_up(ui::Point p, ui::MouseButton b = ui::MouseButton::Left);
+    // Move, press and release.
+    void click(ui::Point p, ui::MouseButton b = ui::MouseButton::Left);
+    // Two clicks, the second one a double click.
+    void double_click(ui::Point p);
+    void key_down(int key, unsigned shift = 0);
+    void key_up(int key, unsigned shift = 0);
+    // Press and release.
+    void key(int key, unsigned shift = 0);
+    void text(std::string_view utf8);
+    // The host window's close.
+    void close();
+    void push(ui::InputEvent e) { queue_.push_back(std::move(e)); }
+    std::size_t pending() const { return queue_.size(); }
+
+    // Called when a loop runs out of input, with the form whose modal loop waits (nullptr for
+    // the main loop); it may queue more.
+    void set_script(std::function<void(const ui::Form* modal)> script) {
+        script_ = std::move(script);
+    }
+
+    const std::string& title() const { return title_; }
+    int presents() const { return presents_; }
+    const std::vector<ui::Rect>& last_changed() const { return last_changed_; }
+
+  private:
+    std::deque<ui::InputEvent> queue_;
+    std::function<void(const ui::Form*)> script_;
+    std::string title_;
+    int presents_ = 0;
+    std::vector<ui::Rect> last_changed_;
+};
+
+// A headless run: screen, application and display for the life of the object.
+class HeadlessSession {
+  public:
+    explicit HeadlessSession(ui::Size screen_size = {1024, 768});
+    ~HeadlessSession();
+    HeadlessSession(const HeadlessSession&) = delete;
+    HeadlessSession& operator=(const HeadlessSession&) = delete;
+
+    HeadlessDisplay& display() { return *display_; }
+    ui::Screen& screen() { return ui::screen(); }
+    ui::Application& app() { return ui::application(); }
+
+    // Dispatches the queued input and paints; returns when nothing is left.
+    void run_until_idle();
+    // The whole screen, or one form's own pixels, as a PNG file.
+    bool save_png(const std::string& host_path);
+    bool save_png(const ui::Form& form, const std::string& host_path);
+
+  private:
+    HeadlessDisplay* display_;
+    ui::Session session_;
+};
+
+} // namespace platform::backend

@@ -1,0 +1,51 @@
+#pragma once
+// What a backend gives the screen: input events in screen coordinates, and a place to show the
+// screen's pixels. The SDL backend shows them in a host window; the headless one keeps them.
+
+#include "platform/gfx/surface.h"
+#include "platform/ui/window.h"
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::ui {
+
+class Form;
+
+struct InputEvent {
+    enum class Type { MouseMove, MouseDown, MouseUp, KeyDown, KeyUp, Text, Close };
+    Type type = Type::MouseMove;
+    Point pos; // mouse events: screen coordinates
+    MouseButton button = MouseButton::Left;
+    int clicks = 1;     // 2 for the second press of a double click
+    int key = 0;        // keys:: code
+    unsigned shift = 0; // shift::Shift, Alt, Ctrl held
+    std::string text;   // Text: UTF-8
+};
+
+// A modal loop waited for input that a test never queued.
+class InputExhausted : public std::logic_error {
+  public:
+    using std::logic_error::logic_error;
+};
+
+class Display {
+  public:
+    virtual ~Display() = default;
+    // The next input event; with `wait`, blocks until there is one. None without `wait` when
+    // nothing is pending, or when the display will never have more (headless, queue empty).
+    virtual std::optional<InputEvent> next_event(bool wait) = 0;
+    // A loop found no more input. Returns true when input may be there now (a test's script
+    // queued some); `modal` is the form whose modal loop waits, if any (the headless display
+    // throws InputExhausted then).
+    virtual bool input_exhausted(const Form* modal) = 0;
+    // Shows the screen's pixels; `changed` lists the parts that differ from the last frame.
+    virtual void present(const gfx::Surface& frame, const std::vector<Rect>& changed) = 0;
+    // The application's title, for the host window.
+    virtual void set_title(std::string_view) {}
+};
+
+} // namespace platform::ui

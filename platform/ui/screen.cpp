@@ -1,0 +1,345 @@
+#include "platform/ui/screen.h"
+
+#include "platform/ui/form.h"
+#include "platform/ui/frame_tracker.h"
+#include "platform/ui/menu_tracker.h"
+#include "platform/ui/paint.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace platform::ui {
+
+namespace {
+
+Screen* current = nullptr;
+
+bool inside(const Window* w, const Window* ancestor) {
+    for (; w; w = w->parent())
+        if (w == ancestor) return true;
+    return false;
+}
+
+} // namespace
+
+bool has_screen() {
+    return current != nullptr;
+}
+
+Screen& screen() {
+    if (!current) throw std::logic_error("no display has been started");
+    return *current;
+}
+
+int get_system_metrics(int index) {
+    switch (index) {
+    case SM_CXSCREEN:
+        return has_screen() ? screen().width() : 0;
+    case SM_CYSCREEN:
+        return has_screen() ? screen().height() : 0;
+    case SM_CYCAPTION:
+        return 20;
+    case SM_CXBORDER:
+    case SM_CYBORDER:
+        return 1;
+    case SM_CXDLGFRAME:
+    case SM_CYDLGFRAME:
+        return 4;
+    case SM_CXFRAME:
+    case SM_CYFRAME:
+        return 4;
+    case SM_CYMENU:
+        return 18;
+    case SM_CXICON:
+    case SM_CYICON:
+        return 32;
+    case SM_CXSIZE:
+    case SM_CYSIZE:
+        return 19;
+    case SM_CXMINTRACK:
+        return 100;
+    case SM_CYMINTRACK:
+        return 28;
+    default:
+        return 0;
+    }
+}
+
+Size choose_screen_size(std::optional<Size> host) {
+    if (const char* env = std::getenv("DNK_SCREEN")) {
+        int w = 0, h = 0;
+        char x = 0, rest = 0;
+        if (std::sscanf(env, "%d%c%d%c", &w, &x, &h, &rest) == 3 && (x == 'x' || x == 'X') &&
+            w >= 320 && h >= 200 && w <= 8192 && h <= 8192)
+            return {w, h};
+    }
+    const Size sizes[] = {{1024, 768}, {800, 600}, {640, 480}};
+    if (!host) return sizes[0];
+    for (const Size s : sizes)
+        if (s.width <= host->width && s.height <= host->height) return s;
+    return sizes[2];
+}
+
+Screen::Screen(Size size)
+    : size_(size), menus_(std::make_unique<MenuTracker>()),
+      tracking_(std::make_unique<FrameTracker>()), frame_(size.width, size.height),
+      shown_(size.width, size.height) {
+    current = this;
+}
+
+Screen::~Screen() {
+    if (current == this) current = nullptr;
+}
+
+// --- forms ---
+
+void Screen::add_form(Form* f) {
+    forms_.push_back(f);
+}
+
+void Screen::remove_form(Form* f) {
+    std::erase(forms_, f);
+    std::erase(icons_, f);
+    std::erase(modal_, f);
+    if (active_ == f) active_ = nullptr;
+    if (menus_->form() == f) menus_->close();
+    if (tracking_->form() == f) tracking_->cancel();
+    forget(f);
+    touch();
+}
+
+void Screen::forget(Window* w) {
+    if (capture_ == w) capture_ = nullptr;
+    if (focus_ == w) focus_ = nullptr;
+    if (pressed_ == w) pressed_ = nullptr;
+    if (hover_ == w) hover_ = nullptr;
+}
+
+void Screen::window_hidden(Window* w) {
+    if (inside(capture_, w)) capture_ = nullptr;
+    if (inside(pressed_, w)) pressed_ = nullptr;
+    if (inside(hover_, w)) hover_ = nullptr;
+    if (inside(focus_, w)) {
+        Form* f = w->parent_form();
+        set_focus(f && f != w && f->showing() ? f : nullptr);
+    }
+    if (menus_->form() && inside(menus_->form(), w)) menus_->close();
+    if (tracking_->form() && inside(tracking_->form(), w)) tracking_->cancel();
+}
+
+void Screen::bring_to_front(Form& f) {
+    std::erase(forms_, &f);
+    forms_.push_back(&f);
+    // Forms in modal loops stay above the others.
+    for (Form* m : modal_) {
+        std::erase(forms_, m);
+        forms_.push_back(m);
+    }
+    touch();
+}
+
+void Screen::form_shown(Form* f) {
+    bring_to_front(*f);
+    if (accepts_input(*f)) activate(f);
+}
+
+void Screen::form_minimised(Form* f, bool minimised) {
+    std::erase(icons_, f);
+    if (minimised) {
+        icons_.push_back(f);
+        if (active_ == f) activate_next(f);
+    }
+    touch();
+}
+
+void Screen::push_modal(Form* f) {
+    modal_.push_back(f);
+}
+
+void Screen::pop_modal(Form* f) {
+    std::erase(modal_, f);
+}
+
+bool Screen::accepts_input(const Form& f) const {
+    return modal_.empty() || modal_.back() == &f;
+}
+
+Form* Screen::form_at(Point p) const {
+    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) {
+        const Form* f = *it;
+        if (f->visible() && f->window_state() != WindowState::Minimized && f->bounds().contains(p))
+            return const_cast<Form*>(f);
+    }
+    return nullptr;
+}
+
+void Screen::activate(Form* f) {
+    if (f == active_) return;
+    if (f && (!f->visible() || f->window_state() == WindowState::Minimized)) return;
+    Form* old = active_;
+    active_ = f;
+    if (menus_->active()) menus_->close();
+    if (old) {
+        if (inside(focus_, old)) {
+            if (focus_ != old) old->active_control_ = focus_;
+            set_focus(nullptr);
+        }
+        old->set_active(false);
+    }
+    if (!f) return;
+    bring_to_front(*f);
+    Window* target = f->active_control_;
+    if (!target || !target->showing() || !target->effectively_enabled() ||
+        target->parent_form() != f) {
+        const auto list = f->tab_list();
+        target = list.empty() ? f : list.front();
+    }
+    set_focus(target);
+    if (active_ == f) f->set_active(true);
+}
+
+void Screen::activate_next(Form* leaving) {
+    if (active_ != leaving) return;
+    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) {
+        Form* f = *it;
+        if (f != leaving && f->visible() && f->window_state() != WindowState::Minimized &&
+            accepts_input(*f)) {
+            activate(f);
+            return;
+        }
+    }
+    activate(nullptr);
+}
+
+void Screen::set_focus(Window* w) {
+    if (w == focus_) return;
+    Window* old = focus_;
+    focus_ = w;
+    if (old) old->focus_changed(false);
+    if (w && focus_ == w) w->focus_changed(true);
+}
+
+Rect Screen::icon_rect(const Form& f) const {
+    const auto it = std::find(icons_.begin(), icons_.end(), &f);
+    if (it == icons_.end()) return {};
+    constexpr int slot_w = 76, slot_h = 64;
+    const int per_row = std::max(1, size_.width / slot_w);
+    const int i = static_cast<int>(it - icons_.begin());
+    const int x = 4 + (i % per_row) * slot_w;
+    const int y = size_.height - 4 - (i / per_row + 1) * slot_h;
+    return Rect::from_size(x, y, slot_w, slot_h);
+}
+
+// --- painting and presenting ---
+
+void Screen::paint_all() {
+    for (int pass = 0; pass < 4 && paint_pending_; ++pass) {
+        paint_pending_ = false;
+        const std::vector<Form*> forms = forms_;
+        for (Form* f : forms)
+            if (std::find(forms_.begin(), forms_.end(), f) != forms_.end() && f->visible())
+                paint_tree(*f);
+    }
+}
+
+void Screen::draw_desktop() {
+    frame_.fill(frame_.bounds(), gfx::to_pixel(gfx::sys_color(gfx::SysColor::Background)));
+    gfx::Canvas c(frame_);
+    for (const Form* f : icons_) {
+        if (!f->visible()) continue;
+        const Rect slot = icon_rect(*f);
+        const int ix = slot.left + (slot.width() - 32) / 2, iy = slot.top + 4;
+        if (f->icon.width() > 0) {
+            c.draw_surface(ix, iy, 32, 32, f->icon);
+        } else {
+            // A plain picture of a window.
+            c.pen = {gfx::colors::Black};
+            c.brush = {gfx::colors::White};
+            c.rectangle(ix + 2, iy + 4, ix + 30, iy + 28);
+            c.brush = {gfx::colors::Navy};
+            c.rectangle(ix + 2, iy + 4, ix + 30, iy + 10);
+        }
+        c.font = menu_font();
+        c.font.bold = false;
+        c.font.color = gfx::colors::White;
+        const Rect title{slot.left, iy + 36, slot.right, slot.bottom};
+        c.draw_text(title, f->caption(),
+                    gfx::text::Center | gfx::text::WordBreak | gfx::text::NoPrefix);
+    }
+}
+
+void Screen::compose() {
+    draw_desktop();
+    for (const Form* f : forms_) {
+        if (!f->visible() || f->window_state() == WindowState::Minimized) continue;
+        gfx::blit(frame_, {f->left(), f->top()}, f->surface_, f->surface_.bounds(),
+                  frame_.bounds());
+    }
+    menus_->draw(frame_);
+    tracking_->draw(frame_);
+}
+
+const gfx::Surface& Screen::frame() {
+    if (dirty_) {
+        compose();
+        dirty_ = false;
+    }
+    return frame_;
+}
+
+std::vector<Rect> Screen::changed_rects() {
+    std::vector<Rect> out;
+    if (first_present_) {
+        out.push_back(frame_.bounds());
+        return out;
+    }
+    constexpr int band = 16;
+    for (int y0 = 0; y0 < size_.height; y0 += band) {
+        const int y1 = std::min(size_.height, y0 + band);
+        int left = size_.width, right = 0;
+        for (int y = y0; y < y1; ++y) {
+            const gfx::Pixel* a = frame_.row(y);
+            const gfx::Pixel* b = shown_.row(y);
+            int x = 0;
+            while (x < size_.width && a[x] == b[x]) ++x;
+            if (x == size_.width) continue;
+            int r = size_.width;
+            while (r > x && a[r - 1] == b[r - 1]) --r;
+            left = std::min(left, x);
+            right = std::max(right, r);
+        }
+        if (left < right) {
+            const Rect r{left, y0, right, y1};
+            if (!out.empty() && out.back().bottom == y0 && out.back().left == left &&
+                out.back().right == right)
+                out.back().bottom = y1;
+            else
+                out.push_back(r);
+        }
+    }
+    return out;
+}
+
+void Screen::present(bool now) {
+    if (!display_) return;
+    // Not the tick counter: reading it runs the tick hook, which presents.
+    const auto t =
+        static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                       std::chrono::steady_clock::now().time_since_epoch())
+                                       .count());
+    if (!now && !first_present_ && t - last_present_ < 15) return;
+    if (!dirty_ && !first_present_) return;
+    frame();
+    const std::vector<Rect> changed = changed_rects();
+    last_present_ = t;
+    first_present_ = false;
+    if (changed.empty()) return;
+    for (const Rect& r : changed) gfx::blit(shown_, {r.left, r.top}, frame_, r, shown_.bounds());
+    ++frames_presented_;
+    display_->present(frame_, changed);
+}
+
+} // namespace platform::ui
