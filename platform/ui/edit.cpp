@@ -194,7 +194,7 @@ bool Edit::key_down(KeyEvent& e) {
 bool Edit::text_input(char32_t ch) {
     if (Window::text_input(ch)) return true;
     if (ch < 0x20) return false;
-    if (read_only_) return true;
+    if (read_only_ || (numbers_only && (ch < U'0' || ch > U'9'))) return true;
     std::string typed;
     sys::append_utf8(typed, ch);
     if (model_.type(typed)) commit_edit();

@@ -25,6 +25,8 @@ class Edit : public Window {
     void set_border(EditBorder b);
     // Whether the focus arriving by keyboard selects the whole text.
     bool auto_select = true;
+    // Whether typing takes only the digits 0 to 9.
+    bool numbers_only = false;
 
     int sel_start() const { return model_.sel_start(); }
     int sel_length() const { return model_.sel_length(); }

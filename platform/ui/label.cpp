@@ -38,6 +38,14 @@ unsigned Label::text_flags() const {
     return flags;
 }
 
+bool Label::mnemonic_pressed() {
+    if (!show_accel_char_ || !focus_control || !focus_control->showing() ||
+        !focus_control->effectively_enabled())
+        return false;
+    focus_control->set_focus();
+    return true;
+}
+
 void Label::caption_changed() {
     adjust_size();
     Window::caption_changed();

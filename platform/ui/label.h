@@ -28,6 +28,10 @@ class Label : public Window {
     // The text:: flags the label draws with.
     unsigned text_flags() const;
 
+    // The control that the label's "&" letter gives the focus to.
+    Window* focus_control = nullptr;
+    bool mnemonic_pressed() override;
+
   protected:
     void paint(gfx::Canvas& c) override;
     bool erases_background() const override { return false; }

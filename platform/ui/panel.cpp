@@ -38,12 +38,12 @@ void Panel::set_alignment(Alignment a) {
 }
 
 Rect Panel::client_insets() const {
-    const int b = border_style_ == BorderStyle::Single ? 1 : 0;
+    const int b = border_style_ != BorderStyle::None ? 1 : 0;
     return {b, b, b, b};
 }
 
 void Panel::paint_non_client(gfx::Canvas& c) {
-    if (border_style_ != BorderStyle::Single) return;
+    if (border_style_ == BorderStyle::None) return;
     c.brush.color = gfx::colors::WindowFrame;
     c.frame_rect(Rect::from_size(0, 0, width(), height()));
 }

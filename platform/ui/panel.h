@@ -3,16 +3,16 @@
 // which its client area begins), two bevels and a caption.
 
 #include "platform/ui/control_style.h"
+#include "platform/ui/form.h"
 #include "platform/ui/window.h"
 
 namespace platform::ui {
-
-enum class BorderStyle { None, Single };
 
 class Panel : public Window {
   public:
     Panel();
 
+    // Any style but None draws the thin black border.
     BorderStyle border_style() const { return border_style_; }
     void set_border_style(BorderStyle s);
     BevelCut bevel_outer() const { return bevel_outer_; }

@@ -1,0 +1,58 @@
+#pragma once
+// A push button: a windowed control that takes the focus, clicks on a mouse release inside it,
+// on Space, on Enter while focused and on its "&" letter; as the form's default button it
+// answers Enter, as its cancel button Esc. A modal result closes a modal form when clicked.
+
+#include "platform/ui/window.h"
+
+namespace platform::ui {
+
+class Button : public Window {
+  public:
+    Button();
+
+    // Enter in the form clicks the default button; its border is drawn heavier.
+    bool is_default() const { return default_; }
+    void set_default(bool d);
+    // Esc in the form clicks the cancel button.
+    bool is_cancel() const { return cancel_; }
+    void set_cancel(bool c) { cancel_ = c; }
+    // Given to the form when clicked (0: none); a modal form closes with it.
+    int modal_result() const { return modal_result_; }
+    void set_modal_result(int r) { modal_result_ = r; }
+
+    // The pressed look, as the mouse or Space shows it.
+    bool is_down() const { return (mouse_down_ && mouse_inside_) || space_down_; }
+
+    bool is_default_button() const override { return default_; }
+    bool is_cancel_button() const override { return cancel_; }
+    void click() override;
+    bool mnemonic_pressed() override;
+    bool can_focus() const override { return true; }
+
+  protected:
+    void paint(gfx::Canvas& c) override;
+    // Draws caption (and picture) into `content`, already moved down-right when pressed, and
+    // returns the rectangle the focus frame goes around.
+    virtual Rect paint_content(gfx::Canvas& c, const Rect& content);
+    // Whether the heavy border shows: on the default button unless another button has the
+    // focus, and on a focused button.
+    bool shows_default_border() const;
+
+    void mouse_down(const MouseEvent& e) override;
+    void mouse_move(const MouseEvent& e) override;
+    void mouse_up(const MouseEvent& e) override;
+    bool key_down(KeyEvent& e) override;
+    bool key_up(KeyEvent& e) override;
+    void focus_changed(bool has_focus) override;
+
+  private:
+    bool default_ = false;
+    bool cancel_ = false;
+    int modal_result_ = mrNone;
+    bool mouse_down_ = false;
+    bool mouse_inside_ = false;
+    bool space_down_ = false;
+};
+
+} // namespace platform::ui
