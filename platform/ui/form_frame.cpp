@@ -49,7 +49,7 @@ void caption_button(Canvas& c, const Rect& r, bool up, bool pressed) {
     const int off = pressed ? 1 : 0;
     const int cx = (r.left + r.right) / 2 + off, cy = (r.top + r.bottom) / 2 + off;
     for (int i = 0; i < 4; ++i) {
-        const int y = up ? cy - 2 + i : cy + 1 - i;
+        const int y = up ? cy + 1 - i : cy - 2 + i;
         hline(c, cx - 3 + i, cx + 4 - i, y, sys(gfx::SysColor::BtnText));
     }
 }

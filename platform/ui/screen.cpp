@@ -214,6 +214,12 @@ void Screen::activate_next(Form* leaving) {
     activate(nullptr);
 }
 
+void Screen::release_capture() {
+    capture_ = nullptr;
+    if (pressed_) pressed_->pressed_ = false;
+    pressed_ = nullptr;
+}
+
 void Screen::set_focus(Window* w) {
     if (w == focus_) return;
     Window* old = focus_;

@@ -66,7 +66,8 @@ class Screen {
     // Mouse capture: every mouse event goes to this window until released.
     Window* capture() const { return capture_; }
     void set_capture(Window* w) { capture_ = w; }
-    void release_capture() { capture_ = nullptr; }
+    // Also ends the hold of the window that took the last button press.
+    void release_capture();
     // Keyboard focus; a form without a focusable control has the focus itself.
     Window* focus() const { return focus_; }
     void set_focus(Window* w);

@@ -1,0 +1,288 @@
+#include "platform/ui/frame_tracker.h"
+#include "platform/ui/menu_tracker.h"
+#include "ui_fixture.h"
+
+#include <cstdlib>
+
+namespace ui_test {
+namespace {
+
+struct Recorder {
+    std::vector<std::string> log;
+    void bind(Window& w, const std::string& name) {
+        w.on_mouse_down = [this, name](Window&, const MouseEvent& e) {
+            log.push_back(name + " down " + std::to_string(e.x) + "," + std::to_string(e.y));
+        };
+        w.on_mouse_move = [this, name](Window&, const MouseEvent& e) {
+            log.push_back(name + " move " + std::to_string(e.x) + "," + std::to_string(e.y));
+        };
+        w.on_mouse_up = [this, name](Window&, const MouseEvent& e) {
+            log.push_back(name + " up " + std::to_string(e.x) + "," + std::to_string(e.y));
+        };
+    }
+};
+
+class Input : public UiTest {};
+
+TEST_F(Input, APressCapturesTheMouseUntilRelease) {
+    Form& f = shown_form();
+    Window& a = f.add<Window>();
+    a.set_bounds(10, 10, 50, 50);
+    Window& b = f.add<Window>(Window::Kind::Graphic); // graphic controls get events too
+    b.set_bounds(100, 10, 50, 50);
+    Recorder r;
+    r.bind(a, "a");
+    r.bind(b, "b");
+    input().mouse_down(at(a, 5, 5));
+    input().move(at(b, 5, 5));
+    input().mouse_up(at(b, 5, 5));
+    input().move(at(b, 6, 6));
+    run();
+    EXPECT_EQ(r.log,
+              (std::vector<std::string>{"a down 5,5", "a move 95,5", "a up 95,5", "b move 6,6"}));
+}
+
+TEST_F(Input, ExplicitCaptureTakesEveryMouseEvent) {
+    Form& f = shown_form();
+    Window& a = f.add<Window>();
+    a.set_bounds(10, 10, 50, 50);
+    Recorder r;
+    r.bind(a, "a");
+    r.bind(f, "form");
+    scr().set_capture(&a);
+    input().move(at(f, 200, 100));
+    run();
+    scr().release_capture();
+    input().move(at(f, 200, 100));
+    run();
+    EXPECT_EQ(r.log, (std::vector<std::string>{"a move 190,90", "form move 200,100"}));
+}
+
+TEST_F(Input, ClickGoesToTheDeepestControlAndRaisesOnClick) {
+    Form& f = shown_form();
+    Window& panel = f.add<Window>();
+    panel.set_bounds(10, 10, 100, 100);
+    Window& box = panel.add<Window>(Window::Kind::Graphic);
+    box.set_bounds(0, 0, 99, 99);
+    int box_clicks = 0, panel_clicks = 0;
+    box.on_click = [&](Window&) { ++box_clicks; };
+    panel.on_click = [&](Window&) { ++panel_clicks; };
+    input().click(at(box, 20, 20));
+    input().click(at(panel, 99, 99)); // outside the box
+    run();
+    EXPECT_EQ(box_clicks, 1);
+    EXPECT_EQ(panel_clicks, 1);
+}
+
+TEST_F(Input, ActivationEventsFollowClicksAndShowing) {
+    std::vector<std::string> log;
+    Form& one = shown_form(Rect::from_size(10, 10, 300, 200));
+    one.on_activate = [&](Window&) { log.push_back("one on"); };
+    one.on_deactivate = [&](Window&) { log.push_back("one off"); };
+    Form& two = app().create_form<Form>();
+    two.set_bounds(400, 10, 300, 200);
+    two.on_activate = [&](Window&) { log.push_back("two on"); };
+    two.on_deactivate = [&](Window&) { log.push_back("two off"); };
+    two.show();
+    input().click(at(one, 10, 10));
+    input().click(at(one, 20, 20)); // already active
+    run();
+    two.hide();
+    EXPECT_EQ(log, (std::vector<std::string>{"one off", "two on", "two off", "one on"}));
+    EXPECT_TRUE(one.active());
+    EXPECT_EQ(scr().forms().back(), &one);
+}
+
+class Menus : public UiTest {
+  protected:
+    void SetUp() override {
+        Form& f = shown_form(Rect::from_size(100, 100, 400, 300));
+        form = &f;
+        MainMenu& m = f.menu();
+        MenuItem& spiel = m.add("&Spiel");
+        spiel.add("&Neues Spiel", [this](MenuItem&) { log.push_back("neu"); });
+        spiel.add("&Spiel abbrechen", [this](MenuItem&) { log.push_back("abbrechen"); });
+        spiel.add_separator();
+        spiel.add("&Beenden", [this](MenuItem&) { log.push_back("beenden"); });
+        MenuItem& opt = m.add("&Optionen");
+        opt.add("&Einstellen", [this](MenuItem&) { log.push_back("einstellen"); });
+        run();
+    }
+    Point bar_item(int i) {
+        const Rect bar = form->menu_bar_rect().offset(form->left(), form->top());
+        const auto slots = layout_menu_bar(*form->main_menu(), bar.width());
+        const Rect r = slots[static_cast<std::size_t>(i)].rect.offset(bar.left, bar.top);
+        return {r.left + 5, r.top + 5};
+    }
+    Point popup_item(int i) {
+        const Rect r = scr().menus().popup_items()[static_cast<std::size_t>(i)].second;
+        return {r.left + 5, r.top + 5};
+    }
+    Form* form = nullptr;
+    std::vector<std::string> log;
+};
+
+TEST_F(Menus, KeyboardOpensWalksAndRuns) {
+    input().key('S', shift::Alt);
+    input().key(keys::Down);
+    input().key(keys::Down); // over the separator's neighbour
+    input().key(keys::Return);
+    run();
+    EXPECT_EQ(log, (std::vector<std::string>{"beenden"}));
+    EXPECT_FALSE(scr().menus().active());
+
+    // Alt alone selects the bar; Right moves on; Enter opens, a letter runs.
+    input().key(keys::Menu);
+    input().key(keys::Right);
+    input().key(keys::Return);
+    input().key('E');
+    run();
+    EXPECT_EQ(log.back(), "einstellen");
+
+    // Esc closes the drop-down first, then leaves the bar.
+    input().key('S', shift::Alt);
+    input().key(keys::Escape);
+    run();
+    EXPECT_TRUE(scr().menus().active());
+    EXPECT_FALSE(scr().menus().open());
+    input().key(keys::Escape);
+    run();
+    EXPECT_FALSE(scr().menus().active());
+    EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(Menus, MouseOpensAndRuns) {
+    input().click(bar_item(0));
+    run();
+    ASSERT_TRUE(scr().menus().open());
+    session.save_png(::testing::TempDir() + "menu_open.png");
+    input().move(bar_item(1)); // switches to the other drop-down
+    run();
+    EXPECT_EQ(scr().menus().popup_menu(), form->main_menu()->items()[1].get());
+    input().click(popup_item(0));
+    run();
+    EXPECT_EQ(log, (std::vector<std::string>{"einstellen"}));
+    // A click elsewhere closes the menu without running anything.
+    input().click(bar_item(0));
+    input().click(at(*form, 200, 200));
+    run();
+    EXPECT_FALSE(scr().menus().active());
+    EXPECT_EQ(log.size(), 1u);
+}
+
+TEST_F(Menus, TheClientAreaGetsNoClickThatClosedTheMenu) {
+    int clicks = 0;
+    form->on_mouse_down = [&](Window&, const MouseEvent&) { ++clicks; };
+    input().click(bar_item(0));
+    input().click(at(*form, 200, 200));
+    run();
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(Menus, SystemMenuHasTheGermanEntries) {
+    std::vector<std::string> captions;
+    for (const auto& item : form->system_menu().items())
+        if (item->visible) captions.push_back(item->caption + item->shortcut_text);
+    EXPECT_EQ(captions,
+              (std::vector<std::string>{"&Wiederherstellen", "&Verschieben", "&Größe ändern",
+                                        "Mi&nimieren", "Ma&ximieren", "-", "&SchließenAlt+F4"}));
+    form->set_border_icons({true, true, false});
+    input().key(keys::Space, shift::Alt);
+    run();
+    ASSERT_TRUE(scr().menus().open());
+    session.save_png(::testing::TempDir() + "system_menu.png");
+    input().key('S'); // Schließen
+    run();
+    EXPECT_TRUE(app().terminated());
+}
+
+class Frames : public UiTest {};
+
+TEST_F(Frames, SizingDrawsAnOutlineAndAppliesOneSizeChangeOnRelease) {
+    Form& f = shown_form(Rect::from_size(100, 100, 300, 200));
+    std::vector<Size> sizes;
+    f.on_resize = [&](Window& w) { sizes.push_back({w.width(), w.height()}); };
+    const Point corner{f.bounds().right - 2, f.bounds().bottom - 2};
+    input().mouse_down(corner);
+    input().move({corner.x + 10, corner.y + 10});
+    input().move({corner.x + 30, corner.y + 40});
+    run();
+    EXPECT_TRUE(sizes.empty());
+    EXPECT_EQ(scr().tracking().outline(), Rect::from_size(100, 100, 330, 240));
+    EXPECT_EQ(f.width(), 300);
+    input().mouse_up({corner.x + 30, corner.y + 40});
+    run();
+    EXPECT_EQ(sizes, (std::vector<Size>{{330, 240}}));
+    EXPECT_EQ(f.bounds(), Rect::from_size(100, 100, 330, 240));
+
+    // Moving by the caption keeps the size and sends no size change.
+    input().mouse_down({150, 110});
+    input().move({170, 130});
+    input().mouse_up({170, 130});
+    run();
+    EXPECT_EQ(f.bounds(), Rect::from_size(120, 120, 330, 240));
+    EXPECT_EQ(sizes.size(), 1u);
+}
+
+TEST_F(Frames, MinimisingAndRestoringSendNoSizeChange) {
+    Form& f = shown_form(Rect::from_size(100, 100, 300, 200));
+    f.set_border_icons({true, true, false});
+    int resizes = 0;
+    f.on_resize = [&](Window&) { ++resizes; };
+    const Rect min = f.minimize_box_rect().offset(f.left(), f.top());
+    input().click({min.left + 5, min.top + 5});
+    run();
+    EXPECT_EQ(f.window_state(), WindowState::Minimized);
+    EXPECT_FALSE(scr().form_at({150, 150}));
+    session.save_png(::testing::TempDir() + "minimised.png");
+    const Rect icon = scr().icon_rect(f);
+    input().double_click({icon.left + 30, icon.top + 10});
+    run();
+    EXPECT_EQ(f.window_state(), WindowState::Normal);
+    EXPECT_EQ(f.bounds(), Rect::from_size(100, 100, 300, 200));
+    EXPECT_EQ(resizes, 0);
+    EXPECT_TRUE(f.active());
+}
+
+TEST_F(Frames, DoubleClickOnTheSystemBoxAndAltF4Close) {
+    Form& f = shown_form();
+    Form& other = app().create_form<Form>();
+    other.set_bounds(500, 100, 200, 100);
+    other.show();
+    run();
+    input().key(keys::F4, shift::Alt);
+    run();
+    EXPECT_FALSE(other.visible());
+    EXPECT_TRUE(f.active());
+    const Rect sb = f.system_box_rect().offset(f.left(), f.top());
+    input().double_click({sb.left + 2, sb.top + 2});
+    run();
+    EXPECT_FALSE(f.visible());
+    EXPECT_TRUE(app().terminated());
+}
+
+TEST(ScreenSize, ChosenByTheSettingOrTheHostsUsableArea) {
+    unsetenv("DNK_SCREEN");
+    EXPECT_EQ(choose_screen_size(std::nullopt), (Size{1024, 768}));
+    EXPECT_EQ(choose_screen_size(Size{1920, 1040}), (Size{1024, 768}));
+    EXPECT_EQ(choose_screen_size(Size{1024, 740}), (Size{800, 600}));
+    EXPECT_EQ(choose_screen_size(Size{800, 560}), (Size{640, 480}));
+    setenv("DNK_SCREEN", "640x480", 1);
+    EXPECT_EQ(choose_screen_size(Size{1920, 1040}), (Size{640, 480}));
+    setenv("DNK_SCREEN", "groß", 1);
+    EXPECT_EQ(choose_screen_size(Size{1920, 1040}), (Size{1024, 768}));
+    unsetenv("DNK_SCREEN");
+}
+
+TEST_F(Input, MetricsAreThoseOfTheScreen) {
+    EXPECT_EQ(get_system_metrics(SM_CXSCREEN), 1024);
+    EXPECT_EQ(get_system_metrics(SM_CYSCREEN), 768);
+    EXPECT_EQ(get_system_metrics(SM_CYCAPTION), 20);
+    EXPECT_EQ(get_system_metrics(SM_CYMENU), 18);
+    EXPECT_EQ(get_system_metrics(SM_CXFRAME), 4);
+    EXPECT_EQ(get_system_metrics(SM_CYDLGFRAME), 4);
+    EXPECT_EQ(get_system_metrics(SM_CXBORDER), 1);
+}
+
+} // namespace
+} // namespace ui_test

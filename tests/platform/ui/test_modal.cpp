@@ -1,0 +1,166 @@
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+#include "platform/ui/message_box.h"
+#include "ui_fixture.h"
+
+#include <stdexcept>
+
+namespace ui_test {
+namespace {
+
+class Modal : public UiTest {
+  protected:
+    void SetUp() override {
+        app().set_title("Testspiel");
+        Form& m = shown_form(Rect::from_size(100, 100, 400, 300));
+        main = &m;
+        m.on_mouse_down = [this](Window&, const MouseEvent&) { ++main_clicks; };
+        m.on_key_down = [this](Window&, KeyEvent&) { ++main_keys; };
+        Form& d = app().create_form<Form>();
+        d.set_border_style(BorderStyle::Dialog);
+        d.set_caption("Dialog");
+        d.set_bounds(200, 150, 200, 120);
+        Button& b = d.add<Button>();
+        b.set_caption("OK");
+        b.set_bounds(10, 10, 80, 26);
+        b.set_modal_result(mrOk);
+        b.set_default(true);
+        dialog = &d;
+        ok = &b;
+    }
+
+    Form* main = nullptr;
+    Form* dialog = nullptr;
+    Button* ok = nullptr;
+    int main_clicks = 0, main_keys = 0;
+};
+
+TEST_F(Modal, ReturnsTheButtonsResultWhileTheMainWindowGetsNoInput) {
+    bool main_painted = false;
+    input().set_script([&](const Form* modal) {
+        ASSERT_EQ(modal, dialog);
+        ASSERT_TRUE(dialog->active());
+        main->on_paint = [&](Window&) { main_painted = true; };
+        main->invalidate();
+        input().click(at(*main, 5, 5)); // outside the dialog: ignored
+        input().click(at(*ok, 3, 3));
+        input().set_script({});
+    });
+    EXPECT_EQ(dialog->show_modal(), mrOk);
+    EXPECT_EQ(main_clicks, 0);
+    EXPECT_TRUE(main_painted);
+    EXPECT_FALSE(dialog->visible());
+    EXPECT_TRUE(main->active());
+}
+
+TEST_F(Modal, EnterPressesTheDefaultButtonEscAndCloseCancel) {
+    struct Case {
+        const char* what;
+        std::function<void()> queue;
+        int result;
+    };
+    const Case cases[] = {
+        {"Enter", [&] { input().key(keys::Return); }, mrOk},
+        {"Esc", [&] { input().key(keys::Escape); }, mrCancel},
+        {"Alt+F4", [&] { input().key(keys::F4, shift::Alt); }, mrCancel},
+        {"system box",
+         [&] {
+             const Rect sb = dialog->system_box_rect().offset(dialog->left(), dialog->top());
+             input().double_click({sb.left + 3, sb.top + 3});
+         },
+         mrCancel},
+    };
+    for (const Case& c : cases) {
+        input().set_script([&](const Form*) {
+            c.queue();
+            input().set_script({});
+        });
+        EXPECT_EQ(dialog->show_modal(), c.result) << c.what;
+        EXPECT_EQ(main_keys, 0) << c.what;
+        EXPECT_FALSE(dialog->visible()) << c.what;
+        EXPECT_FALSE(app().terminated()) << c.what;
+    }
+}
+
+TEST_F(Modal, ALoopWithoutInputFailsInsteadOfHanging) {
+    EXPECT_THROW(dialog->show_modal(), InputExhausted);
+    EXPECT_FALSE(dialog->visible());
+    EXPECT_TRUE(scr().modal_stack().empty());
+    EXPECT_TRUE(main->active());
+}
+
+TEST_F(Modal, ShowingAVisibleFormModallyIsRefused) {
+    dialog->show();
+    EXPECT_THROW(dialog->show_modal(), std::logic_error);
+}
+
+TEST_F(Modal, AnExceptionInAHandlerShowsTheErrorBoxAndTheLoopGoesOn) {
+    int handled = 0;
+    main->on_mouse_down = [&](Window&, const MouseEvent& e) {
+        if (e.x < 50) throw std::runtime_error("Datei nicht gefunden");
+        ++handled;
+    };
+    std::string box_caption, box_text;
+    input().set_script([&](const Form* modal) {
+        ASSERT_NE(modal, nullptr);
+        box_caption = modal->caption();
+        for (const auto& c : modal->children())
+            if (c->name == "Text") box_text = c->caption();
+        input().key(keys::Return);
+        input().click(at(*main, 100, 10)); // the next event after the box
+        input().set_script({});
+    });
+    input().click(at(*main, 10, 10)); // throws
+    run();
+    EXPECT_EQ(box_caption, "Testspiel");
+    EXPECT_EQ(box_text, "Datei nicht gefunden.");
+    EXPECT_EQ(handled, 1);
+    EXPECT_TRUE(main->active());
+}
+
+TEST_F(Modal, AnErrorInTheCreationHandlerLeavesTheFormCreated) {
+    struct Failing : Form {
+        Failing() {
+            on_create = [](Window&) { throw std::runtime_error("Klang fehlt"); };
+        }
+    };
+    int boxes = 0;
+    input().set_script([&](const Form* modal) {
+        if (modal) ++boxes, input().key(keys::Return);
+    });
+    Failing& f = app().create_form<Failing>();
+    EXPECT_EQ(boxes, 1);
+    EXPECT_FALSE(f.visible());
+}
+
+TEST_F(Modal, MessageBoxShowsCaptionTextAndOk) {
+    std::string caption;
+    BorderStyle style = BorderStyle::None;
+    int middle = 0;
+    input().set_script([&](const Form* modal) {
+        ASSERT_NE(modal, nullptr);
+        caption = modal->caption();
+        style = modal->border_style();
+        middle = modal->left() + modal->width() / 2;
+        session.save_png(::testing::TempDir() + "message_box.png");
+        input().key(keys::Space); // the focused OK button
+    });
+    EXPECT_EQ(message_box("Das Spiel wurde erfolgreich installiert.", "Installation beendet."),
+              IDOK);
+    EXPECT_EQ(caption, "Installation beendet.");
+    EXPECT_EQ(style, BorderStyle::Dialog);
+    EXPECT_NEAR(middle, 512, 1); // centred on the screen
+}
+
+TEST_F(Modal, ClosingTheMainFormEndsTheApplication) {
+    int closes = 0;
+    main->on_close = [&](Window&, CloseAction&) { ++closes; };
+    input().close(); // the host window
+    app().run();
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(app().terminated());
+    EXPECT_FALSE(main->visible());
+}
+
+} // namespace
+} // namespace ui_test
