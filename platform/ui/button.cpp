@@ -119,14 +119,12 @@ void Button::mouse_move(const MouseEvent& e) {
 }
 
 void Button::mouse_up(const MouseEvent& e) {
-    const bool clicked =
-        mouse_down_ && e.button == MouseButton::Left && client_rect().contains(e.pos());
     if (e.button == MouseButton::Left && mouse_down_) {
         mouse_down_ = mouse_inside_ = false;
         invalidate();
     }
+    // The window clicks when the press began on it and ends inside it.
     Window::mouse_up(e);
-    if (clicked) click();
 }
 
 bool Button::key_down(KeyEvent& e) {

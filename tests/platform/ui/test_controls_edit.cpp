@@ -65,3 +65,92 @@ TEST(EditText, CaretKeysAndShiftSelection) {
 }
 
 } // namespace
+
+// The edit field on the headless screen: typing, keys and focus.
+
+#include "platform/ui/edit.h"
+#include "ui_fixture.h"
+
+namespace ui_test {
+namespace {
+
+class EditField : public UiTest {
+  protected:
+    Edit& make_edit(Form& f, int top = 10) {
+        auto& e = f.add<Edit>();
+        e.set_bounds(10, top, 232, 30);
+        return e;
+    }
+};
+
+TEST_F(EditField, NameEntryTypingReplacesTheSelectionAndStopsAtFifty) {
+    Form& f = shown_form();
+    Edit& e = make_edit(f);
+    e.set_max_length(50);
+    e.set_text("Alter Name");
+    int changes = 0;
+    e.on_change = [&](Window&) { ++changes; };
+    e.select_all();
+    f.set_active_control(&e);
+    run();
+    input().text("N");
+    run();
+    EXPECT_EQ(e.text(), "N");
+    input().text(std::string(60, 'x'));
+    run();
+    EXPECT_EQ(e.text(), "N" + std::string(49, 'x'));
+    input().key(keys::Home);
+    input().key(keys::Right, shift::Shift);
+    input().key(keys::Delete);
+    input().key(keys::End);
+    input().key(keys::Back);
+    run();
+    EXPECT_EQ(e.text(), std::string(48, 'x'));
+    EXPECT_EQ(changes, 1 + 49 + 2) << "one change a character that got in, none for the rest";
+}
+
+TEST_F(EditField, OnlyWindows1252CharactersAndNothingWhenReadOnly) {
+    Form& f = shown_form();
+    Edit& e = make_edit(f);
+    f.set_active_control(&e);
+    run();
+    input().text("5 €");
+    input().text("✓");
+    input().text("ä");
+    run();
+    EXPECT_EQ(e.text(), "5 €ä");
+
+    e.set_read_only(true);
+    input().text("x");
+    input().key(keys::Back);
+    input().key(keys::Home);
+    input().key(keys::Delete);
+    run();
+    EXPECT_EQ(e.text(), "5 €ä");
+    EXPECT_EQ(e.caret(), 0) << "the caret still moves";
+}
+
+TEST_F(EditField, TabSkipsAFieldWithoutTabStopAndKeyboardFocusSelectsAll) {
+    Form& f = shown_form();
+    Edit& first = make_edit(f, 10);
+    Edit& skipped = make_edit(f, 50);
+    Edit& third = make_edit(f, 90);
+    skipped.tab_stop = false;
+    skipped.set_read_only(true);
+    third.set_text("abc");
+    f.set_active_control(&first);
+    run();
+    input().key(keys::Tab);
+    run();
+    EXPECT_TRUE(third.focused());
+    EXPECT_EQ(third.sel_start(), 0);
+    EXPECT_EQ(third.sel_length(), 3);
+    // A click puts the caret where it points instead.
+    input().click(at(third, 1, 5));
+    run();
+    EXPECT_EQ(third.sel_length(), 0);
+    EXPECT_EQ(third.caret(), 0);
+}
+
+} // namespace
+} // namespace ui_test
