@@ -57,3 +57,148 @@ TEST(ColorModel, BasicColoursAreDistinctAndHoldTheVgaColours) {
 }
 
 } // namespace
+
+// The dialog itself, driven on the headless screen.
+
+#include "platform/ui/color_dialog.h"
+#include "platform/ui/color_dialog_form.h"
+#include "ui_fixture.h"
+
+#include <functional>
+
+namespace ui_test {
+namespace {
+
+using platform::gfx::rgb;
+
+class ColorDialogTest : public UiTest {
+  protected:
+    ColorDialog dialog;
+
+    // Runs the dialog; `script` queues input once it waits, with the form at hand.
+    bool execute(const std::function<void(ColorDialogForm&)>& script) {
+        int rounds = 0;
+        input().set_script([&](const Form* modal) {
+            if (modal == &dialog.form() && rounds++ == 0) script(dialog.form());
+        });
+        return dialog.execute();
+    }
+    // Alt with a letter as the host sends it: the key, the text it makes, the release.
+    void alt(char letter) {
+        input().key_down(letter, shift::Alt);
+        input().text(std::string(1, static_cast<char>(letter - 'A' + 'a')));
+        input().key_up(letter, shift::Alt);
+    }
+    // Digits typed as the host sends them: key, text, release.
+    void type(const std::string& digits) {
+        for (char d : digits) {
+            input().key_down(d);
+            input().text(std::string(1, d));
+            input().key_up(d);
+        }
+    }
+    static Point swatch(const ColorGrid& g, int i) {
+        const Rect r = g.swatch_rect(i);
+        return at(g, r.left + r.width() / 2, r.top + r.height() / 2);
+    }
+};
+
+TEST_F(ColorDialogTest, OpensPresetToItsColourAndOkGivesThePickedBasicColour) {
+    shown_form(Rect::from_size(100, 80, 500, 400));
+    const int orange = *find_color(basic_colors(), rgb(255, 128, 0));
+    const int navy = *find_color(basic_colors(), rgb(0, 0, 128));
+    dialog.set_color(rgb(255, 128, 0));
+    EXPECT_TRUE(execute([&](ColorDialogForm& f) {
+        EXPECT_EQ(f.caption(), "Farbe");
+        EXPECT_EQ(f.basic->selected(), orange);
+        EXPECT_EQ(f.red_edit->text(), "255");
+        EXPECT_EQ(f.hue_edit->text(), "20");
+        EXPECT_FALSE(f.define_part_open());
+        input().click(swatch(*f.basic, navy));
+        input().click(at(*f.ok_button, 5, 5));
+    }));
+    EXPECT_EQ(dialog.color(), rgb(0, 0, 128));
+    EXPECT_FALSE(dialog.form().visible());
+}
+
+TEST_F(ColorDialogTest, AbbrechenAndEscapeLeaveTheColour) {
+    shown_form();
+    dialog.set_color(0x123456);
+    EXPECT_FALSE(execute([&](ColorDialogForm& f) {
+        EXPECT_EQ(f.basic->selected(), -1) << "not a basic colour";
+        EXPECT_EQ(f.current(), 0x123456);
+        input().click(swatch(*f.basic, 0));
+        input().click(at(*f.cancel_button, 5, 5));
+    }));
+    EXPECT_EQ(dialog.color(), 0x123456);
+    EXPECT_FALSE(execute([&](ColorDialogForm& f) {
+        input().click(swatch(*f.basic, 3));
+        input().key(keys::Escape);
+    }));
+    EXPECT_EQ(dialog.color(), 0x123456);
+}
+
+TEST_F(ColorDialogTest, DefiningByRedGreenBlueAndAddingToTheCustomColours) {
+    shown_form();
+    dialog.set_color(rgb(255, 0, 0));
+    EXPECT_TRUE(execute([&](ColorDialogForm& f) {
+        input().click(at(*f.define_button, 5, 5));
+        // Alt+R gives the red field the focus with its text selected; typing replaces it.
+        alt('R');
+        type("200");
+        input().key(keys::Tab);
+        type("100");
+        input().key(keys::Tab);
+        type("50");
+        input().click(at(*f.add_button, 5, 5));
+        input().click(at(*f.ok_button, 5, 5));
+    }));
+    const auto expected = rgb(200, 100, 50);
+    EXPECT_EQ(dialog.color(), expected);
+    EXPECT_EQ(dialog.custom_colors()[0], expected);
+    const ColorDialogForm& f = dialog.form();
+    EXPECT_TRUE(f.define_part_open());
+    const Hls hls = rgb_to_hls(expected);
+    EXPECT_EQ(f.hue_edit->text(), std::to_string(hls.hue));
+    EXPECT_EQ(f.sat_edit->text(), std::to_string(hls.saturation));
+    EXPECT_EQ(f.lum_edit->text(), std::to_string(hls.luminance));
+
+    // Next time the colour is found among the custom colours.
+    dialog.set_color(expected);
+    EXPECT_FALSE(execute([&](ColorDialogForm& g) {
+        EXPECT_EQ(g.custom->selected(), 0);
+        EXPECT_EQ(g.basic->selected(), -1);
+        input().key(keys::Escape);
+    }));
+}
+
+TEST_F(ColorDialogTest, HueSaturationLuminanceEditsAndTheSpectrumSetTheColour) {
+    shown_form();
+    dialog.full_open = true;
+    dialog.set_color(rgb(0, 0, 0));
+    EXPECT_TRUE(execute([&](ColorDialogForm& f) {
+        EXPECT_TRUE(f.define_part_open());
+        alt('T');
+        type("80"); // green
+        alt('S');
+        type("240");
+        alt('H');
+        type("999"); // more than the range: held at 240
+        input().key(keys::Return);
+    }));
+    EXPECT_EQ(dialog.color(), rgb(255, 255, 255));
+    EXPECT_EQ(dialog.form().lum_edit->text(), "240");
+
+    EXPECT_TRUE(execute([&](ColorDialogForm& f) {
+        alt('H');
+        type("120");
+        // Hue 160 (blue) at full saturation, on the spectrum.
+        const Point p = f.spectrum->point_of(160, 240);
+        input().click(f.spectrum->client_to_screen(p));
+        input().key(keys::Return);
+    }));
+    EXPECT_EQ(dialog.color(), rgb(0, 0, 255));
+}
+
+} // namespace
+} // namespace ui_test
