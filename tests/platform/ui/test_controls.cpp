@@ -1,9 +1,11 @@
 // Panels, paint boxes and labels on the headless screen, checked by their pixels.
 
 #include "platform/ui/bevel.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/paint_box.h"
 #include "platform/ui/panel.h"
+#include "platform/ui/shape.h"
 #include "ui_fixture.h"
 
 namespace ui_test {
@@ -151,6 +153,25 @@ TEST_F(Controls, BevelLinesShowShadowThenHighlight) {
     run();
     EXPECT_EQ(pixel(bevel.client_to_screen({0, 3})), 0xFFFFFFu);
     EXPECT_EQ(pixel(bevel.client_to_screen({1, 3})), 0x808080u);
+}
+
+TEST_F(Controls, ShapeAndStretchedImageWithTheirTransparentColour) {
+    Form& f = shown_form();
+    auto& shape = f.add<Shape>();
+    shape.set_bounds(10, 10, 20, 10);
+    auto& image = f.add<Image>();
+    image.set_bounds(40, 10, 8, 8);
+    gfx::Surface pic(2, 2, 0x0000FF);
+    pic.set(0, 1, 0x808000); // bottom-left: the transparent colour
+    image.set_picture(pic);
+    image.set_stretch(true);
+    image.set_transparent(true);
+    run();
+    EXPECT_EQ(pixel(shape.client_to_screen({0, 0})), 0x000000u);
+    EXPECT_EQ(pixel(shape.client_to_screen({19, 9})), 0x000000u);
+    EXPECT_EQ(pixel(shape.client_to_screen({5, 5})), 0xFFFFFFu);
+    EXPECT_EQ(pixel(image.client_to_screen({7, 0})), 0x0000FFu) << "stretched to 8 x 8";
+    EXPECT_EQ(pixel(image.client_to_screen({1, 6})), 0xC0C0C0u) << "the form shows through";
 }
 
 } // namespace
