@@ -9,7 +9,7 @@
 namespace dnk {
 
 class TCenteredForm : public platform::ui::Form {
-public:
+  public:
     // A fixed dialog with its caption, client size and font, hidden until shown.
     TCenteredForm(std::string_view caption, int client_width, int client_height,
                   const platform::gfx::Font& font);

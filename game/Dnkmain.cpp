@@ -1,0 +1,199 @@
+#include "game/Dnkmain.h"
+
+#include "game/board/anordnen.h"
+#include "game/board/hauptfenster.h"
+#include "game/board/neuzeichnen.h"
+#include "game/board/stift.h"
+#include "game/model/geheimcode.h"
+#include "game/model/punkte.h"
+#include "game/model/spielstand.h"
+#include "game/settings/einstellungen.h"
+#include "game/sound/Dnkinfo.h"
+#include "game/sound/soundbank.h"
+#include "game/spielzug.h"
+#include "platform/ui/application.h"
+
+#include <cstddef>
+#include <exception>
+
+// The program's icon, compiled in from data/icon/dnk.png.
+extern const unsigned char dnk_icon_png[];
+extern const std::size_t dnk_icon_png_size;
+
+namespace dnk {
+
+namespace ui = platform::ui;
+namespace gfx = platform::gfx;
+
+namespace {
+
+ui::Panel& Rahmen(ui::Panel& p, const char* name) {
+    p.name = name;
+    p.set_border_style(ui::BorderStyle::Single);
+    p.set_bevel_outer(ui::BevelCut::None);
+    return p;
+}
+
+ui::PaintBox& Malflaeche(ui::PaintBox& pb, const char* name) {
+    pb.name = name;
+    pb.parent_color = false;
+    pb.set_color(gfx::colors::BtnFace);
+    return pb;
+}
+
+ui::Button& Knopf(ui::Button& b, const char* name, const char* caption) {
+    b.name = name;
+    b.set_caption(caption);
+    return b;
+}
+
+} // namespace
+
+TMainWindow::TMainWindow()
+    : Punkte_label(add<ui::Label>()), Punkte(Rahmen(add<ui::Panel>(), "Punkte")),
+      Auswahl(Rahmen(add<ui::Panel>(), "Auswahl")),
+      Auswahl_PB(Malflaeche(Auswahl.add<ui::PaintBox>(), "Auswahl_PB")),
+      go(Knopf(add<ui::Button>(), "go", "&Ich hab's!")),
+      Neu(Knopf(add<ui::Button>(), "Neu", "&Neues Spiel")),
+      Loesung(Rahmen(add<ui::Panel>(), "Loesung")),
+      Loesung_PB(Malflaeche(Loesung.add<ui::PaintBox>(), "Loesung_PB")),
+      Brett(Rahmen(add<ui::Panel>(), "Brett")),
+      Brett_PB(Malflaeche(Brett.add<ui::PaintBox>(), "Brett_PB")),
+      Auswertung(Rahmen(add<ui::Panel>(), "Auswertung")),
+      Auswertung_PB(Malflaeche(Auswertung.add<ui::PaintBox>(), "Auswertung_PB")),
+      MainMenu1(menu()) {
+    MainWindow = this;
+    name = "MainWindow";
+    hide();
+    set_caption("Denko Maxidrall");
+    set_border_style(ui::BorderStyle::Sizeable);
+    set_border_icons({true, true, false});
+    set_font({"Helvetica", 14, false, false, false, gfx::colors::Black});
+    icon = gfx::read_png_memory(dnk_icon_png, dnk_icon_png_size);
+
+    Punkte_label.name = "Punkte_label";
+    Punkte_label.set_caption("Punkte");
+    Punkte.set_alignment(ui::Alignment::Right);
+    Punkte.set_caption("0 ");
+    Farbdialog.set_color(gfx::colors::Red);
+
+    MenueAnlegen();
+    EreignisseBinden();
+}
+
+void TMainWindow::MenueAnlegen() {
+    auto befehl = [](void (*handler)()) { return [handler](ui::MenuItem&) { handler(); }; };
+    auto methode = [this](void (TMainWindow::*handler)()) {
+        return [this, handler](ui::MenuItem&) { (this->*handler)(); };
+    };
+    ui::MenuItem& spiel = MainMenu1.add("&Spiel", {}, "Spiel1");
+    spiel.add("&Neues Spiel", befehl(NeuesSpiel1Click), "NeuesSpiel");
+    spiel.add("&Spiel abbrechen", befehl(Spielabbrechen1Click), "Spielabbrechen");
+    spiel.add_separator("N3");
+    spiel.add("&Hiscores", methode(&TMainWindow::Hiscores1Click), "Hiscores1");
+    spiel.add_separator("N1");
+    spiel.add("&Beenden", methode(&TMainWindow::Beenden1Click), "Beenden1");
+
+    ui::MenuItem& optionen = MainMenu1.add("&Optionen", {}, "Optionen1");
+    optionen.add("&Einstellen", methode(&TMainWindow::Optionen_KIick), "Spiel2");
+    optionen.add_separator("N4");
+    optionen.add("&Speichern", methode(&TMainWindow::Einstellungenspeichern1Click),
+                 "Einstellungenspeichern1");
+
+    ui::MenuItem& hilfe = MainMenu1.add("&Hilfe", {}, "Hilfe1");
+    hilfe.add("&Hilfe", methode(&TMainWindow::Hilfe2Click), "Hilfe2");
+    hilfe.add_separator("N5");
+    hilfe.add("&Info", methode(&TMainWindow::Info2Click), "Info2");
+    MainMenu1.changed();
+}
+
+void TMainWindow::EreignisseBinden() {
+    on_create = [this](ui::Window&) { Inits(); };
+    on_activate = [this](ui::Window&) { Activating(); };
+    on_close = [this](ui::Window&, ui::CloseAction&) { Closing(); };
+    on_paint = Neuzeichnen;
+    on_resize = Resize;
+    on_mouse_move = MouseMove;
+
+    Auswahl.on_mouse_move = Auswahl_MouseMove;
+    Auswahl_PB.on_mouse_down = Auswahl_click;
+    Auswahl_PB.on_mouse_move = Auswahl_MouseMove;
+    Auswahl_PB.on_paint = Neuzeichnen;
+    go.on_click = [](ui::Window&) { Go_Klick(); };
+    Neu.on_click = [](ui::Window&) { NeuesSpiel1Click(); };
+    Loesung_PB.on_paint = Neuzeichnen;
+    Brett_PB.on_mouse_down = Brett_Klick;
+    Brett_PB.on_mouse_move = Brett_MouseMove;
+    Brett_PB.on_paint = Neuzeichnen;
+    Auswertung_PB.on_paint = Neuzeichnen;
+
+    Hauptfenster = {this,
+                    &Punkte_label,
+                    &Punkte,
+                    &Auswahl,
+                    &Auswahl_PB,
+                    &go,
+                    &Neu,
+                    &Loesung,
+                    &Loesung_PB,
+                    &Brett,
+                    &Brett_PB,
+                    &Auswertung,
+                    &Auswertung_PB,
+                    [this](Farbwert farbe) -> std::optional<Farbwert> {
+                        Farbdialog.set_color(farbe);
+                        if (!Farbdialog.execute()) return std::nullopt;
+                        return Farbdialog.color();
+                    }};
+    PunkteAnzeigeSetzen([this](const std::string& text) { Punkte.set_caption(text); });
+}
+
+void TMainWindow::Inits() {
+    Zufallsstart();
+    EinstellungenLaden();
+    if (SoundAn) {
+        // A bank that cannot be loaded is reported, and start-up goes on with the rest: the
+        // high scores must be loaded and the window laid out before any game can end.
+        try {
+            SoundsLaden();
+            SoundSpielen(1);
+        } catch (...) {
+            ui::application().show_exception(std::current_exception());
+        }
+    }
+    FarbeAmZeiger = false;
+    VomBrett = false;
+    VonSpalte = 0;
+    // Taken as a larger step than the one in effect, so that the window opens centred.
+    Fenster = static_cast<std::uint8_t>(Fenster - 1);
+    Anordnen(static_cast<std::uint8_t>(Fenster + 1));
+    SpielBeginnen();
+}
+
+void TMainWindow::Activating() {
+    if (!ErsteAktivierung) return;
+    NeuesSpiel1Click();
+    ErsteAktivierung = false;
+}
+
+void TMainWindow::Closing() {
+    if (FarbeAmZeiger) StiftAblegen();
+    SoundStoppen();
+    SoundsFreigeben();
+}
+
+void TMainWindow::Info2Click() {
+    if (AboutBox) AboutBox->ShowCentered();
+}
+
+void TMainWindow::Beenden1Click() {
+    close();
+}
+
+// These hand over to the high-score list, the settings file, the options dialog and the help.
+void TMainWindow::Hiscores1Click() {}
+void TMainWindow::Einstellungenspeichern1Click() {}
+void TMainWindow::Optionen_KIick() {}
+void TMainWindow::Hilfe2Click() {}
+
+} // namespace dnk

@@ -1,0 +1,64 @@
+#include "game/settings/einstellungen.h"
+
+#include "game/board/geometrie.h"
+#include "game/model/datenpfad.h"
+#include "game/model/spielstand.h"
+#include "game/settings/einstellungssatz.h"
+#include "platform/gfx/color.h"
+#include "platform/sys/dos_error.h"
+#include "platform/sys/file.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace dnk {
+
+namespace {
+
+std::optional<EinstellungsBytes> DateiLesen() {
+    try {
+        // Opened as for writing, so a read-only file or medium is not taken.
+        platform::sys::File f =
+            platform::sys::File::open(Datenpfad("DENKOMAX.CFG"), platform::sys::Access::ReadWrite);
+        EinstellungsBytes bytes{};
+        f.read_exact(bytes.data(), bytes.size());
+        f.close();
+        return bytes;
+    } catch (const platform::sys::DosError&) {
+        return std::nullopt;
+    }
+}
+
+// Values the options dialog could never have made would break the board's arrays and layout.
+bool Brauchbar(const EinstellungsSatz& s) {
+    const bool farben_ok = std::all_of(s.Farbtabelle.begin(), s.Farbtabelle.end(),
+                                       [](Farbwert c) { return platform::gfx::is_valid_color(c); });
+    return s.Farben >= 1 && s.Farben <= 12 && s.Reihen >= 4 && s.Reihen <= 30 && s.Spalten >= 1 &&
+           s.Spalten <= 12 && s.Fenster >= 1 && s.Fenster <= 99 && farben_ok;
+}
+
+} // namespace
+
+void EinstellungenLaden() {
+    const std::optional<EinstellungsBytes> bytes = DateiLesen();
+    if (bytes) {
+        const EinstellungsSatz s = SatzDekodieren(*bytes);
+        const Bildschirmmasse m = BildschirmmasseAbfragen();
+        if (s.Kennung == EinstellungsKennung && s.BildschirmBreite == m.cxScreen &&
+            s.BildschirmHoehe == m.cyScreen && Brauchbar(s)) {
+            Farben = s.Farben;
+            Reihen = s.Reihen;
+            Spalten = s.Spalten;
+            // A step too large for this screen is lowered to the largest that fits.
+            const int passt = std::max<int>(1, MaxFenster(s.Reihen, s.Spalten, m));
+            Fenster = static_cast<std::uint8_t>(std::min<int>(s.Fenster, passt));
+            for (int i = 1; i <= AnzahlFarben; ++i)
+                Farbtabelle[i] = s.Farbtabelle[static_cast<std::size_t>(i - 1)];
+            SoundAn = s.SoundAn != 0;
+            return;
+        }
+    }
+    Standardeinstellungen();
+}
+
+} // namespace dnk
