@@ -85,8 +85,7 @@ Size choose_screen_size(std::optional<Size> host) {
 
 Screen::Screen(Size size)
     : size_(size), menus_(std::make_unique<MenuTracker>()),
-      tracking_(std::make_unique<FrameTracker>()), frame_(size.width, size.height),
-      shown_(size.width, size.height) {
+      tracking_(std::make_unique<FrameTracker>()), frame_(size.width, size.height) {
     current = this;
 }
 
@@ -297,34 +296,35 @@ const gfx::Surface& Screen::frame() {
 }
 
 std::vector<Rect> Screen::changed_rects() {
+    // Tiles of the picture are compared with what was shown by a hash of their pixels, so the
+    // shown picture need not be kept.
+    const int tiles_x = (size_.width + Tile - 1) / Tile;
+    const int tiles_y = (size_.height + Tile - 1) / Tile;
+    tile_hash_.resize(static_cast<std::size_t>(tiles_x * tiles_y));
     std::vector<Rect> out;
-    if (first_present_) {
-        out.push_back(frame_.bounds());
-        return out;
-    }
-    constexpr int band = 16;
-    for (int y0 = 0; y0 < size_.height; y0 += band) {
-        const int y1 = std::min(size_.height, y0 + band);
-        int left = size_.width, right = 0;
-        for (int y = y0; y < y1; ++y) {
-            const gfx::Pixel* a = frame_.row(y);
-            const gfx::Pixel* b = shown_.row(y);
-            int x = 0;
-            while (x < size_.width && a[x] == b[x]) ++x;
-            if (x == size_.width) continue;
-            int r = size_.width;
-            while (r > x && a[r - 1] == b[r - 1]) --r;
-            left = std::min(left, x);
-            right = std::max(right, r);
+    for (int ty = 0; ty < tiles_y; ++ty) {
+        const int y0 = ty * Tile, y1 = std::min(size_.height, y0 + Tile);
+        int first = -1, last = -1;
+        for (int tx = 0; tx < tiles_x; ++tx) {
+            const int x0 = tx * Tile, x1 = std::min(size_.width, x0 + Tile);
+            std::uint64_t h = 0xcbf29ce484222325ull;
+            for (int y = y0; y < y1; ++y) {
+                const gfx::Pixel* row = frame_.row(y);
+                for (int x = x0; x < x1; ++x) h = (h ^ row[x]) * 0x100000001b3ull;
+            }
+            std::uint64_t& stored = tile_hash_[static_cast<std::size_t>(ty * tiles_x + tx)];
+            if (!first_present_ && stored == h) continue;
+            stored = h;
+            if (first < 0) first = tx;
+            last = tx;
         }
-        if (left < right) {
-            const Rect r{left, y0, right, y1};
-            if (!out.empty() && out.back().bottom == y0 && out.back().left == left &&
-                out.back().right == right)
-                out.back().bottom = y1;
-            else
-                out.push_back(r);
-        }
+        if (first < 0) continue;
+        const Rect r{first * Tile, y0, std::min(size_.width, (last + 1) * Tile), y1};
+        if (!out.empty() && out.back().bottom == y0 && out.back().left == r.left &&
+            out.back().right == r.right)
+            out.back().bottom = y1;
+        else
+            out.push_back(r);
     }
     return out;
 }
@@ -343,7 +343,6 @@ void Screen::present(bool now) {
     last_present_ = t;
     first_present_ = false;
     if (changed.empty()) return;
-    for (const Rect& r : changed) gfx::blit(shown_, {r.left, r.top}, frame_, r, shown_.bounds());
     ++frames_presented_;
     display_->present(frame_, changed);
 }

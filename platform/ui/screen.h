@@ -137,7 +137,9 @@ class Screen {
     std::unique_ptr<MenuTracker> menus_;
     std::unique_ptr<FrameTracker> tracking_;
     Display* display_ = nullptr;
-    gfx::Surface frame_, shown_;
+    static constexpr int Tile = 16;
+    gfx::Surface frame_;
+    std::vector<std::uint64_t> tile_hash_;
     bool dirty_ = true;
     bool paint_pending_ = false;
     bool first_present_ = true;

@@ -1,0 +1,215 @@
+#include "platform/backend/sdl/sdl_display.h"
+
+#include "platform/ui/screen.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace platform::backend {
+
+using ui::InputEvent;
+
+SdlDisplay::SdlDisplay(ui::Size screen_size, int scale, std::string_view title)
+    : size_(screen_size), scale_(std::max(1, scale)) {
+    const std::string t(title);
+    window_ = SDL_CreateWindow(t.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               size_.width * scale_, size_.height * scale_, SDL_WINDOW_SHOWN);
+    if (!window_) throw std::runtime_error(SDL_GetError());
+    SDL_StartTextInput();
+    if (const char* fd = std::getenv("DNK_FIRST_FRAME_FD")) first_frame_fd_ = std::atoi(fd);
+}
+
+SdlDisplay::~SdlDisplay() {
+    SDL_StopTextInput();
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+void SdlDisplay::set_title(std::string_view title) {
+    const std::string t(title);
+    SDL_SetWindowTitle(window_, t.c_str());
+}
+
+void SdlDisplay::copy(const gfx::Surface& frame, const ui::Rect& r, SDL_Surface* target) const {
+    const bool direct = target->format->BytesPerPixel == 4 && target->format->Rmask == 0xFF0000 &&
+                        target->format->Gmask == 0x00FF00 && target->format->Bmask == 0x0000FF;
+    const int s = scale_;
+    for (int y = r.top; y < r.bottom; ++y) {
+        const gfx::Pixel* src = frame.row(y);
+        for (int dy = 0; dy < s; ++dy) {
+            const int ty = y * s + dy;
+            if (ty >= target->h) return;
+            auto* row = reinterpret_cast<std::uint8_t*>(target->pixels) + ty * target->pitch;
+            const int right = std::min(r.right, target->w / s);
+            if (direct && s == 1) {
+                std::memcpy(row + r.left * 4, src + r.left,
+                            static_cast<std::size_t>(std::max(0, right - r.left)) * 4);
+                continue;
+            }
+            for (int x = r.left; x < right; ++x) {
+                const gfx::Pixel p = src[x];
+                const Uint32 v = direct ? p
+                                        : SDL_MapRGB(target->format, (p >> 16) & 0xFF,
+                                                     (p >> 8) & 0xFF, p & 0xFF);
+                for (int dx = 0; dx < s; ++dx) {
+                    std::uint8_t* at = row + (x * s + dx) * target->format->BytesPerPixel;
+                    std::memcpy(at, &v, target->format->BytesPerPixel);
+                }
+            }
+        }
+    }
+}
+
+void SdlDisplay::present(const gfx::Surface& frame, const std::vector<ui::Rect>& changed) {
+    SDL_Surface* target = SDL_GetWindowSurface(window_);
+    if (!target) return;
+    if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+    std::vector<SDL_Rect> rects;
+    rects.reserve(changed.size());
+    for (const ui::Rect& r : changed) {
+        copy(frame, r, target);
+        rects.push_back({r.left * scale_, r.top * scale_, r.width() * scale_, r.height() * scale_});
+    }
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+    if (first_frame_fd_ >= 0) {
+        // The start-up benchmark learns here that the first frame is on the host's screen.
+        [[maybe_unused]] const auto n = ::write(first_frame_fd_, "1", 1);
+        ::close(first_frame_fd_);
+        first_frame_fd_ = -1;
+    }
+}
+
+int key_code(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return 'A' + static_cast<int>(k - SDLK_a);
+    if (k >= SDLK_0 && k <= SDLK_9) return '0' + static_cast<int>(k - SDLK_0);
+    if (k >= SDLK_F1 && k <= SDLK_F12) return ui::keys::F1 + static_cast<int>(k - SDLK_F1);
+    switch (k) {
+    case SDLK_BACKSPACE:
+        return ui::keys::Back;
+    case SDLK_TAB:
+        return ui::keys::Tab;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return ui::keys::Return;
+    case SDLK_ESCAPE:
+        return ui::keys::Escape;
+    case SDLK_SPACE:
+        return ui::keys::Space;
+    case SDLK_PAGEUP:
+        return ui::keys::Prior;
+    case SDLK_PAGEDOWN:
+        return ui::keys::Next;
+    case SDLK_END:
+        return ui::keys::End;
+    case SDLK_HOME:
+        return ui::keys::Home;
+    case SDLK_LEFT:
+        return ui::keys::Left;
+    case SDLK_UP:
+        return ui::keys::Up;
+    case SDLK_RIGHT:
+        return ui::keys::Right;
+    case SDLK_DOWN:
+        return ui::keys::Down;
+    case SDLK_INSERT:
+        return ui::keys::Insert;
+    case SDLK_DELETE:
+        return ui::keys::Delete;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+        return ui::keys::Shift;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+        return ui::keys::Control;
+    case SDLK_LALT:
+    case SDLK_RALT:
+        return ui::keys::Menu;
+    default:
+        return 0;
+    }
+}
+
+namespace {
+
+unsigned modifiers(Uint16 mod) {
+    unsigned s = 0;
+    if (mod & KMOD_SHIFT) s |= ui::shift::Shift;
+    if (mod & KMOD_ALT) s |= ui::shift::Alt;
+    if (mod & KMOD_CTRL) s |= ui::shift::Ctrl;
+    return s;
+}
+
+ui::MouseButton button_of(Uint8 b) {
+    if (b == SDL_BUTTON_RIGHT) return ui::MouseButton::Right;
+    if (b == SDL_BUTTON_MIDDLE) return ui::MouseButton::Middle;
+    return ui::MouseButton::Left;
+}
+
+} // namespace
+
+std::optional<InputEvent> SdlDisplay::translate(const SDL_Event& e) {
+    InputEvent out;
+    switch (e.type) {
+    case SDL_QUIT:
+        out.type = InputEvent::Type::Close;
+        return out;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+            out.type = InputEvent::Type::Close;
+            return out;
+        }
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            // The host lost what it showed: everything again.
+            const gfx::Surface& frame = ui::screen().frame();
+            present(frame, {frame.bounds()});
+        }
+        return std::nullopt;
+    case SDL_MOUSEMOTION:
+        out.type = InputEvent::Type::MouseMove;
+        out.pos = {e.motion.x / scale_, e.motion.y / scale_};
+        out.shift = modifiers(static_cast<Uint16>(SDL_GetModState()));
+        return out;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT &&
+            e.button.button != SDL_BUTTON_MIDDLE)
+            return std::nullopt;
+        out.type =
+            e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::MouseDown : InputEvent::Type::MouseUp;
+        out.pos = {e.button.x / scale_, e.button.y / scale_};
+        out.button = button_of(e.button.button);
+        out.clicks = e.button.clicks % 2 == 0 ? 2 : 1;
+        out.shift = modifiers(static_cast<Uint16>(SDL_GetModState()));
+        return out;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        const int key = key_code(e.key.keysym.sym);
+        if (!key) return std::nullopt;
+        out.type = e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
+        out.key = key;
+        out.shift = modifiers(e.key.keysym.mod);
+        return out;
+    }
+    case SDL_TEXTINPUT:
+        out.type = InputEvent::Type::Text;
+        out.text = e.text.text;
+        return out;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<InputEvent> SdlDisplay::next_event(bool wait) {
+    SDL_Event e;
+    for (;;) {
+        const int got = wait ? SDL_WaitEvent(&e) : SDL_PollEvent(&e);
+        if (!got) return std::nullopt;
+        if (auto out = translate(e)) return out;
+    }
+}
+
+} // namespace platform::backend

@@ -1,0 +1,42 @@
+#pragma once
+// The SDL display: the screen in one host window, scaled by the largest whole factor that fits
+// the host display, presented through the window's framebuffer (no OpenGL). Changed pixels are
+// shown whenever the user-interface thread waits: for an event, in an explicit repaint, or in
+// a busy wait on the tick counter.
+
+#include "platform/ui/display.h"
+
+#include <SDL.h>
+#include <string>
+
+namespace platform::backend {
+
+class SdlDisplay final : public ui::Display {
+  public:
+    // Opens the host window; throws std::runtime_error when there is no display.
+    SdlDisplay(ui::Size screen_size, int scale, std::string_view title);
+    ~SdlDisplay() override;
+    SdlDisplay(const SdlDisplay&) = delete;
+    SdlDisplay& operator=(const SdlDisplay&) = delete;
+
+    std::optional<ui::InputEvent> next_event(bool wait) override;
+    bool input_exhausted(const ui::Form*) override { return false; }
+    void present(const gfx::Surface& frame, const std::vector<ui::Rect>& changed) override;
+    void set_title(std::string_view title) override;
+
+    int scale() const { return scale_; }
+
+  private:
+    std::optional<ui::InputEvent> translate(const SDL_Event& e);
+    void copy(const gfx::Surface& frame, const ui::Rect& r, SDL_Surface* target) const;
+
+    SDL_Window* window_ = nullptr;
+    ui::Size size_;
+    int scale_ = 1;
+    int first_frame_fd_ = -1;
+};
+
+// Maps an SDL key onto the desktop's key code (0 when it has none).
+int key_code(SDL_Keycode k);
+
+} // namespace platform::backend

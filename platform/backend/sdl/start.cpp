@@ -1,0 +1,79 @@
+// Program start on a real desktop: SDL video for the screen, SDL audio for the sounds.
+
+#include "platform/backend/start.h"
+
+#include "platform/backend/sdl/sdl_audio.h"
+#include "platform/backend/sdl/sdl_display.h"
+#include "platform/sys/clock.h"
+#include "platform/ui/application.h"
+#include "platform/ui/screen.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <string>
+
+namespace platform::backend {
+
+namespace {
+
+[[noreturn]] void no_display(std::string_view name) {
+    std::fprintf(stderr, "%.*s: kein Bildschirm gefunden (DISPLAY/WAYLAND_DISPLAY)\n",
+                 static_cast<int>(name.size()), name.data());
+    std::exit(1);
+}
+
+// Shows pending pixels while the program busy-waits on the tick counter, at most every 15 ms.
+void present_while_busy() {
+    static Uint32 last = 0;
+    const Uint32 now = SDL_GetTicks();
+    if (now - last < 15) return;
+    last = now;
+    SDL_PumpEvents();
+    if (ui::has_screen()) ui::screen().present(false);
+}
+
+} // namespace
+
+int run_program(const std::function<void()>& body, std::string_view name) {
+    // The window framebuffer is drawn in software: no OpenGL context at start.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) no_display(name);
+    SDL_Rect usable{};
+    std::optional<ui::Size> host;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
+        host = ui::Size{usable.w, usable.h};
+    const ui::Size size = ui::choose_screen_size(host);
+    const int scale =
+        host ? std::max(1, std::min(host->width / size.width, host->height / size.height)) : 1;
+
+    std::unique_ptr<SdlDisplay> display;
+    try {
+        display = std::make_unique<SdlDisplay>(size, scale, name);
+    } catch (const std::exception&) {
+        SDL_Quit();
+        no_display(name);
+    }
+    int code = 0;
+    {
+        ui::Session session(std::move(display), size);
+        install_sdl_audio();
+        sys::set_tick_hook(present_while_busy);
+        try {
+            body();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(name.size()), name.data(),
+                         e.what());
+            code = 1;
+        }
+        sys::set_tick_hook({});
+        sound::set_audio_output(nullptr);
+    }
+    SDL_Quit();
+    return code;
+}
+
+} // namespace platform::backend

@@ -1,0 +1,14 @@
+#pragma once
+// Program start: the platform picks and starts the display (and the sound output), runs the
+// program's body, and ends everything when the body returns. Without a display to show the
+// screen on, one line goes to standard error and the program ends with exit code 1.
+
+#include <functional>
+#include <string_view>
+
+namespace platform::backend {
+
+// Returns the program's exit code.
+int run_program(const std::function<void()>& body, std::string_view name = "Denko Maxidrall");
+
+} // namespace platform::backend
