@@ -1,0 +1,92 @@
+#pragma once
+// The real main window on a headless screen, shown and first activated, with helpers that
+// click and move at paint-box coordinates and read the window's pixels.
+
+#include "brett_fixture.h"
+#include "game/Dnkmain.h"
+#include "game/board/hauptfenster.h"
+#include "game/board/stift.h"
+#include "game/model/spielstand.h"
+#include "game/sound/soundbank.h"
+#include "platform/backend/headless/headless_display.h"
+#include "platform/backend/headless/recording_audio.h"
+#include "platform/sys/paths.h"
+
+#include <gtest/gtest.h>
+
+namespace dnk::test {
+
+namespace gfx = platform::gfx;
+namespace ui = platform::ui;
+
+class HauptfensterTest : public BrettTest {
+  protected:
+    explicit HauptfensterTest(ui::Size schirm = {1024, 768}) : session(schirm) {}
+
+    void SetUp() override {
+        BrettTest::SetUp();
+        audio = &platform::backend::install_recording_audio();
+        // The bank the build made; the settings file beside the test program does not exist,
+        // so the defaults apply.
+        SoundVerzeichnisSetzen(platform::sys::to_dos(DNK_TEST_GAME_DIR) + "\\");
+        ErsteAktivierung = true;
+        StiftZaehler = {};
+        w = &session.app().create_form<TMainWindow>();
+        w->show();
+        run();
+    }
+    void TearDown() override {
+        if (FarbeAmZeiger) StiftAblegen();
+        BildHintergrund.reset();
+        BildHandle = nullptr;
+        SoundStoppen();
+        SoundVerzeichnisSetzen("");
+        Hauptfenster = {};
+        MainWindow = nullptr;
+        BrettTest::TearDown();
+    }
+
+    void run() { session.run_until_idle(); }
+    ui::Point schirm(const ui::Window& fenster, int x, int y) const {
+        return fenster.client_to_screen({x, y});
+    }
+    void klick(const ui::Window& fenster, int x, int y) {
+        session.display().click(schirm(fenster, x, y));
+        run();
+    }
+    void bewegen(const ui::Window& fenster, int x, int y) {
+        session.display().move(schirm(fenster, x, y));
+        run();
+    }
+    // The middle of board cell (r, p) in Brett_PB.
+    ui::Point zelle(int r, int p) const {
+        return {SpalteX(p) + 7 * Fenster / 2, ReiheY(r) + 7 * Fenster / 2};
+    }
+    void zelleKlicken(int r, int p) {
+        const ui::Point z = zelle(r, p);
+        klick(w->Brett_PB, z.x, z.y);
+    }
+    // A pixel of a window's client area, or of a paint box, as the window's surface holds it.
+    gfx::Color pixel(ui::Window& fenster, int x, int y) { return fenster.canvas().pixel(x, y); }
+    // The form's whole surface, frame included.
+    gfx::Surface bild() { return w->device_context().surface(); }
+    // What the cell's peg place shows at its middle.
+    gfx::Color zellmitte(int r, int p) {
+        const ui::Point z = zelle(r, p);
+        return pixel(w->Brett_PB, z.x, z.y);
+    }
+    static gfx::Color stiftfarbe(std::uint8_t f) {
+        return f == 0 ? farbe::Flaeche : gfx::resolve(Farbtabelle[f]);
+    }
+    int plays() const {
+        int n = 0;
+        for (const auto& e : audio->events()) n += e.is_play();
+        return n;
+    }
+
+    platform::backend::HeadlessSession session;
+    platform::backend::RecordingAudio* audio = nullptr;
+    TMainWindow* w = nullptr;
+};
+
+} // namespace dnk::test
