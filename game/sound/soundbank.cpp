@@ -1,10 +1,10 @@
 #include "game/sound/soundbank.h"
 
+#include "game/model/datenpfad.h"
 #include "platform/sound/sound.h"
 #include "platform/sys/clock.h"
 #include "platform/sys/dos_error.h"
 #include "platform/sys/file.h"
-#include "platform/sys/paths.h"
 
 #include <chrono>
 #include <new>
@@ -29,11 +29,6 @@ struct IndexEintrag {
     std::int32_t Start = 0;
     std::int32_t Laenge = 0;
 };
-
-std::string& VerzeichnisVorgabe() {
-    static std::string verzeichnis;
-    return verzeichnis;
-}
 
 std::int32_t Le32(const unsigned char* p) {
     return static_cast<std::int32_t>(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 |
@@ -71,23 +66,13 @@ std::vector<std::byte> SoundLesen(File& dat, const IndexEintrag& eintrag) {
 
 } // namespace
 
-std::string SoundVerzeichnis() {
-    if (!VerzeichnisVorgabe().empty()) return VerzeichnisVorgabe();
-    return platform::sys::dos_directory_of(platform::sys::module_file_name());
-}
-
-void SoundVerzeichnisSetzen(std::string dos_verzeichnis) {
-    VerzeichnisVorgabe() = std::move(dos_verzeichnis);
-}
-
 void SoundsLaden() {
     if (SoundsGeladen) return;
-    const std::string verzeichnis = SoundVerzeichnis();
     // Both files are only read, but opened as for writing, as the bank always was. Everything
     // is built aside and taken over only when the whole bank is in, so a failure leaves no
     // file open and nothing allocated.
-    File dat = File::open(verzeichnis + "SOUNDS.DAT", Access::ReadWrite);
-    const auto index = IndexLesen(verzeichnis + "SOUNDS.IDX");
+    File dat = File::open(Datenpfad("SOUNDS.DAT"), Access::ReadWrite);
+    const auto index = IndexLesen(Datenpfad("SOUNDS.IDX"));
     Feld<std::vector<std::byte>, AnzahlSounds> daten;
     for (int k = 1; k <= AnzahlSounds; ++k) daten[k] = SoundLesen(dat, index[k]);
     dat.close();

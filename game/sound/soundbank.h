@@ -3,11 +3,13 @@
 // program when sound is first wanted, kept in memory until the main window closes and played
 // from there. Callers test SoundAn themselves; nothing here reads it.
 
+#include "game/model/datenpfad.h"
 #include "game/model/feld.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dnk {
@@ -47,10 +49,9 @@ void SoundStoppen();
 // Releases the five images. SoundsGeladen keeps its value.
 void SoundsFreigeben();
 
-// The directory the bank is read from, with its trailing backslash: the program's own
-// directory, unless SoundVerzeichnisSetzen gave another (tests and tools do; an empty text goes
-// back to the program's directory).
-std::string SoundVerzeichnis();
-void SoundVerzeichnisSetzen(std::string dos_verzeichnis);
+// The bank lies with the other data files (game/model/datenpfad.h).
+inline void SoundVerzeichnisSetzen(std::string dos_verzeichnis) {
+    DatenverzeichnisSetzen(std::move(dos_verzeichnis));
+}
 
 } // namespace dnk

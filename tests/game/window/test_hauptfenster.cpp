@@ -1,0 +1,231 @@
+// Start-up, first activation and closing of the main window, with the six forms of the program.
+
+#include "game/Dnkmain.h"
+#include "game/highscores/Dnkfehlr.h"
+#include "game/highscores/Dnkhigh2.h"
+#include "game/highscores/Dnkhighs.h"
+#include "game/model/datenpfad.h"
+#include "game/model/geheimcode.h"
+#include "game/model/spielstand.h"
+#include "game/settings/Dnkoptio.h"
+#include "game/settings/einstellungen.h"
+#include "game/settings/einstellungssatz.h"
+#include "game/sound/Dnkinfo.h"
+#include "game/sound/soundbank.h"
+#include "platform/backend/headless/headless_display.h"
+#include "platform/backend/headless/recording_audio.h"
+#include "platform/sys/paths.h"
+#include "platform/ui/label.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace dnk {
+namespace {
+
+namespace ui = platform::ui;
+namespace fs = std::filesystem;
+
+// A data directory of the test's own, with copies of the built sound bank when asked.
+class Datenverzeichnis_ {
+  public:
+    explicit Datenverzeichnis_(bool mit_sounds) {
+        char name[] = "/tmp/dnk-window-XXXXXX";
+        dir_ = mkdtemp(name);
+        if (mit_sounds)
+            for (const char* datei : {"sounds.dat", "sounds.idx"})
+                fs::copy_file(fs::path(DNK_TEST_GAME_DIR) / datei, dir_ / datei);
+        DatenverzeichnisSetzen(platform::sys::to_dos(dir_) + "\\");
+    }
+    ~Datenverzeichnis_() {
+        DatenverzeichnisSetzen("");
+        fs::remove_all(dir_);
+    }
+    void Einstellungen(const EinstellungsSatz& satz) {
+        const EinstellungsBytes b = SatzKodieren(satz);
+        std::ofstream(dir_ / "DENKOMAX.CFG", std::ios::binary)
+            .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    }
+
+  private:
+    fs::path dir_;
+};
+
+std::string TexteDerForm(const ui::Window& w) {
+    std::string s = w.caption();
+    for (const auto& c : w.children()) s += "|" + TexteDerForm(*c);
+    return s;
+}
+
+class Hauptfenster_ : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        audio = &platform::backend::install_recording_audio();
+        ErsteAktivierung = true;
+        SoundsGeladen = false;
+        Zufallswert = 0;
+    }
+    void TearDown() override {
+        SoundStoppen();
+        SoundsFreigeben();
+        SoundsGeladen = false;
+        MainWindow = nullptr;
+    }
+
+    // The forms as the program creates them, the main window shown and first activated.
+    void Starten() {
+        ui::Application& app = session.app();
+        app.set_title("Denko Maxidrall");
+        w = &app.create_form<TMainWindow>();
+        nachInits = Zufallswert;
+        AboutBox = &app.create_form<TAboutBox>();
+        Optionen = &app.create_form<TOptionen>();
+        HighScoreWin = &app.create_form<THighScoreWin>();
+        HS_Ein_Win = &app.create_form<THS_Ein_Win>();
+        FehlerWin = &app.create_form<TFehlerWin>();
+        w->show();
+        session.run_until_idle();
+    }
+
+    static std::uint32_t Weiter(std::uint32_t z, int ziehungen) {
+        for (int i = 0; i < ziehungen; ++i) z = z * 134775813u + 1u;
+        return z;
+    }
+
+    platform::backend::HeadlessSession session{{1024, 768}};
+    platform::backend::RecordingAudio* audio = nullptr;
+    TMainWindow* w = nullptr;
+    std::uint32_t nachInits = 0;
+};
+
+TEST_F(Hauptfenster_, StartsCentredWithTheStartSoundAndTheDialogsHidden) {
+    Datenverzeichnis_ daten(true);
+    Starten();
+    ASSERT_FALSE(audio->events().empty());
+    EXPECT_TRUE(audio->events().front().is_play());
+    EXPECT_EQ(audio->events().front().size, SoundDaten[1].size());
+    EXPECT_EQ(w->bounds(), (ui::Rect{312, 129, 712, 639})); // 400 x 510, centred
+    EXPECT_EQ(w->client_width(), 392);
+    EXPECT_EQ(w->client_height(), 464);
+    EXPECT_EQ(w->caption(), "Denko Maxidrall");
+    EXPECT_TRUE(SpielLaeuft);
+    EXPECT_EQ(AktReihe, Reihen);
+
+    const std::tuple<ui::Form*, const char*, int, int> dialoge[] = {
+        {AboutBox, "Infos", 282, 213},         {Optionen, "Optionen", 469, 213},
+        {HighScoreWin, "Highscore", 317, 353}, {HS_Ein_Win, "Glückwunsch!", 319, 184},
+        {FehlerWin, "Fehler", 416, 174},
+    };
+    for (const auto& [form, caption, breite, hoehe] : dialoge) {
+        EXPECT_FALSE(form->visible()) << caption;
+        EXPECT_EQ(form->caption(), caption);
+        EXPECT_EQ(form->client_width(), breite) << caption;
+        EXPECT_EQ(form->client_height(), hoehe) << caption;
+    }
+}
+
+TEST_F(Hauptfenster_, FirstActivationDrawsOneNewCodeAndLaterOnesNone) {
+    Datenverzeichnis_ daten(true);
+    Starten();
+    // Creation drew one code of four positions, the first activation another one.
+    EXPECT_EQ(Zufallswert, Weiter(nachInits, 4));
+    EXPECT_FALSE(ErsteAktivierung);
+
+    // A dialog over the window and back: the window is activated again, no new game.
+    const std::uint32_t vorher = Zufallswert;
+    session.display().set_script([&](const ui::Form* modal) {
+        if (modal == AboutBox) session.display().key(ui::keys::Escape);
+    });
+    w->Info2Click();
+    session.run_until_idle();
+    EXPECT_EQ(Zufallswert, vorher);
+    EXPECT_TRUE(SpielLaeuft);
+}
+
+TEST_F(Hauptfenster_, AFailingSoundBankIsReportedAndStartUpGoesOn) {
+    Datenverzeichnis_ daten(false);
+    std::string fehlerbox;
+    session.display().set_script([&](const ui::Form* modal) {
+        if (modal == nullptr || !fehlerbox.empty()) return;
+        fehlerbox = TexteDerForm(*modal);
+        session.display().key(ui::keys::Return);
+    });
+    Starten();
+    EXPECT_NE(fehlerbox.find("Denko Maxidrall"), std::string::npos) << fehlerbox;
+    EXPECT_NE(fehlerbox.find("Datei nicht gefunden"), std::string::npos) << fehlerbox;
+    EXPECT_FALSE(SoundsGeladen);
+    EXPECT_TRUE(SoundAn);
+    EXPECT_TRUE(audio->events().empty());
+    // The window is laid out and a game set up all the same.
+    EXPECT_EQ(w->bounds(), (ui::Rect{312, 129, 712, 639}));
+    EXPECT_TRUE(SpielLaeuft);
+    EXPECT_EQ(Punkte, 756);
+}
+
+TEST_F(Hauptfenster_, SettingsFromTheFileAndSoundOffLoadNothing) {
+    Datenverzeichnis_ daten(true);
+    Standardeinstellungen();
+    Reihen = 8;
+    Spalten = 6;
+    Farben = 9;
+    Fenster = 5;
+    SoundAn = false;
+    daten.Einstellungen(SatzAusEinstellungen(1024, 768));
+    Starten();
+    EXPECT_FALSE(SoundsGeladen);
+    EXPECT_TRUE(audio->events().empty());
+    EXPECT_EQ(Fenster, 5);
+    EXPECT_EQ(w->client_width(), (11 * 6 + 54) * 5);
+    EXPECT_EQ(Punkte, 16767); // the game of 9 colours, 8 rows and 6 positions
+}
+
+// Files that must not be taken: each leaves the built-in settings.
+TEST_F(Hauptfenster_, SettingsFilesThatAreNotTaken) {
+    struct Fall {
+        const char* was;
+        std::function<void(EinstellungsSatz&)> aendern;
+    };
+    const Fall faelle[] = {
+        {"another screen size", [](EinstellungsSatz& s) { s.BildschirmBreite = 800; }},
+        {"length byte 4", [](EinstellungsSatz& s) { s.Kennung[0] = 4; }},
+        {"rows out of range", [](EinstellungsSatz& s) { s.Reihen = 31; }},
+        {"no positions", [](EinstellungsSatz& s) { s.Spalten = 0; }},
+        {"colour outside the colour type", [](EinstellungsSatz& s) { s.Farbtabelle[3] = -22; }},
+    };
+    for (const Fall& f : faelle) {
+        Datenverzeichnis_ daten(false);
+        Standardeinstellungen();
+        Reihen = 8;
+        EinstellungsSatz satz = SatzAusEinstellungen(1024, 768);
+        f.aendern(satz);
+        daten.Einstellungen(satz);
+        Reihen = 0;
+        EinstellungenLaden();
+        EXPECT_EQ(Reihen, 10) << f.was;
+    }
+    // A step too large for the screen is lowered to the largest that fits.
+    Datenverzeichnis_ daten(false);
+    Standardeinstellungen();
+    Fenster = 40;
+    daten.Einstellungen(SatzAusEinstellungen(1024, 768));
+    EinstellungenLaden();
+    EXPECT_EQ(Fenster, 6);
+}
+
+TEST_F(Hauptfenster_, ClosingStopsAndReleasesTheSoundsAndEndsTheProgram) {
+    Datenverzeichnis_ daten(true);
+    Starten();
+    ASSERT_TRUE(SoundsGeladen);
+    w->Beenden1Click();
+    session.run_until_idle();
+    EXPECT_FALSE(w->visible());
+    ASSERT_FALSE(audio->events().empty());
+    EXPECT_FALSE(audio->events().back().is_play());
+    for (int k = 1; k <= 5; ++k) EXPECT_TRUE(SoundDaten[k].empty()) << k;
+}
+
+} // namespace
+} // namespace dnk
