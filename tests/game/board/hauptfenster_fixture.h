@@ -4,6 +4,7 @@
 
 #include "brett_fixture.h"
 #include "game/Dnkmain.h"
+#include "game/board/geometrie.h"
 #include "game/board/hauptfenster.h"
 #include "game/board/stift.h"
 #include "game/model/spielstand.h"

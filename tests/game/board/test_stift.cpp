@@ -1,0 +1,166 @@
+#include "game/board/neuzeichnen.h"
+#include "hauptfenster_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace dnk::test {
+namespace {
+
+class Stift : public HauptfensterTest {
+  protected:
+    void SetUp() override {
+        HauptfensterTest::SetUp();
+        // Every painter counts, so a move can be shown to repaint nothing.
+        for (ui::Window* f :
+             {static_cast<ui::Window*>(w), static_cast<ui::Window*>(&w->Auswahl_PB),
+              static_cast<ui::Window*>(&w->Loesung_PB), static_cast<ui::Window*>(&w->Brett_PB),
+              static_cast<ui::Window*>(&w->Auswertung_PB)})
+            f->on_paint = [this](ui::Window& s) {
+                ++malungen;
+                Neuzeichnen(s);
+            };
+    }
+    void farbeNehmen(int i) {
+        const int u = Fenster, c = (i - 1) % 4, q = (i - 1) / 4;
+        klick(w->Auswahl_PB, (6 * c + 1) * u + 5 * u / 2, (6 * q + 1) * u + 5 * u / 2);
+    }
+    // Pixels of the form's surface that differ between two pictures, inside `bereich`
+    // (surface coordinates; empty: everywhere).
+    static int unterschiede(const gfx::Surface& a, const gfx::Surface& b, ui::Rect bereich = {}) {
+        if (bereich.empty()) bereich = a.bounds();
+        int n = 0;
+        for (int y = bereich.top; y < bereich.bottom; ++y)
+            for (int x = bereich.left; x < bereich.right; ++x) n += a.at(x, y) != b.at(x, y);
+        return n;
+    }
+    static ui::Rect aufFlaeche(const ui::Window& f) {
+        const ui::Point o = f.client_origin_on_surface();
+        return ui::Rect::from_size(o.x, o.y, f.client_width(), f.client_height());
+    }
+    void zaehlerNull() {
+        StiftZaehler = {};
+        malungen = 0;
+    }
+    void erwarteBewegungen(long n, const char* wo) {
+        EXPECT_EQ(StiftZaehler.Zurueckschreiben, n) << wo;
+        EXPECT_EQ(StiftZaehler.Sichern, n) << wo;
+        EXPECT_EQ(StiftZaehler.Ellipsen, n) << wo;
+        EXPECT_EQ(malungen, 0) << wo << ": a move repaints nothing";
+        EXPECT_FALSE(session.screen().paint_pending_flag()) << wo << ": nor invalidates";
+    }
+
+    int malungen = 0;
+};
+
+TEST_F(Stift, ImageIsAFivePegSquareCentredOnThePointer) {
+    bewegen(w->Auswahl_PB, 50, 50);
+    farbeNehmen(1);
+    EXPECT_TRUE(FarbeAmZeiger);
+    bewegen(w->Auswahl_PB, 50, 50);
+    EXPECT_EQ(BildX, 40);
+    EXPECT_EQ(BildY, 40);
+    ASSERT_TRUE(BildHintergrund);
+    EXPECT_EQ(BildHintergrund->width(), 20);
+    EXPECT_EQ(BildHintergrund->height(), 20);
+    EXPECT_EQ(pixel(w->Auswahl_PB, 50, 50), stiftfarbe(1));
+    EXPECT_EQ(pixel(w->Auswahl_PB, 40, 50), farbe::Schwarz);
+}
+
+TEST_F(Stift, MovingOverItsOwnSquareLeavesTheExactPixels) {
+    const gfx::Surface vorher = bild();
+    farbeNehmen(1);
+    zaehlerNull();
+    const int schritte[][2] = {{11, 11}, {12, 10}, {13, 13}, {10, 14}, {9, 9}, {14, 12}};
+    for (const auto& s : schritte) bewegen(w->Auswahl_PB, s[0], s[1]);
+    erwarteBewegungen(6, "over its own square");
+    EXPECT_GT(unterschiede(vorher, bild()), 0) << "the image, off the palette's own peg";
+    StiftAblegen();
+    EXPECT_EQ(unterschiede(vorher, bild()), 0);
+    EXPECT_FALSE(BildHintergrund);
+}
+
+TEST_F(Stift, FromThePaletteOntoTheMainWindow) {
+    const gfx::Surface vorher = bild();
+    farbeNehmen(2);
+    zaehlerNull();
+    bewegen(*w, 12, 250); // the free margin left of the controls
+    erwarteBewegungen(1, "palette to main window");
+    EXPECT_EQ(BildHandle, w);
+    EXPECT_EQ(unterschiede(vorher, bild(), aufFlaeche(w->Auswahl)), 0) << "the palette as before";
+    EXPECT_EQ(pixel(*w, 12, 250), stiftfarbe(2));
+    bewegen(w->Brett_PB, 20, 20);
+    EXPECT_EQ(BildHandle, &w->Brett);
+    EXPECT_EQ(pixel(*w, 12, 250), farbe::Flaeche);
+    StiftAblegen();
+    EXPECT_EQ(unterschiede(vorher, bild()), 0);
+}
+
+// Over the code, the marks, the score or a button the image stays where it was drawn last.
+TEST_F(Stift, AreasWithoutAHandlerLeaveTheImageInPlace) {
+    farbeNehmen(2);
+    bewegen(*w, 12, 250);
+    zaehlerNull();
+    bewegen(w->Loesung_PB, 20, 20);
+    bewegen(w->Auswertung_PB, 20, 20);
+    bewegen(w->Punkte, 20, 10);
+    bewegen(w->go, 20, 10);
+    EXPECT_EQ(StiftZaehler.Sichern, 0);
+    EXPECT_EQ(BildHandle, w);
+    EXPECT_EQ(BildX, 2);
+}
+
+TEST_F(Stift, CutOffAtTheClientEdgeOfItsWindow) {
+    const gfx::Surface vorher = bild();
+    farbeNehmen(3);
+    // Left edge of the main window: the frame beside the client area stays untouched.
+    bewegen(*w, 2, 250);
+    EXPECT_EQ(BildX, -8);
+    const ui::Rect rahmen = ui::Rect::from_size(0, 0, aufFlaeche(*w).left, w->height());
+    EXPECT_EQ(unterschiede(vorher, bild(), rahmen), 0);
+    EXPECT_EQ(pixel(*w, 2, 250), stiftfarbe(3));
+    // Right edge of the palette panel: its border and the window beside it stay untouched.
+    const ui::Rect panel = aufFlaeche(w->Auswahl);
+    bewegen(w->Auswahl_PB, w->Auswahl.client_width() - 2, 40);
+    const ui::Rect daneben{panel.right, panel.top - 1, panel.right + 20, panel.bottom + 1};
+    EXPECT_EQ(unterschiede(vorher, bild(), daneben), 0);
+    EXPECT_EQ(pixel(w->Auswahl_PB, w->Auswahl.client_width() - 2, 40), stiftfarbe(3));
+    StiftAblegen();
+    EXPECT_EQ(unterschiede(vorher, bild()), 0);
+}
+
+TEST_F(Stift, ComesBackAtTheNewStepAfterADrag) {
+    farbeNehmen(4);
+    bewegen(*w, 12, 250);
+    const ui::Point unten{w->left() + 200, w->top() + w->height() - 2};
+    session.display().mouse_down(unten);
+    session.display().move({unten.x, unten.y + 111});
+    session.display().mouse_up({unten.x, unten.y + 111});
+    run();
+    ASSERT_EQ(Fenster, 5);
+    EXPECT_TRUE(FarbeAmZeiger);
+    EXPECT_EQ(BildHandle, w);
+    EXPECT_EQ(BildX, 2);
+    EXPECT_EQ(BildY, 240);
+    ASSERT_TRUE(BildHintergrund);
+    EXPECT_EQ(BildHintergrund->width(), 25);
+    EXPECT_EQ(pixel(*w, 2 + 12, 240 + 12), stiftfarbe(4));
+    EXPECT_EQ(pixel(*w, 2, 240 + 12), farbe::Schwarz);
+    // The saved square is the freshly painted window: dropping leaves what a repaint shows.
+    StiftAblegen();
+    const gfx::Surface nachher = bild();
+    Auffrischen();
+    EXPECT_EQ(unterschiede(nachher, bild()), 0);
+}
+
+TEST_F(Stift, RepaintKeepsTheImageOnTop) {
+    farbeNehmen(5);
+    bewegen(w->Brett_PB, 30, 30);
+    Auffrischen();
+    EXPECT_TRUE(FarbeAmZeiger);
+    EXPECT_EQ(pixel(w->Brett_PB, 30, 30), stiftfarbe(5));
+    StiftAblegen();
+    EXPECT_EQ(pixel(w->Brett_PB, 30, 30), farbe::Flaeche) << "inside the empty cell of row 1";
+}
+
+} // namespace
+} // namespace dnk::test
