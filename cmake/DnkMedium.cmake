@@ -44,6 +44,7 @@ add_custom_target(dnk_medium ALL
   COMMAND ${CMAKE_COMMAND}
           -DGAME_DIR=${DNK_GAME_DIR}
           -DDISK_DIR=${DNK_DISK_DIR}
+          -DCONFIG=${DNK_DEFAULT_CONFIG}
           "-DPROGRAMS=${dnk_medium_programs_arg}"
           -P ${CMAKE_CURRENT_LIST_DIR}/assemble_medium.cmake
   COMMENT "Assembling the distribution medium in ${DNK_DISK_DIR}"

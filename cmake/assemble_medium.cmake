@@ -1,11 +1,17 @@
-# cmake -DGAME_DIR=<dir> -DDISK_DIR=<dir> -DPROGRAMS=<file>|<file>... -P assemble_medium.cmake
+# cmake -DGAME_DIR=<dir> -DDISK_DIR=<dir> -DCONFIG=<file> -DPROGRAMS=<file>|<file>...
+#       -P assemble_medium.cmake
 # Fills the distribution medium from the game directory. A file is compressed again only when
-# its source is newer; a source that is missing is left out with a note.
+# its source is newer; a source that is missing is left out with a note. The settings file is
+# the freshly generated one, never what a player saved in the game directory.
 
 file(MAKE_DIRECTORY "${DISK_DIR}")
 
 function(medium_file source target compress)
-  set(from "${GAME_DIR}/${source}")
+  if(IS_ABSOLUTE "${source}")
+    set(from "${source}")
+  else()
+    set(from "${GAME_DIR}/${source}")
+  endif()
   set(to "${DISK_DIR}/${target}")
   if(NOT EXISTS "${from}")
     message(STATUS "Medium: ${source} is not in the game directory yet; ${target} left out")
@@ -31,7 +37,7 @@ medium_file(dnk.exe dnk.ex_ TRUE)
 medium_file(dnk.hlp dnk.hl_ TRUE)
 medium_file(sounds.dat sounds.da_ TRUE)
 medium_file(sounds.idx sounds.idx FALSE)
-medium_file(denkomax.cfg denkomax.cfg FALSE)
+medium_file(${CONFIG} denkomax.cfg FALSE)
 
 # The installer, and progman beside it where the installer's conversation looks first.
 string(REPLACE "|" ";" programs "${PROGRAMS}")
