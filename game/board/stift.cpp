@@ -81,12 +81,15 @@ void StiftAufnehmen(ui::Window& Handle, std::int16_t x, std::int16_t y, std::uin
 }
 
 void StiftBewegen(ui::Window& Handle, std::int16_t x, std::int16_t y) {
-    // Restore before saving, so that overlapping squares save clean pixels.
+    // Restore before saving, so that overlapping squares save clean pixels. One device
+    // context serves both while the image stays on its window.
+    std::optional<gfx::Canvas> alt;
     if (BildHandle && BildHintergrund) {
-        gfx::Canvas alt = BildHandle->device_context();
-        Zurueckschreiben(alt);
+        alt.emplace(BildHandle->device_context());
+        Zurueckschreiben(*alt);
     }
-    gfx::Canvas dc = Handle.device_context();
+    if (BildHandle != &Handle || !alt) alt.emplace(Handle.device_context());
+    gfx::Canvas& dc = *alt;
     Sichern(dc, x, y);
     Bild(dc, x, y);
     BildX = x;

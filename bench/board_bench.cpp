@@ -1,0 +1,79 @@
+// The board's hot paths on the real main window, headless: one move of the carried peg, and
+// the repaint of the whole window.
+
+#include "game/Dnkmain.h"
+#include "game/board/anordnen.h"
+#include "game/board/hauptfenster.h"
+#include "game/board/neuzeichnen.h"
+#include "game/board/stift.h"
+#include "game/model/spielstand.h"
+#include "game/sound/soundbank.h"
+#include "platform/backend/headless/headless_display.h"
+#include "platform/backend/headless/recording_audio.h"
+#include "platform/sys/paths.h"
+
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+using namespace dnk;
+
+// The main window shown and first activated, for rows R, positions S and step u.
+class Spielfenster {
+  public:
+    Spielfenster(int R, int S, int u) : session_({1024, 768}) {
+        platform::backend::install_recording_audio();
+        SoundVerzeichnisSetzen(platform::sys::to_dos(DNK_BENCH_GAME_DIR) + "\\");
+        window_ = &session_.app().create_form<TMainWindow>();
+        window_->show();
+        session_.run_until_idle();
+        Reihen = static_cast<std::uint8_t>(R);
+        Spalten = static_cast<std::uint8_t>(S);
+        SoundAn = false;
+        SpielBeginnen();
+        Anordnen(static_cast<std::uint8_t>(u));
+        session_.run_until_idle();
+    }
+    ~Spielfenster() {
+        if (FarbeAmZeiger) StiftAblegen();
+        Hauptfenster = {};
+        MainWindow = nullptr;
+    }
+    TMainWindow& window() { return *window_; }
+
+  private:
+    platform::backend::HeadlessSession session_;
+    TMainWindow* window_ = nullptr;
+};
+
+void BM_PegMove(benchmark::State& state) {
+    const int u = static_cast<int>(state.range(0));
+    Spielfenster f(10, 4, u);
+    platform::ui::Window& brett = f.window().Brett;
+    StiftAufnehmen(brett, 10, 10, 3);
+    int i = 0;
+    for (auto _ : state) {
+        // Back and forth by a few pixels, so the squares overlap as a real pointer's do.
+        const auto d = static_cast<std::int16_t>((i++ & 1) ? 3 : 0);
+        StiftBewegen(brett, static_cast<std::int16_t>(20 + d), static_cast<std::int16_t>(20 + d));
+    }
+    StiftAblegen();
+}
+BENCHMARK(BM_PegMove)->Arg(4)->Arg(12);
+
+void BM_Auffrischen(benchmark::State& state) {
+    const int R = static_cast<int>(state.range(0)), S = static_cast<int>(state.range(1));
+    Spielfenster f(R, S, static_cast<int>(state.range(2)));
+    // A board with a peg in every cell and marks in every row but the top one.
+    for (int r = 1; r <= R; ++r)
+        for (int p = 1; p <= S; ++p) {
+            Tipps[r][p] = static_cast<std::uint8_t>((r + p) % 6 + 1);
+            Wertung[r][p] = static_cast<std::uint8_t>(r > 1 ? (p % 3) : 0);
+        }
+    AktReihe = 1;
+    for (auto _ : state) Auffrischen();
+}
+BENCHMARK(BM_Auffrischen)->Args({10, 4, 4})->Args({30, 12, 2})->Unit(benchmark::kMicrosecond);
+
+} // namespace
