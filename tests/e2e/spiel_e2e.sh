@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# A short game with the real program under Xvfb: colours taken from the palette and placed in
+# the first row with the mouse, the row committed, the game given up from the menu, and the
+# screen read back after each step.
+# Usage: spiel_e2e.sh <game directory>
+set -euo pipefail
+
+spiel_dir=$1
+for tool in Xvfb xdotool import convert; do
+  command -v "$tool" >/dev/null || { echo "missing $tool, skipped"; exit 77; }
+done
+
+tmp=$(mktemp -d)
+xvfb_pid="" game_pid=""
+aufraeumen() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap aufraeumen EXIT
+
+# A display of its own: Xvfb picks a free number and writes it to fd 3.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
+[ -s "$tmp/display" ] || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=":$(head -n1 "$tmp/display")"
+
+# The game directory as the installer leaves it, in a home of its own.
+cp -r "$spiel_dir" "$tmp/game"
+mkdir -p "$tmp/home"
+HOME="$tmp/home" DNK_DRIVE_C="$tmp/home" XDG_RUNTIME_DIR="$tmp" SDL_AUDIODRIVER=dummy \
+  DNK_SCREEN=1024x768 "$tmp/game/dnk.exe" >"$tmp/game.log" 2>&1 &
+game_pid=$!
+
+fenster=$(timeout 20 xdotool search --sync --name '^Denko Maxidrall$' | head -n1)
+eval "$(xdotool getwindowgeometry --shell "$fenster")" # X, Y, WIDTH
+s=$((WIDTH / 1024))
+sleep 1
+
+# The defaults on a 1024 x 768 screen: the main window's client area begins at 316,171; the
+# palette's paint box at 341,496, the board's at 469,248, the code's at 469,188, the marks'
+# at 629,248.
+punkt() { echo $((X + $1 * s)) $((Y + $2 * s)); }
+klick() {
+  xdotool mousemove $(punkt "$1" "$2") click 1
+  sleep 0.3
+}
+bild() { import -window root "$tmp/bild.png"; }
+farbe() { convert "$tmp/bild.png" -format "%[hex:p{$(punkt "$1" "$2" | tr ' ' ',')}]" info: | cut -c1-6; }
+erwarte() {
+  local ist
+  ist=$(farbe "$1" "$2")
+  if [ "$ist" != "$3" ]; then
+    echo "at $1,$2: $ist, expected $3 ($4)"
+    cp "$tmp/bild.png" "${E2E_KEEP:-/dev/null}" 2>/dev/null || true
+    exit 1
+  fi
+}
+palette() { klick $((341 + (6 * (($1 - 1) % 4) + 1) * 4 + 10)) $((496 + (6 * (($1 - 1) / 4) + 1) * 4 + 10)); }
+zelle() { klick $((469 + 32 * ($2 - 1) + 18)) $((248 + 36 * ($1 - 1) + 22)); }
+code_mitte() { farbe $((469 + 32 * ($1 - 1) + 18)) 210; }
+
+bild
+erwarte 487 210 C0C0C0 "the code is covered at the start"
+erwarte 487 602 C0C0C0 "the board is empty"
+
+palette 1; zelle 10 1
+palette 1; zelle 10 2
+palette 2; zelle 10 3
+palette 3; zelle 10 4
+bild
+erwarte 487 602 FF0000 "red in row 10, position 1"
+erwarte 519 602 FF0000 "red in row 10, position 2"
+erwarte 551 602 0000FF "blue in row 10, position 3"
+erwarte 583 602 00FF00 "green in row 10, position 4"
+
+klick 392 371 # "Ich hab's!"
+bild
+# Row 10's first mark place, 633,592 to 641,600 in the marks area: a black ring for a given
+# mark, a grey one for none, whatever the code.
+case $(farbe 633 596) in
+  000000 | 808080) ;;
+  *) echo "no marks for row 10"; exit 1 ;;
+esac
+
+xdotool key alt+s
+sleep 0.3
+xdotool key s # "Spiel abbrechen"
+sleep 0.5
+bild
+for p in 1 2 3 4; do
+  c=$(code_mitte $p)
+  case $c in
+    FF0000 | 0000FF | 00FF00 | FFFF00 | FF00FF | 00FFFF) ;;
+    *) echo "code peg $p shows $c after giving up"; exit 1 ;;
+  esac
+done
+erwarte 487 602 FF0000 "the committed row stays"
+
+xdotool key alt+F4
+for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$game_pid" 2>/dev/null; then echo "the game did not close"; exit 1; fi
+wait "$game_pid"
+game_pid=""
+echo "played"
