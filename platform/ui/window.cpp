@@ -279,7 +279,8 @@ void Window::invalidate_all_with_children() {
 
 void Window::update() {
     paint_tree(*this);
-    if (has_screen()) screen().present(false);
+    // An explicit repaint is shown at once, even when a long piece of work follows.
+    if (has_screen()) screen().present(true);
 }
 
 void Window::repaint() {

@@ -155,7 +155,7 @@ TEST_F(Menus, MouseOpensAndRuns) {
     input().click(bar_item(0));
     run();
     ASSERT_TRUE(scr().menus().open());
-    session.save_png(::testing::TempDir() + "menu_open.png");
+    shot("menu_open.png");
     input().move(bar_item(1)); // switches to the other drop-down
     run();
     EXPECT_EQ(scr().menus().popup_menu(), form->main_menu()->items()[1].get());
@@ -190,7 +190,7 @@ TEST_F(Menus, SystemMenuHasTheGermanEntries) {
     input().key(keys::Space, shift::Alt);
     run();
     ASSERT_TRUE(scr().menus().open());
-    session.save_png(::testing::TempDir() + "system_menu.png");
+    shot("system_menu.png");
     input().key('S'); // Schließen
     run();
     EXPECT_TRUE(app().terminated());
@@ -234,7 +234,7 @@ TEST_F(Frames, MinimisingAndRestoringSendNoSizeChange) {
     run();
     EXPECT_EQ(f.window_state(), WindowState::Minimized);
     EXPECT_FALSE(scr().form_at({150, 150}));
-    session.save_png(::testing::TempDir() + "minimised.png");
+    shot("minimised.png");
     const Rect icon = scr().icon_rect(f);
     input().double_click({icon.left + 30, icon.top + 10});
     run();

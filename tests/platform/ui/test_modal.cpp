@@ -142,7 +142,7 @@ TEST_F(Modal, MessageBoxShowsCaptionTextAndOk) {
         caption = modal->caption();
         style = modal->border_style();
         middle = modal->left() + modal->width() / 2;
-        session.save_png(::testing::TempDir() + "message_box.png");
+        shot("message_box.png");
         input().key(keys::Space); // the focused OK button
     });
     EXPECT_EQ(message_box("Das Spiel wurde erfolgreich installiert.", "Installation beendet."),

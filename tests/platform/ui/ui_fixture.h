@@ -6,7 +6,9 @@
 #include "platform/ui/form.h"
 #include "platform/ui/screen.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace ui_test {
 
@@ -32,6 +34,11 @@ class UiTest : public ::testing::Test {
         return f;
     }
     static Point at(const Window& w, int x, int y) { return w.client_to_screen({x, y}); }
+    // The screen as a PNG in the folder DNK_UI_SHOTS names, for looking at; nothing without it.
+    void shot(const std::string& name) {
+        if (const char* dir = std::getenv("DNK_UI_SHOTS"))
+            session.save_png(std::string(dir) + "/" + name);
+    }
 };
 
 } // namespace ui_test
