@@ -197,6 +197,7 @@ void MenuTracker::run(MenuItem& item) {
 }
 
 void MenuTracker::mouse_down(Point p, int clicks) {
+    if (!form_) return;
     if (open_ && popup_.contains(p)) {
         const auto items = popup_items();
         for (std::size_t i = 0; i < items.size(); ++i)
@@ -252,6 +253,7 @@ void MenuTracker::mouse_up(Point p) {
 }
 
 void MenuTracker::key_down(int key) {
+    if (!form_) return;
     switch (key) {
     case keys::Left:
         return move_bar(-1);

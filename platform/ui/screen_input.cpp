@@ -175,7 +175,9 @@ struct Dispatch {
         for (std::size_t i = 0; i < slots.size(); ++i) {
             if (!mnemonic_matches(slots[i].item->caption, key)) continue;
             s.menus_->start(f, static_cast<int>(i), true);
-            s.menus_->key_down(keys::Down); // highlight the first entry, as keyboard use does
+            // Highlights the first entry, as keyboard use does (a bar item without a drop-down
+            // has already run).
+            if (s.menus_->active()) s.menus_->key_down(keys::Down);
             return true;
         }
         return false;
