@@ -83,15 +83,14 @@ void StiftAufnehmen(ui::Window& Handle, std::int16_t x, std::int16_t y, std::uin
 void StiftBewegen(ui::Window& Handle, std::int16_t x, std::int16_t y) {
     // Restore before saving, so that overlapping squares save clean pixels. One device
     // context serves both while the image stays on its window.
-    std::optional<gfx::Canvas> alt;
+    std::optional<gfx::Canvas> dc;
     if (BildHandle && BildHintergrund) {
-        alt.emplace(BildHandle->device_context());
-        Zurueckschreiben(*alt);
+        dc.emplace(BildHandle->device_context());
+        Zurueckschreiben(*dc);
     }
-    if (BildHandle != &Handle || !alt) alt.emplace(Handle.device_context());
-    gfx::Canvas& dc = *alt;
-    Sichern(dc, x, y);
-    Bild(dc, x, y);
+    if (!dc || BildHandle != &Handle) dc.emplace(Handle.device_context());
+    Sichern(*dc, x, y);
+    Bild(*dc, x, y);
     BildX = x;
     BildY = y;
     BildHandle = &Handle;
