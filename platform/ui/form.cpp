@@ -6,7 +6,9 @@
 #include "platform/ui/screen.h"
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
+#include <string>
 
 namespace platform::ui {
 
@@ -65,9 +67,25 @@ MainMenu& Form::menu() {
     return *menu_;
 }
 
+namespace {
+
+// What the bar's layout depends on besides the width: the items' captions and visibility.
+std::size_t menu_bar_key(const MenuItem& menu) {
+    std::size_t key = menu.items().size();
+    for (const auto& item : menu.items())
+        key = key * 131 + std::hash<std::string>{}(item->caption) * 2 + (item->visible ? 1 : 0);
+    return key;
+}
+
+} // namespace
+
 int Form::menu_lines() const {
     if (!menu_) return 0;
-    return menu_bar_lines(*menu_, width() - 2 * frame_width());
+    const int w = width() - 2 * frame_width();
+    const std::size_t key = menu_bar_key(*menu_);
+    MenuLinesCache& c = menu_lines_cache_;
+    if (c.width != w || c.items != key) c = {w, key, menu_bar_lines(*menu_, w)};
+    return c.lines;
 }
 
 Rect Form::client_insets() const {

@@ -141,6 +141,14 @@ class Form : public Window {
     WindowState state_ = WindowState::Normal;
     Rect normal_{};
     std::unique_ptr<MainMenu> menu_;
+    // The bar's line count for a width and the bar's items, so that making a device context
+    // does not lay the bar out again.
+    struct MenuLinesCache {
+        int width = -1;
+        std::size_t items = 0;
+        int lines = 0;
+    };
+    mutable MenuLinesCache menu_lines_cache_;
     std::unique_ptr<MenuItem> system_menu_;
     int selected_bar_item_ = -1; // highlighted in menu mode
     bool system_box_selected_ = false;

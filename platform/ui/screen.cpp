@@ -276,6 +276,28 @@ void Screen::draw_desktop() {
     }
 }
 
+void Screen::touch(const Rect& r) {
+    dirty_ = true;
+    if (full_damage_) return;
+    const Rect part = r.intersect(frame_.bounds());
+    if (part.empty()) return;
+    // A form's surface is touched by every device context made on it: keep one part for it.
+    for (Rect& known : damage_) {
+        if (known.intersect(part) == part) return;
+        if (part.intersect(known) == known) {
+            known = part;
+            return;
+        }
+    }
+    // Many small parts cost more to track than to redo the whole picture.
+    if (damage_.size() >= 32) {
+        full_damage_ = true;
+        damage_.clear();
+        return;
+    }
+    damage_.push_back(part);
+}
+
 void Screen::compose() {
     draw_desktop();
     for (const Form* f : forms_) {
@@ -287,11 +309,25 @@ void Screen::compose() {
     tracking_->draw(frame_);
 }
 
-const gfx::Surface& Screen::frame() {
-    if (dirty_) {
-        compose();
-        dirty_ = false;
+void Screen::compose_part(const Rect& part) {
+    frame_.fill(part, gfx::to_pixel(gfx::sys_color(gfx::SysColor::Background)));
+    for (const Form* f : forms_) {
+        if (!f->visible() || f->window_state() == WindowState::Minimized) continue;
+        gfx::blit(frame_, {f->left(), f->top()}, f->surface_, f->surface_.bounds(), part);
     }
+}
+
+const gfx::Surface& Screen::frame() {
+    if (!dirty_) return frame_;
+    // Icons, an open menu and a tracking outline are drawn over the whole picture, so with any
+    // of them the picture is composed whole.
+    if (full_damage_ || !icons_.empty() || menus_->form() || tracking_->form()) {
+        compose();
+        full_damage_ = true;
+    } else {
+        for (const Rect& part : damage_) compose_part(part);
+    }
+    dirty_ = false;
     return frame_;
 }
 
@@ -301,11 +337,21 @@ std::vector<Rect> Screen::changed_rects() {
     const int tiles_x = (size_.width + Tile - 1) / Tile;
     const int tiles_y = (size_.height + Tile - 1) / Tile;
     tile_hash_.resize(static_cast<std::size_t>(tiles_x * tiles_y));
+    // Only tiles that touch a damaged part can differ.
+    std::vector<char> suspect(static_cast<std::size_t>(tiles_x * tiles_y), full_damage_ ? 1 : 0);
+    if (!full_damage_)
+        for (const Rect& part : damage_)
+            for (int ty = part.top / Tile; ty <= (part.bottom - 1) / Tile; ++ty)
+                for (int tx = part.left / Tile; tx <= (part.right - 1) / Tile; ++tx)
+                    suspect[static_cast<std::size_t>(ty * tiles_x + tx)] = 1;
+    damage_.clear();
+    full_damage_ = false;
     std::vector<Rect> out;
     for (int ty = 0; ty < tiles_y; ++ty) {
         const int y0 = ty * Tile, y1 = std::min(size_.height, y0 + Tile);
         int first = -1, last = -1;
         for (int tx = 0; tx < tiles_x; ++tx) {
+            if (!first_present_ && !suspect[static_cast<std::size_t>(ty * tiles_x + tx)]) continue;
             const int x0 = tx * Tile, x1 = std::min(size_.width, x0 + Tile);
             std::uint64_t h = 0xcbf29ce484222325ull;
             for (int y = y0; y < y1; ++y) {
@@ -337,7 +383,7 @@ void Screen::present(bool now) {
                                        std::chrono::steady_clock::now().time_since_epoch())
                                        .count());
     if (!now && !first_present_ && t - last_present_ < 15) return;
-    if (!dirty_ && !first_present_) return;
+    if (!dirty_ && !full_damage_ && damage_.empty() && !first_present_) return;
     frame();
     const std::vector<Rect> changed = changed_rects();
     last_present_ = t;

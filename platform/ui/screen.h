@@ -101,7 +101,11 @@ class Screen {
     Rect icon_rect(const Form& f) const;
 
     // Called by windows and forms.
-    void touch() { dirty_ = true; }
+    // Something may have changed anywhere on the picture.
+    void touch() { dirty_ = full_damage_ = true; }
+    // A part of the picture (screen coordinates) may have changed, as when a form's surface is
+    // drawn on; presenting then recomposes and compares only such parts.
+    void touch(const Rect& r);
     void paint_pending() { paint_pending_ = true; }
     void forget(Window* w);
     void window_hidden(Window* w);
@@ -117,6 +121,7 @@ class Screen {
   private:
     friend struct Dispatch;
     void compose();
+    void compose_part(const Rect& part);
     void draw_desktop();
     std::vector<Rect> changed_rects();
 
@@ -141,6 +146,8 @@ class Screen {
     gfx::Surface frame_;
     std::vector<std::uint64_t> tile_hash_;
     bool dirty_ = true;
+    bool full_damage_ = true;
+    std::vector<Rect> damage_;
     bool paint_pending_ = false;
     bool first_present_ = true;
     std::uint32_t last_present_ = 0;

@@ -304,7 +304,7 @@ gfx::Canvas Window::make_canvas(const Rect& surface_clip) const {
     Window& top = const_cast<Window&>(top_level());
     gfx::Surface* s = top.surface();
     if (!s) s = &no_surface();
-    if (has_screen()) screen().touch();
+    if (has_screen()) screen().touch(top.bounds());
     return gfx::Canvas(*s, client_origin_on_surface(), surface_clip);
 }
 
