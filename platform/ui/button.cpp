@@ -23,7 +23,7 @@ void invalidate_default_buttons(Window& w) {
 
 } // namespace
 
-Button::Button() : Window(Kind::Windowed) {
+Button::Button() {
     tab_stop = true;
 }
 
@@ -98,67 +98,19 @@ Rect Button::paint_content(gfx::Canvas& c, const Rect& content) {
     return Rect::from_size(x, y, s.width, s.height).inflate(2, 1);
 }
 
-void Button::mouse_down(const MouseEvent& e) {
-    if (e.button == MouseButton::Left && effectively_enabled()) {
-        set_focus();
-        mouse_down_ = mouse_inside_ = true;
-        invalidate();
-    }
-    Window::mouse_down(e);
-}
-
-void Button::mouse_move(const MouseEvent& e) {
-    if (mouse_down_) {
-        const bool inside = client_rect().contains(e.pos());
-        if (inside != mouse_inside_) {
-            mouse_inside_ = inside;
-            invalidate();
-        }
-    }
-    Window::mouse_move(e);
-}
-
-void Button::mouse_up(const MouseEvent& e) {
-    if (e.button == MouseButton::Left && mouse_down_) {
-        mouse_down_ = mouse_inside_ = false;
-        invalidate();
-    }
-    // The window clicks when the press began on it and ends inside it.
-    Window::mouse_up(e);
-}
-
 bool Button::key_down(KeyEvent& e) {
-    if (e.key == keys::Space && !(e.shift & shift::Alt)) {
-        if (!space_down_) {
-            space_down_ = true;
-            invalidate();
-        }
-        return true;
-    }
     if (e.key == keys::Return) {
         // Enter on a focused button presses that button, not the default one.
         click();
         return true;
     }
-    return Window::key_down(e);
-}
-
-bool Button::key_up(KeyEvent& e) {
-    if (e.key == keys::Space && space_down_) {
-        space_down_ = false;
-        invalidate();
-        click();
-        return true;
-    }
-    return Window::key_up(e);
+    return PressControl::key_down(e);
 }
 
 void Button::focus_changed(bool has_focus) {
-    if (!has_focus && space_down_) space_down_ = false;
     // The heavy border moves with the focus between the buttons of the form.
     invalidate_default_buttons(top_level());
-    invalidate();
-    Window::focus_changed(has_focus);
+    PressControl::focus_changed(has_focus);
 }
 
 } // namespace platform::ui

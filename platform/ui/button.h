@@ -3,11 +3,11 @@
 // on Space, on Enter while focused and on its "&" letter; as the form's default button it
 // answers Enter, as its cancel button Esc. A modal result closes a modal form when clicked.
 
-#include "platform/ui/window.h"
+#include "platform/ui/press_control.h"
 
 namespace platform::ui {
 
-class Button : public Window {
+class Button : public PressControl {
   public:
     Button();
 
@@ -21,14 +21,10 @@ class Button : public Window {
     int modal_result() const { return modal_result_; }
     void set_modal_result(int r) { modal_result_ = r; }
 
-    // The pressed look, as the mouse or Space shows it.
-    bool is_down() const { return (mouse_down_ && mouse_inside_) || space_down_; }
-
     bool is_default_button() const override { return default_; }
     bool is_cancel_button() const override { return cancel_; }
     void click() override;
     bool mnemonic_pressed() override;
-    bool can_focus() const override { return true; }
 
   protected:
     void paint(gfx::Canvas& c) override;
@@ -39,20 +35,13 @@ class Button : public Window {
     // focus, and on a focused button.
     bool shows_default_border() const;
 
-    void mouse_down(const MouseEvent& e) override;
-    void mouse_move(const MouseEvent& e) override;
-    void mouse_up(const MouseEvent& e) override;
     bool key_down(KeyEvent& e) override;
-    bool key_up(KeyEvent& e) override;
     void focus_changed(bool has_focus) override;
 
   private:
     bool default_ = false;
     bool cancel_ = false;
     int modal_result_ = mrNone;
-    bool mouse_down_ = false;
-    bool mouse_inside_ = false;
-    bool space_down_ = false;
 };
 
 } // namespace platform::ui
