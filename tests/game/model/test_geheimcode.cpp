@@ -1,5 +1,5 @@
 #include "game/model/geheimcode.h"
-#include "modell_fixture.h"
+#include "tests/game/modell_fixture.h"
 #include "platform/sys/clock.h"
 
 #include <algorithm>

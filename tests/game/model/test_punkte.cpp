@@ -1,5 +1,5 @@
 #include "game/model/punkte.h"
-#include "modell_fixture.h"
+#include "tests/game/modell_fixture.h"
 
 #include <string>
 

@@ -20,6 +20,10 @@ class ModellTest : public ::testing::Test {
             Tipps[r].fuellen(0);
             Wertung[r].fuellen(0);
         }
+        FarbeAmZeiger = false;
+        AktFarbe = 0;
+        VomBrett = false;
+        VonSpalte = 0;
         PunkteAnzeigeSetzen({});
     }
     void TearDown() override { PunkteAnzeigeSetzen({}); }
