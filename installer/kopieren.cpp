@@ -1,0 +1,131 @@
+// The installation itself: checking and creating the target directory, copying the files.
+
+#include "installer/Instmain.h"
+#include "installer/dateiliste.h"
+#include "installer/verzeichnis.h"
+#include "platform/lz/lz.h"
+#include "platform/sys/codepage.h"
+#include "platform/sys/directory.h"
+#include "platform/sys/dos_error.h"
+#include "platform/sys/paths.h"
+#include "platform/ui/message_box.h"
+
+#include <cctype>
+#include <cstdint>
+
+namespace inst {
+
+namespace sys = platform::sys;
+namespace ui = platform::ui;
+
+namespace {
+
+constexpr const char* FehlerTitel = "Fehler bei Installation";
+constexpr const char* PfadUngueltig = "Der angegebene Pfad ist ungültig - bitte wählen Sie einen "
+                                      "anderen (inkl. Laufwerksbuchstaben).";
+constexpr const char* KopierFehler =
+    "Es trat ein Fehler beim Kopieren der Dateien auf. Bitte prüfen Sie nochmals den "
+    "angegebenen Pfad und versuchen Sie es erneut.";
+constexpr const char* Erfolg = "Das Spiel wurde erfolgreich installiert. Ich wünsche viel Spaß "
+                               "mit \"Denko Maxidrall\"!";
+
+constexpr std::int64_t MindestFrei = 550000;
+// The longest target path, trailing backslash included, whose AddItem command still fits into
+// 255 characters.
+constexpr std::size_t LaengsterPfad = 217;
+
+std::string MitSchraegstrich(const std::string& pfad) {
+    return !pfad.empty() && pfad.back() == '\\' ? pfad : pfad + '\\';
+}
+
+// A drive letter and colon, a drive with room for the game, a path that fits into the program
+// manager's command, and names DOS allows: a double quote or a bracket could end the command's
+// text early.
+bool PfadZulaessig(const std::string& pfad) {
+    if (pfad.size() < 2 || pfad[1] != ':') return false;
+    const int laufwerk = std::toupper(static_cast<unsigned char>(pfad[0])) - 64;
+    if (sys::disk_free(laufwerk) < MindestFrei) return false;
+    if (sys::utf8_to_ansi(MitSchraegstrich(pfad)).size() > LaengsterPfad) return false;
+    try {
+        sys::to_host(pfad);
+    } catch (const sys::DosError&) {
+        return false;
+    }
+    return true;
+}
+
+// A handle of the expansion library, closed on every path.
+class LzDatei {
+  public:
+    explicit LzDatei(int handle) : handle_(handle) {}
+    LzDatei(const LzDatei&) = delete;
+    LzDatei& operator=(const LzDatei&) = delete;
+    ~LzDatei() { schliessen(); }
+    int handle() const { return handle_; }
+    bool offen() const { return handle_ >= 0; }
+    // False when flushing a written file failed: a full disk must not pass as a copy.
+    bool schliessen() {
+        if (!offen()) return true;
+        const int ergebnis = platform::lz::lz_close(handle_);
+        handle_ = -1;
+        return ergebnis >= 0;
+    }
+
+  private:
+    int handle_;
+};
+
+bool DateiKopieren(const std::string& quelle, const std::string& ziel) {
+    // Both are attempted, so the target is created (or emptied) even without a source.
+    LzDatei q(platform::lz::lz_open_file(quelle));
+    LzDatei z(platform::lz::open_file_create(ziel));
+    bool gut = q.offen() && z.offen() && platform::lz::lz_copy(q.handle(), z.handle()) >= 0;
+    q.schliessen();
+    if (!z.schliessen()) gut = false;
+    return gut;
+}
+
+} // namespace
+
+void TInstallation::Kopieren() {
+    Status("Pfad wird angelegt...");
+    if (!PfadBereitstellen()) return;
+    Status("Die Dateien werden kopiert...");
+    if (!DateienKopieren(Pfad.text())) {
+        Abweisen(KopierFehler);
+        return;
+    }
+    Status("Icon wird im Dateimanager plaziert...");
+    DDE_ausfuehren();
+    Status("Fertig.");
+    ui::message_box(Erfolg, "Installation beendet.", ui::MB_OK);
+    close();
+}
+
+bool TInstallation::PfadBereitstellen() {
+    const std::string pfad = Pfad.text();
+    bool abgewiesen = !PfadZulaessig(pfad);
+    // Nothing is created for a refused path; a failed creation raises the DOS error.
+    if (!abgewiesen) {
+        if (!VerzeichnisDa(pfad)) PfadAnlegen(pfad);
+        abgewiesen = !VerzeichnisDa(pfad);
+    }
+    if (pfad.empty() || pfad.back() != '\\') Pfad.set_text(pfad + '\\');
+    if (abgewiesen) Abweisen(PfadUngueltig);
+    return !abgewiesen;
+}
+
+bool TInstallation::DateienKopieren(const std::string& ziel) {
+    const std::string quelle = Quellverzeichnis();
+    for (std::size_t i = 0; i < Quelldateien.size(); ++i)
+        if (!DateiKopieren(quelle + Quelldateien[i], ziel + Zieldateien[i])) return false;
+    return true;
+}
+
+void TInstallation::Abweisen(std::string_view text) {
+    ui::message_box(text, FehlerTitel, ui::MB_OK);
+    Pfad.set_focus();
+    Meldung.set_caption("");
+}
+
+} // namespace inst

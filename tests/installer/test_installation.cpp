@@ -1,0 +1,193 @@
+// Installing from a medium of fixtures: the target directory, the five files, the program
+// manager's commands, and the refusals and failures the user can correct.
+
+#include "platform/sys/clock.h"
+#include "platform/sys/dos_error.h"
+#include "tests/installer/installer_fixture.h"
+
+#include <sys/stat.h>
+
+namespace inst::test {
+namespace {
+
+const char* const Erfolg =
+    "Das Spiel wurde erfolgreich installiert. Ich wünsche viel Spaß mit \"Denko Maxidrall\"!";
+
+std::vector<std::string> Befehle(const std::string& ziel) {
+    return {"[CreateGroup(\"RX-Spiele\",\"rxspiele.grp\")]",
+            "",
+            "[ShowGroup(\"RX-Spiele\",1)]",
+            "",
+            "[AddItem(\"" + ziel + "DNK.EXE\",\"Denko Maxidrall\")]",
+            ""};
+}
+
+// The five files in `ziel` are the medium's, expanded.
+void ErwarteSpieldateien(const fs::path& ziel) {
+    const fs::path quellen = DNK_INSTALLER_FIXTURES;
+    for (const char* datei : {"dnk.exe", "dnk.hlp", "sounds.dat", "sounds.idx", "denkomax.cfg"})
+        EXPECT_EQ(Inhalt(ziel / datei), Inhalt(quellen / datei)) << datei;
+}
+
+TEST_F(Installer_, TheDefaultPathIsCreatedFilledAndAnnounced) {
+    Starten();
+    const auto boxen = Installieren(w->Pfad.text());
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].titel, "Installation beendet.");
+    EXPECT_EQ(boxen[0].text, Erfolg);
+    EXPECT_EQ(boxen[0].status, "Fertig.");
+    EXPECT_TRUE(Beendet());
+
+    EXPECT_EQ(w->Pfad.text(), "C:\\DNK\\");
+    ASSERT_TRUE(fs::is_directory(laufwerk / "DNK"));
+    ErwarteSpieldateien(laufwerk / "DNK");
+    struct stat st {};
+    ASSERT_EQ(::stat((laufwerk / "DNK" / "dnk.exe").c_str(), &st), 0);
+    EXPECT_NE(st.st_mode & S_IXUSR, 0u);
+    EXPECT_EQ(programmmanager->Texte(6), Befehle("C:\\DNK\\"));
+}
+
+TEST_F(Installer_, MissingParentsAreCreatedAndATypedBackslashIsKept) {
+    Starten();
+    fs::create_directories(laufwerk / "Spiele");
+    const auto boxen = Installieren("c:\\spiele\\rx\\denko\\");
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].text, Erfolg);
+    EXPECT_EQ(w->Pfad.text(), "c:\\spiele\\rx\\denko\\");
+    ErwarteSpieldateien(laufwerk / "Spiele" / "rx" / "denko");
+    EXPECT_EQ(programmmanager->Texte(6), Befehle("c:\\spiele\\rx\\denko\\"));
+}
+
+TEST_F(Installer_, APathOf217CharactersFillsTheCommandExactly) {
+    Starten();
+    const std::string pfad = "C:\\" + std::string(213, 'd') + "\\"; // 217 with the backslash
+    const auto boxen = Installieren(pfad);
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].text, Erfolg);
+    const auto texte = programmmanager->Texte(6);
+    ASSERT_EQ(texte.size(), 6u);
+    EXPECT_EQ(texte[4].size(), 255u);
+}
+
+TEST_F(Installer_, RefusedPathsAreToldCreateNothingAndKeepTheWindow) {
+    Starten(false);
+    struct Fall {
+        const char* was;
+        std::string pfad;
+    };
+    const Fall faelle[] = {
+        {"one character", "C"},
+        {"no colon", "CDNK\\SPIEL"},
+        {"unmapped drive", "Q:\\DNK"},
+        {"not a letter", "@:\\DNK"},
+        {"218 characters with the backslash", "C:\\" + std::string(214, 'd')},
+        {"a double quote", "C:\\DNK\"),[AddItem(\"C:\\X"},
+        {"a wildcard", "C:\\D*K"},
+        {"a bracket", "C:\\DNK]"},
+    };
+    for (const Fall& f : faelle) {
+        w->BitBtn1.set_focus(); // the refusal gives the focus back to the path
+        const auto boxen = Installieren(f.pfad);
+        ASSERT_EQ(boxen.size(), 1u) << f.was;
+        EXPECT_EQ(boxen[0].titel, "Fehler bei Installation") << f.was;
+        EXPECT_EQ(boxen[0].text, PfadUngueltig) << f.was;
+        EXPECT_EQ(boxen[0].status, "Pfad wird angelegt...") << f.was;
+        EXPECT_EQ(w->Pfad.text(), f.pfad + "\\") << f.was;
+        EXPECT_TRUE(w->Pfad.focused()) << f.was;
+        EXPECT_EQ(w->Meldung.caption(), "") << f.was;
+        EXPECT_FALSE(Beendet()) << f.was;
+        EXPECT_TRUE(fs::is_empty(laufwerk)) << f.was;
+        EXPECT_TRUE(fs::is_empty(root / "cwd")) << f.was;
+    }
+}
+
+TEST_F(Installer_, AFailedCopyStopsTheListAndTheUserMayTryAgain) {
+    struct Fall {
+        const char* was;
+        std::function<void()> vorbereiten;
+        std::function<void()> beheben;
+    };
+    const std::string szdd = Inhalt(medium / "sounds.da_");
+    const fs::path ziel = laufwerk / "DNK";
+    const Fall faelle[] = {
+        {"missing source", [&] { fs::remove(medium / "sounds.da_"); },
+         [&] { std::ofstream(medium / "sounds.da_", std::ios::binary) << szdd; }},
+        {"cut-off compressed source",
+         [&] { std::ofstream(medium / "sounds.da_", std::ios::binary) << szdd.substr(0, 40); },
+         [&] { std::ofstream(medium / "sounds.da_", std::ios::binary) << szdd; }},
+        {"read-only target",
+         [&] {
+             fs::create_directories(ziel);
+             std::ofstream(ziel / "sounds.dat") << "alt";
+             fs::permissions(ziel / "sounds.dat", fs::perms::owner_read);
+         },
+         [&] {
+             fs::permissions(ziel / "sounds.dat", fs::perms::owner_read | fs::perms::owner_write);
+         }},
+    };
+    for (const Fall& f : faelle) {
+        Starten();
+        f.vorbereiten();
+        auto boxen = Installieren("C:\\DNK");
+        ASSERT_EQ(boxen.size(), 1u) << f.was;
+        EXPECT_EQ(boxen[0].titel, "Fehler bei Installation") << f.was;
+        EXPECT_EQ(boxen[0].text, KopierFehler) << f.was;
+        EXPECT_EQ(boxen[0].status, "Die Dateien werden kopiert...") << f.was;
+        EXPECT_TRUE(w->Pfad.focused()) << f.was;
+        EXPECT_EQ(w->Meldung.caption(), "") << f.was;
+        EXPECT_FALSE(Beendet()) << f.was;
+        // The files before it stay; the ones after it are not attempted.
+        EXPECT_EQ(Inhalt(ziel / "dnk.exe"), Inhalt(fs::path(DNK_INSTALLER_FIXTURES) / "dnk.exe"));
+        EXPECT_EQ(Inhalt(ziel / "dnk.hlp"), Inhalt(fs::path(DNK_INSTALLER_FIXTURES) / "dnk.hlp"));
+        EXPECT_TRUE(fs::exists(ziel / "sounds.dat")) << f.was;
+        EXPECT_FALSE(fs::exists(ziel / "sounds.idx")) << f.was;
+        EXPECT_FALSE(fs::exists(ziel / "denkomax.cfg")) << f.was;
+        if (std::string(f.was) == "missing source") {
+            EXPECT_EQ(fs::file_size(ziel / "sounds.dat"), 0u);
+        }
+
+        f.beheben();
+        boxen = Installieren(w->Pfad.text());
+        ASSERT_EQ(boxen.size(), 1u) << f.was;
+        EXPECT_EQ(boxen[0].text, Erfolg) << f.was;
+        ErwarteSpieldateien(ziel);
+        // Only the successful attempt spoke to the program manager.
+        session.reset();
+        EXPECT_EQ(programmmanager->Texte(6), Befehle("C:\\DNK\\")) << f.was;
+        programmmanager.reset();
+        fs::remove_all(ziel);
+    }
+}
+
+TEST_F(Installer_, ADirectoryThatCannotBeCreatedShowsTheErrorBox) {
+    Starten(false);
+    std::ofstream(laufwerk / "DATEI") << "kein Ordner";
+    const auto boxen = Installieren("C:\\DATEI\\SPIEL");
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].titel, "Installation");
+    EXPECT_EQ(boxen[0].text, platform::sys::dos_error_text(platform::sys::dos::AccessDenied) + ".");
+    EXPECT_EQ(w->Meldung.caption(), "Pfad wird angelegt...");
+    EXPECT_FALSE(Beendet());
+    EXPECT_TRUE(fs::is_regular_file(laufwerk / "DATEI"));
+}
+
+TEST_F(Installer_, WithoutAProgramManagerEachCommandWaitsASecondAndTheInstallationSucceeds) {
+    platform::sys::FakeClock uhr;
+    uhr.now = 0xFFFFFF00u; // across the counter's wrap
+    uhr.step = 10;
+    platform::sys::set_clock(&uhr);
+    Starten(false);
+    const auto boxen = Installieren("C:\\DNK");
+    platform::sys::set_clock(nullptr);
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].text, Erfolg);
+    EXPECT_FALSE(w->DdeConv.is_open());
+    // Three waits of just over 1000 ms, in steps of 10 ms.
+    const std::uint32_t vergangen = uhr.now - 0xFFFFFF00u;
+    EXPECT_GE(vergangen, 3u * 1000u);
+    EXPECT_LE(vergangen, 3u * 1000u + 200u);
+    ErwarteSpieldateien(laufwerk / "DNK");
+}
+
+} // namespace
+} // namespace inst::test
