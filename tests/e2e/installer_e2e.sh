@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# The real installer from the medium under Xvfb: "Installieren" clicked with the default path,
+# the closing message accepted, then the game's five files looked for in C:\DNK\ and the
+# program item looked for among the desktop's menu entries that progman wrote.
+# Usage: installer_e2e.sh <medium directory> <game directory>
+set -euo pipefail
+
+medium=$1
+spiel_dir=$2
+for tool in Xvfb xdotool import convert flock; do
+  command -v "$tool" >/dev/null || { echo "missing $tool, skipped"; exit 77; }
+done
+for datei in install progman dnk.ex_ dnk.hl_ sounds.da_ sounds.idx denkomax.cfg; do
+  [ -e "$medium/$datei" ] || { echo "the medium lacks $datei, skipped"; exit 77; }
+done
+
+tmp=$(mktemp -d)
+xvfb_pid="" inst_pid=""
+aufraeumen() {
+  [ -n "$inst_pid" ] && kill "$inst_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  # progman ends by itself once its socket is gone; wait until it has let go of its lock.
+  local lock="$tmp/run/dnk-dde/progman.lock"
+  rm -f "$tmp/run/dnk-dde/progman.sock"
+  if [ -e "$lock" ]; then timeout 10 flock "$lock" true || true; fi
+  rm -rf "$tmp"
+}
+trap aufraeumen EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
+[ -s "$tmp/display" ] || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=":$(head -n1 "$tmp/display")"
+
+# The medium, a drive C: and the user's directories of our own.
+cp -r "$medium" "$tmp/disk"
+mkdir -p "$tmp/c" "$tmp/home" "$tmp/data" "$tmp/config" "$tmp/run"
+chmod 700 "$tmp/run"
+HOME="$tmp/home" DNK_DRIVE_C="$tmp/c" XDG_RUNTIME_DIR="$tmp/run" XDG_DATA_HOME="$tmp/data" \
+  XDG_CONFIG_HOME="$tmp/config" DNK_SCREEN=1024x768 "$tmp/disk/install" >"$tmp/install.log" 2>&1 &
+inst_pid=$!
+
+fenster=$(timeout 20 xdotool search --sync --name '^Installation$' | head -n1)
+eval "$(xdotool getwindowgeometry --shell "$fenster")" # X, Y, WIDTH
+s=$((WIDTH / 1024))
+sleep 1
+import -window root "$tmp/bild.png"
+[ -n "${E2E_KEEP:-}" ] && cp "$tmp/bild.png" "$E2E_KEEP"
+
+# The window, 445 x 327, centred on the 1024 x 768 screen: its client area begins at 293,244.
+punkt() { echo $((X + $1 * s)) $((Y + $2 * s)); }
+farbe() { convert "$tmp/bild.png" -format "%[hex:p{$(punkt "$1" "$2" | tr ' ' ',')}]" info: | cut -c1-6; }
+[ "$(farbe $((293 + 24)) $((244 + 20)))" = FFFFFF ] || { echo "no title line"; exit 1; }
+
+xdotool mousemove $(punkt $((293 + 76)) $((244 + 264))) click 1 # "Installieren"
+
+# The files are expanded, then the program item is asked for and progman writes it on its own
+# time; the closing message follows at once.
+ziel="$tmp/c/DNK"
+eintrag=""
+for _ in $(seq 600); do
+  eintrag=$(grep -rls "^Exec=.*$ziel/dnk.exe" "$tmp/data/applications" 2>/dev/null | head -n1 || true)
+  [ -n "$eintrag" ] && break
+  sleep 0.1
+done
+[ -n "$eintrag" ] || { echo "no menu entry for the game"; ls -R "$tmp/c" "$tmp/data" || true; exit 1; }
+sleep 1
+import -window root "$tmp/bild.png"
+[ -n "${E2E_KEEP:-}" ] && cp "$tmp/bild.png" "${E2E_KEEP%.png}-box.png"
+xdotool key Return # the closing message
+for _ in $(seq 100); do kill -0 "$inst_pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$inst_pid" 2>/dev/null; then
+  echo "the installer did not end"
+  cat "$tmp/install.log"
+  exit 1
+fi
+wait "$inst_pid" || { echo "the installer failed"; cat "$tmp/install.log"; exit 1; }
+inst_pid=""
+
+for datei in dnk.exe dnk.hlp sounds.dat sounds.idx; do
+  cmp -s "$ziel/$datei" "$spiel_dir/$datei" || { echo "$datei differs from the game's"; exit 1; }
+done
+cmp -s "$ziel/denkomax.cfg" "$medium/denkomax.cfg" || { echo "denkomax.cfg differs"; exit 1; }
+[ -x "$ziel/dnk.exe" ] || { echo "dnk.exe is not executable"; exit 1; }
+
+grep -q '^Name=Denko Maxidrall$' "$eintrag" || { echo "the entry is not named"; cat "$eintrag"; exit 1; }
+echo "installed"
