@@ -1,18 +1,23 @@
 #include "game/Dnkmain.h"
 
 #include "game/board/anordnen.h"
+#include "game/board/geometrie.h"
 #include "game/board/hauptfenster.h"
 #include "game/board/neuzeichnen.h"
 #include "game/board/stift.h"
+#include "game/model/datenpfad.h"
 #include "game/model/geheimcode.h"
 #include "game/model/punkte.h"
 #include "game/model/spielstand.h"
+#include "game/settings/Dnkoptio.h"
 #include "game/settings/einstellungen.h"
 #include "game/sound/Dnkinfo.h"
 #include "game/sound/soundbank.h"
 #include "game/spielzug.h"
+#include "platform/help/win_help.h"
 #include "platform/ui/application.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <exception>
 
@@ -193,7 +198,46 @@ void TMainWindow::Beenden1Click() {
 // These hand over to the high-score list, the settings file, the options dialog and the help.
 void TMainWindow::Hiscores1Click() {}
 void TMainWindow::Einstellungenspeichern1Click() {}
-void TMainWindow::Optionen_KIick() {}
-void TMainWindow::Hilfe2Click() {}
+
+void TMainWindow::Optionen_KIick() {
+    if (Optionen == nullptr) return;
+    TOptionen& dialog = *Optionen;
+    dialog.reihen_anz.set_text(ZahlAlsText(Reihen));
+    dialog.spalten_anz.set_text(ZahlAlsText(Spalten));
+    dialog.farben_anz.set_text(ZahlAlsText(Farben));
+    dialog.fenster_anz.set_text(ZahlAlsText(Fenster));
+    dialog.SoundBox.set_checked(SoundAn);
+    if (dialog.ShowCentered() == ui::mrOk) {
+        SoundAn = dialog.SoundBox.checked();
+        if (SoundAn) {
+            // A bank that cannot be loaded is reported; the other values still apply and the
+            // sounds stay silent.
+            try {
+                SoundsLaden();
+            } catch (...) {
+                ui::application().show_exception(std::current_exception());
+            }
+        }
+        const int reihen = TextAlsZahl(dialog.reihen_anz.text());
+        const int spalten = TextAlsZahl(dialog.spalten_anz.text());
+        const int farben = TextAlsZahl(dialog.farben_anz.text());
+        const int schritt = TextAlsZahl(dialog.fenster_anz.text());
+        const bool geaendert = reihen != Reihen || spalten != Spalten || farben != Farben;
+        if (geaendert || schritt != Fenster) {
+            if (geaendert && SpielLaeuft) SpielEnde(false);
+            Reihen = static_cast<std::uint8_t>(reihen);
+            Spalten = static_cast<std::uint8_t>(spalten);
+            Farben = static_cast<std::uint8_t>(farben);
+            // Never below 1, even where not one step fits the screen.
+            Anordnen(static_cast<std::uint8_t>(std::max(1, std::min<int>(schritt, MaxFenster()))));
+            if (geaendert) SpielBeginnen();
+        }
+    }
+    Auffrischen();
+}
+
+void TMainWindow::Hilfe2Click() {
+    platform::help::win_help(this, Datenpfad("DNK.HLP"), platform::help::HELP_CONTEXT, 0);
+}
 
 } // namespace dnk

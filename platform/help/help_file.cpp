@@ -1,0 +1,251 @@
+#include "platform/help/help_file.h"
+
+#include "platform/sys/codepage.h"
+
+#include <charconv>
+#include <set>
+
+namespace platform::help {
+
+namespace {
+
+constexpr std::string_view Magic = "DNKHELP 1";
+
+void append_run(std::vector<Run>& runs, std::string text, bool emphasis) {
+    if (text.empty()) return;
+    if (!runs.empty() && runs.back().emphasis == emphasis)
+        runs.back().text += text;
+    else
+        runs.push_back({std::move(text), emphasis});
+}
+
+// Splits a text into lines; a "\r" before the line end is dropped.
+std::vector<std::string_view> split_lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.push_back(line);
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+bool valid_utf8(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();)
+        if (!sys::next_utf8(s, i)) return false;
+    return true;
+}
+
+[[noreturn]] void fail(std::string_view name, std::size_t line, std::string_view what) {
+    throw HelpFormatError(std::string(name) + ":" + std::to_string(line) + ": " +
+                          std::string(what));
+}
+
+// "<number> <title>" after a topic keyword.
+Topic parse_topic_head(std::string_view rest, std::string_view name, std::size_t line) {
+    rest = trim(rest);
+    Topic t;
+    const auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), t.context);
+    if (ec != std::errc() || (end != rest.data() + rest.size() && *end != ' '))
+        fail(name, line, "topic without a context number");
+    t.title = std::string(trim(rest.substr(static_cast<std::size_t>(end - rest.data()))));
+    if (t.title.empty()) fail(name, line, "topic without a title");
+    return t;
+}
+
+// Markup that must close every emphasis it opens.
+std::vector<Run> checked_markup(std::string_view text, std::string_view name, std::size_t line) {
+    int stars = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\')
+            ++i;
+        else if (text[i] == '*')
+            ++stars;
+    }
+    if (stars % 2 != 0) fail(name, line, "emphasis \"*\" is not closed");
+    return parse_markup(text);
+}
+
+} // namespace
+
+const Topic* HelpFile::find(long context) const {
+    for (const Topic& t : topics)
+        if (t.context == context) return &t;
+    return nullptr;
+}
+
+std::vector<Run> parse_markup(std::string_view text) {
+    std::vector<Run> runs;
+    std::string current;
+    bool emphasis = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\\' && i + 1 < text.size()) {
+            current += text[++i];
+        } else if (c == '*') {
+            append_run(runs, std::move(current), emphasis);
+            current.clear();
+            emphasis = !emphasis;
+        } else {
+            current += c;
+        }
+    }
+    append_run(runs, std::move(current), emphasis);
+    return runs;
+}
+
+std::string to_markup(const std::vector<Run>& runs) {
+    std::string out;
+    for (const Run& r : runs) {
+        if (r.emphasis) out += '*';
+        for (char c : r.text) {
+            if (c == '*' || c == '\\') out += '\\';
+            out += c;
+        }
+        if (r.emphasis) out += '*';
+    }
+    return out;
+}
+
+HelpFile parse_source(std::string_view text, std::string_view name) {
+    HelpFile file;
+    Paragraph* open = nullptr; // the paragraph that a following line continues
+    std::string pending;
+    std::size_t pending_line = 0;
+    auto flush = [&] {
+        if (open != nullptr) open->runs = checked_markup(pending, name, pending_line);
+        open = nullptr;
+        pending.clear();
+    };
+    const std::vector<std::string_view> lines = split_lines(text);
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const std::size_t line_no = n + 1;
+        const std::string_view raw = lines[n];
+        if (!valid_utf8(raw)) fail(name, line_no, "not UTF-8");
+        const std::string_view line = trim(raw);
+        if (line.empty() || line.front() == '#') {
+            if (line.empty()) flush();
+            continue;
+        }
+        if (line.front() == '@') {
+            flush();
+            const std::size_t space = line.find(' ');
+            const std::string_view key = line.substr(0, space);
+            const std::string_view rest =
+                space == std::string_view::npos ? std::string_view() : trim(line.substr(space));
+            if (key == "@title") {
+                if (!file.title.empty()) fail(name, line_no, "a second @title");
+                if (rest.empty()) fail(name, line_no, "@title without a text");
+                file.title = std::string(rest);
+            } else if (key == "@topic") {
+                file.topics.push_back(parse_topic_head(rest, name, line_no));
+            } else {
+                fail(name, line_no, "unknown directive " + std::string(key));
+            }
+            continue;
+        }
+        if (file.topics.empty()) fail(name, line_no, "text before the first @topic");
+        std::vector<Paragraph>& paragraphs = file.topics.back().paragraphs;
+        const bool heading = line.front() == '=';
+        const bool bullet = line.size() >= 2 && line[0] == '-' && line[1] == ' ';
+        if (heading || bullet || open == nullptr) {
+            flush();
+            const ParagraphKind kind = heading  ? ParagraphKind::Heading
+                                       : bullet ? ParagraphKind::Bullet
+                                                : ParagraphKind::Text;
+            paragraphs.push_back({kind, {}});
+            open = &paragraphs.back();
+            pending_line = line_no;
+            pending = std::string(heading || bullet ? trim(line.substr(1)) : line);
+            if (pending.empty()) fail(name, line_no, "empty heading or bullet");
+            // A heading is one line.
+            if (heading) flush();
+        } else {
+            pending += ' ';
+            pending += line;
+        }
+    }
+    flush();
+    return file;
+}
+
+void check_help_file(const HelpFile& file) {
+    if (file.title.empty()) throw HelpFormatError("the help file has no @title");
+    std::set<long> seen;
+    for (const Topic& t : file.topics) {
+        if (!seen.insert(t.context).second)
+            throw HelpFormatError("context number " + std::to_string(t.context) + " twice");
+        if (t.paragraphs.empty())
+            throw HelpFormatError("topic " + std::to_string(t.context) + " has no text");
+    }
+    if (file.find(0) == nullptr) throw HelpFormatError("the help file has no topic 0");
+}
+
+std::string write_compiled(const HelpFile& file) {
+    std::string out(Magic);
+    out += "\ntitle " + file.title + "\n";
+    for (const Topic& t : file.topics) {
+        out += "topic " + std::to_string(t.context) + " " + t.title + "\n";
+        for (const Paragraph& p : t.paragraphs) {
+            out += p.kind == ParagraphKind::Heading  ? "heading "
+                   : p.kind == ParagraphKind::Bullet ? "bullet "
+                                                     : "text ";
+            out += to_markup(p.runs) + "\n";
+        }
+    }
+    out += "end\n";
+    return out;
+}
+
+HelpFile read_compiled(std::string_view bytes) {
+    constexpr std::string_view name = "help file";
+    const std::vector<std::string_view> lines = split_lines(bytes);
+    if (lines.empty() || lines[0] != Magic) fail(name, 1, "not a compiled help file");
+    HelpFile file;
+    bool ended = false;
+    for (std::size_t n = 1; n < lines.size(); ++n) {
+        const std::string_view line = lines[n];
+        if (ended) {
+            if (!line.empty()) fail(name, n + 1, "text after the end");
+            continue;
+        }
+        if (!valid_utf8(line)) fail(name, n + 1, "not UTF-8");
+        const std::size_t space = line.find(' ');
+        const std::string_view key = line.substr(0, space);
+        const std::string_view rest =
+            space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
+        if (key == "end") {
+            ended = true;
+        } else if (key == "title") {
+            file.title = std::string(rest);
+        } else if (key == "topic") {
+            file.topics.push_back(parse_topic_head(rest, name, n + 1));
+        } else if (key == "text" || key == "heading" || key == "bullet") {
+            if (file.topics.empty()) fail(name, n + 1, "a paragraph outside a topic");
+            const ParagraphKind kind = key == "heading"  ? ParagraphKind::Heading
+                                       : key == "bullet" ? ParagraphKind::Bullet
+                                                         : ParagraphKind::Text;
+            file.topics.back().paragraphs.push_back({kind, parse_markup(rest)});
+        } else {
+            fail(name, n + 1, "unknown record");
+        }
+    }
+    if (!ended) throw HelpFormatError("the help file is cut off");
+    try {
+        check_help_file(file);
+    } catch (const HelpFormatError& e) {
+        throw HelpFormatError(std::string(name) + ": " + e.what());
+    }
+    return file;
+}
+
+} // namespace platform::help

@@ -1,0 +1,33 @@
+#pragma once
+// Breaking a topic into pages of a given size: its title, then its paragraphs word by word,
+// emphasised words in bold, bullets indented. Every topic starts on a page of its own.
+
+#include "platform/gfx/font.h"
+#include "platform/help/help_file.h"
+
+#include <string>
+#include <vector>
+
+namespace platform::help {
+
+// What a piece of text is drawn as.
+enum class Style { Title, Heading, Body, Emphasis, Bullet };
+
+struct PlacedText {
+    int x = 0, y = 0; // top-left, in the page's coordinates
+    std::string text;
+    Style style = Style::Body;
+};
+
+struct Page {
+    std::vector<PlacedText> items;
+};
+
+// The font a style is drawn with.
+gfx::Font font_of(Style style);
+
+// The topic's pages for a page of `width` x `height` pixels; at least one. A line that is
+// higher than the page still gets a page of its own.
+std::vector<Page> layout_topic(const Topic& topic, int width, int height);
+
+} // namespace platform::help

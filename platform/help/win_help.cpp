@@ -1,0 +1,78 @@
+#include "platform/help/win_help.h"
+
+#include "platform/help/help_window.h"
+#include "platform/sys/dos_error.h"
+#include "platform/sys/file.h"
+#include "platform/ui/application.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/screen.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
+namespace platform::help {
+
+namespace {
+
+constexpr const char* Caption = "Hilfe";
+// A help file larger than this is not one of ours.
+constexpr std::int64_t MaxFileSize = 4 * 1024 * 1024;
+
+std::optional<HelpFile> load(const std::string& dos_path) {
+    std::string bytes;
+    try {
+        sys::File f = sys::File::open(dos_path, sys::Access::Read);
+        bytes.resize(static_cast<std::size_t>(std::min(f.size(), MaxFileSize + 1)));
+        f.read_exact(bytes.data(), bytes.size());
+    } catch (const sys::DosError&) {
+        ui::message_box("Die Hilfedatei " + dos_path + " kann nicht geöffnet werden.", Caption,
+                        ui::MB_OK | ui::MB_ICONEXCLAMATION);
+        return std::nullopt;
+    }
+    try {
+        if (static_cast<std::int64_t>(bytes.size()) <= MaxFileSize) return read_compiled(bytes);
+    } catch (const HelpFormatError&) {
+    }
+    ui::message_box("Die Datei " + dos_path + " ist keine gültige Hilfedatei.", Caption,
+                    ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    return std::nullopt;
+}
+
+} // namespace
+
+HelpWindow* help_window() {
+    if (!ui::has_screen()) return nullptr;
+    for (ui::Form* f : ui::screen().forms())
+        if (auto* w = dynamic_cast<HelpWindow*>(f)) return w;
+    return nullptr;
+}
+
+bool win_help(ui::Window* /*owner*/, const std::string& dos_path, unsigned command,
+              unsigned long data) {
+    if (command == HELP_QUIT) {
+        if (HelpWindow* w = help_window()) w->close();
+        return true;
+    }
+    if (command != HELP_CONTEXT && command != HELP_CONTENTS) return false;
+    std::optional<HelpFile> file = load(dos_path);
+    if (!file) return false;
+    const long context =
+        command == HELP_CONTENTS ? file->topics.front().context : static_cast<long>(data);
+    if (file->find(context) == nullptr) {
+        ui::message_box("Die Hilfedatei " + dos_path + " enthält kein Thema mit der Nummer " +
+                            std::to_string(context) + ".",
+                        Caption, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+        return false;
+    }
+    HelpWindow* w = help_window();
+    if (w == nullptr) w = &ui::application().create_form<HelpWindow>();
+    w->show_topic(std::move(*file), context);
+    if (w->window_state() == ui::WindowState::Minimized)
+        w->set_window_state(ui::WindowState::Normal);
+    w->show();
+    ui::screen().activate(w);
+    return true;
+}
+
+} // namespace platform::help
