@@ -1,0 +1,105 @@
+// The info box over the main window, and pictures of the game's dialogs for looking at
+// (written where DNK_UI_SHOTS names a directory).
+
+#include "game/Dnkmain.h"
+#include "game/model/spielstand.h"
+#include "game/settings/Dnkoptio.h"
+#include "game/sound/Dnkinfo.h"
+#include "game/sound/soundbank.h"
+#include "platform/backend/headless/headless_display.h"
+#include "platform/backend/headless/recording_audio.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace dnk {
+namespace {
+
+namespace ui = platform::ui;
+
+class Infobox_ : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        platform::backend::install_recording_audio();
+        ErsteAktivierung = true;
+        SoundsGeladen = false;
+        ui::Application& app = session.app();
+        app.set_title("Denko Maxidrall");
+        session.display().set_script([this](const ui::Form* modal) {
+            if (modal != nullptr) session.display().key(ui::keys::Return);
+        });
+        w = &app.create_form<TMainWindow>();
+        AboutBox = &app.create_form<TAboutBox>();
+        Optionen = &app.create_form<TOptionen>();
+        w->show();
+        session.run_until_idle();
+    }
+    void TearDown() override {
+        SoundStoppen();
+        SoundsFreigeben();
+        SoundsGeladen = false;
+        MainWindow = nullptr;
+        AboutBox = nullptr;
+        Optionen = nullptr;
+    }
+    // The screen while `form` is open, as a PNG in the directory DNK_UI_SHOTS names.
+    void Bild(const ui::Form& form, const char* name) {
+        if (const char* dir = std::getenv("DNK_UI_SHOTS")) {
+            session.save_png(std::string(dir) + "/" + name + ".png");
+            session.save_png(form, std::string(dir) + "/" + name + "_form.png");
+        }
+    }
+
+    platform::backend::HeadlessSession session{{1024, 768}};
+    TMainWindow* w = nullptr;
+};
+
+TEST_F(Infobox_, ShowsNameVersionIconAndClosesEveryWay) {
+    TAboutBox& a = *AboutBox;
+    EXPECT_EQ(a.ProductName.caption(), "Denko Maxidrall");
+    EXPECT_EQ(a.ProductName.font().height, 19);
+    EXPECT_EQ(a.ProductName.font().color, platform::gfx::colors::Red);
+    EXPECT_EQ(a.Version.caption(), "Version 1 / 1996");
+    EXPECT_EQ(a.ProgramIcon.picture().width(), w->icon.width());
+    EXPECT_TRUE(a.ProgramIcon.stretch());
+    EXPECT_TRUE(a.OKButton.is_default());
+    for (const ui::Label* l : {&a.Vermerk, &a.Comments, &a.Label1, &a.Label2})
+        EXPECT_FALSE(l->caption().empty()) << l->name;
+
+    const int schliessen[] = {0, 1, 2}; // the OK button, Enter, the close box
+    for (int art : schliessen) {
+        bool fokus_ok = false;
+        session.display().set_script([&](const ui::Form* modal) {
+            if (modal != &a) return;
+            fokus_ok = session.screen().focus() == &a.OKButton;
+            if (art == 0) Bild(a, "infobox");
+            if (art == 0)
+                session.display().click(a.OKButton.client_to_screen({10, 10}));
+            else if (art == 1)
+                session.display().key(ui::keys::Return);
+            else
+                session.display().key(ui::keys::F4, ui::shift::Alt);
+        });
+        const bool lief = SpielLaeuft;
+        w->Info2Click();
+        session.run_until_idle();
+        EXPECT_TRUE(fokus_ok) << art;
+        EXPECT_FALSE(a.visible()) << art;
+        EXPECT_EQ(SpielLaeuft, lief);
+    }
+}
+
+TEST_F(Infobox_, PictureOfTheOptionsDialog) {
+    if (std::getenv("DNK_UI_SHOTS") == nullptr) GTEST_SKIP() << "no DNK_UI_SHOTS";
+    session.display().set_script([&](const ui::Form* modal) {
+        if (modal != Optionen) return;
+        Bild(*Optionen, "optionen");
+        session.display().key(ui::keys::Escape);
+    });
+    w->Optionen_KIick();
+    session.run_until_idle();
+}
+
+} // namespace
+} // namespace dnk

@@ -1,0 +1,112 @@
+// The help file's source and compiled formats.
+
+#include "platform/help/help_file.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace platform::help {
+namespace {
+
+constexpr std::string_view Quelle = R"(# a comment
+@title Probe
+@topic 0 Erstes Thema
+Ein Absatz, der
+über zwei Zeilen geht, mit *Betonung* und \*Stern\*.
+
+= Überschrift
+- erster Punkt
+  geht weiter
+- zweiter *Punkt*
+@topic 7 Zweites Thema
+Nur ein Absatz mit \\ Rückstrich.
+)";
+
+TEST(HelpSource, ParagraphsHeadingsBulletsAndEmphasis) {
+    const HelpFile f = parse_source(Quelle, "probe.txt");
+    EXPECT_EQ(f.title, "Probe");
+    ASSERT_EQ(f.topics.size(), 2u);
+    const Topic& t = f.topics[0];
+    EXPECT_EQ(t.context, 0);
+    EXPECT_EQ(t.title, "Erstes Thema");
+    ASSERT_EQ(t.paragraphs.size(), 4u);
+    EXPECT_EQ(t.paragraphs[0], (Paragraph{ParagraphKind::Text,
+                                          {{"Ein Absatz, der über zwei Zeilen geht, mit ", false},
+                                           {"Betonung", true},
+                                           {" und *Stern*.", false}}}));
+    EXPECT_EQ(t.paragraphs[1], (Paragraph{ParagraphKind::Heading, {{"Überschrift", false}}}));
+    EXPECT_EQ(t.paragraphs[2],
+              (Paragraph{ParagraphKind::Bullet, {{"erster Punkt geht weiter", false}}}));
+    EXPECT_EQ(t.paragraphs[3].runs.back(), (help::Run{"Punkt", true}));
+    EXPECT_EQ(f.topics[1].context, 7);
+    EXPECT_EQ(f.topics[1].paragraphs[0].runs[0].text, "Nur ein Absatz mit \\ Rückstrich.");
+}
+
+TEST(HelpSource, CompiledFileReadsBackTheSame) {
+    const HelpFile f = parse_source(Quelle, "probe.txt");
+    EXPECT_EQ(read_compiled(write_compiled(f)), f);
+    // Markup survives stars and backslashes in plain and emphasised text.
+    const std::vector<help::Run> runs{{"a*b\\c ", false}, {"d*e", true}, {" f", false}};
+    EXPECT_EQ(parse_markup(to_markup(runs)), runs);
+}
+
+TEST(HelpSource, FaultsNameTheirLine) {
+    const std::pair<const char*, const char*> faelle[] = {
+        {"@title T\nText ohne Thema\n", "x.txt:2: text before the first @topic"},
+        {"@title T\n@topic 0 A\nein *offenes Wort\n", "x.txt:3: emphasis"},
+        {"@title T\n@topic A\n", "x.txt:2: topic without a context number"},
+        {"@title T\n@topic 3\n", "x.txt:2: topic without a title"},
+        {"@title T\n@thema 0 A\n", "x.txt:2: unknown directive @thema"},
+        {"@title T\n@title U\n", "x.txt:2: a second @title"},
+    };
+    for (const auto& [text, meldung] : faelle) {
+        try {
+            parse_source(text, "x.txt");
+            ADD_FAILURE() << text;
+        } catch (const HelpFormatError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(meldung, 0), 0u) << e.what();
+        }
+    }
+}
+
+TEST(HelpSource, ACompleteFileNeedsTitleTopicZeroAndDistinctNumbers) {
+    const char* falsch[] = {
+        "@topic 0 A\nText\n",                          // no title
+        "@title T\n@topic 1 A\nText\n",                // no topic 0
+        "@title T\n@topic 0 A\nText\n@topic 0 B\nX\n", // 0 twice
+        "@title T\n@topic 0 A\n@topic 1 B\nX\n",       // topic 0 empty
+    };
+    for (const char* text : falsch) {
+        const HelpFile f = parse_source(text, "x.txt");
+        EXPECT_THROW(check_help_file(f), HelpFormatError) << text;
+        EXPECT_THROW(read_compiled(write_compiled(f)), HelpFormatError) << text;
+    }
+}
+
+TEST(HelpCompiled, DamagedFilesAreRefused) {
+    const std::string gut = write_compiled(parse_source(Quelle, "probe.txt"));
+    const std::string falsch[] = {
+        "",
+        "DNKHELP 2\n" + gut.substr(gut.find('\n') + 1),
+        gut.substr(0, gut.rfind("end")), // cut off
+        gut + "text nachher\n",          // after the end
+        "DNKHELP 1\ntitle T\nunbekannt x\nend\n",
+        "DNKHELP 1\ntitle T\ntopic 0 A\ntext \xff\nend\n", // not UTF-8
+    };
+    for (const std::string& f : falsch) EXPECT_THROW(read_compiled(f), HelpFormatError) << f;
+}
+
+TEST(HelpCompiled, TheBuiltHelpFileOpensAtTopicZero) {
+    std::ifstream in(DNK_TEST_HELP_FILE, std::ios::binary);
+    ASSERT_TRUE(in) << DNK_TEST_HELP_FILE;
+    std::ostringstream s;
+    s << in.rdbuf();
+    const HelpFile f = read_compiled(s.str());
+    EXPECT_EQ(f.title, "Denko Maxidrall");
+    ASSERT_NE(f.find(0), nullptr);
+    EXPECT_GE(f.topics.size(), 5u);
+}
+
+} // namespace
+} // namespace platform::help

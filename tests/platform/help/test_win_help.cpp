@@ -1,0 +1,112 @@
+// The help engine on a headless screen: the help window, reused, and its messages.
+
+#include "platform/backend/headless/headless_display.h"
+#include "platform/help/help_window.h"
+#include "platform/help/win_help.h"
+#include "platform/sys/paths.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace platform::help {
+namespace {
+
+namespace fs = std::filesystem;
+
+class WinHelp_ : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char name[] = "/tmp/dnk-help-XXXXXX";
+        dir_ = mkdtemp(name);
+        main_ = &session.app().create_form<ui::Form>();
+        main_->set_caption("Haupt");
+        main_->set_bounds(10, 10, 300, 200);
+        main_->show();
+        session.display().set_script([this](const ui::Form* modal) {
+            if (modal == nullptr) return;
+            messages.push_back(modal->caption());
+            for (const auto& c : modal->children()) messages.back() += "|" + c->caption();
+            session.display().key(ui::keys::Return);
+        });
+        session.run_until_idle();
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string file(const std::string& name, const std::string& bytes) {
+        std::ofstream(dir_ / name, std::ios::binary) << bytes;
+        return sys::to_dos(dir_ / name);
+    }
+    std::string help_file(int extra_paragraphs = 0) {
+        std::string src = "@title Probe\n@topic 0 Anfang\nErster Absatz.\n";
+        for (int i = 0; i < extra_paragraphs; ++i)
+            src += "\nNoch ein Absatz mit etwas mehr Text, damit die Seite voll wird.\n";
+        src += "@topic 4 Weiter\nZweites Thema.\n";
+        return file("probe.hlp", write_compiled(parse_source(src, "probe")));
+    }
+
+    platform::backend::HeadlessSession session{{800, 600}};
+    ui::Form* main_ = nullptr;
+    fs::path dir_;
+    std::vector<std::string> messages;
+};
+
+TEST_F(WinHelp_, ShowsTheTopicAndReusesItsWindow) {
+    const std::string pfad = help_file(30);
+    ASSERT_TRUE(win_help(main_, pfad, HELP_CONTEXT, 0));
+    session.run_until_idle();
+    HelpWindow* w = help_window();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->visible());
+    EXPECT_EQ(w->caption(), "Hilfe: Probe");
+    EXPECT_EQ(w->topic()->context, 0);
+    EXPECT_EQ(session.screen().active_form(), w);
+    ASSERT_GT(w->page_count(), 1);
+    EXPECT_EQ(w->page().items.front().text, "Anfang");
+    EXPECT_EQ(w->page_label.caption(), "Seite 1 von " + std::to_string(w->page_count()));
+    EXPECT_FALSE(w->back_button.enabled());
+
+    // Paging on runs into the next topic; asked again, the same window shows topic 0 again.
+    for (int i = 0; i < w->page_count(); ++i)
+        session.display().click(w->next_button.client_to_screen({5, 5}));
+    session.run_until_idle();
+    EXPECT_EQ(w->topic()->context, 4);
+    ASSERT_TRUE(win_help(main_, pfad, HELP_CONTEXT, 0));
+    EXPECT_EQ(help_window(), w);
+    EXPECT_EQ(w->topic()->context, 0);
+    EXPECT_EQ(w->page_index(), 0);
+
+    // Closed, it comes back on the next request; HELP_QUIT closes it.
+    session.display().click(w->close_button.client_to_screen({5, 5}));
+    session.run_until_idle();
+    EXPECT_FALSE(w->visible());
+    ASSERT_TRUE(win_help(main_, pfad, HELP_CONTEXT, 4));
+    EXPECT_TRUE(w->visible());
+    EXPECT_EQ(w->topic()->context, 4);
+    EXPECT_EQ(help_window(), w);
+    EXPECT_TRUE(win_help(main_, pfad, HELP_QUIT, 0));
+    EXPECT_FALSE(w->visible());
+    EXPECT_TRUE(messages.empty());
+    if (const char* shots = std::getenv("DNK_UI_SHOTS")) {
+        win_help(main_, pfad, HELP_CONTEXT, 0);
+        session.run_until_idle();
+        session.save_png(std::string(shots) + "/help_window.png");
+    }
+}
+
+TEST_F(WinHelp_, MissingDamagedAndUnknownGiveTheEnginesMessage) {
+    const std::string fehlt = sys::to_dos(dir_) + "\\FEHLT.HLP";
+    EXPECT_FALSE(win_help(main_, fehlt, HELP_CONTEXT, 0));
+    EXPECT_FALSE(win_help(main_, file("kaputt.hlp", "DNKHELP 1\ntitle T\n"), HELP_CONTEXT, 0));
+    EXPECT_FALSE(win_help(main_, help_file(), HELP_CONTEXT, 3));
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[0], "Hilfe|Die Hilfedatei " + fehlt + " kann nicht geöffnet werden.|OK")
+        << messages[0];
+    EXPECT_NE(messages[1].find("keine gültige Hilfedatei"), std::string::npos) << messages[1];
+    EXPECT_NE(messages[2].find("kein Thema mit der Nummer 3"), std::string::npos) << messages[2];
+    EXPECT_EQ(help_window(), nullptr);
+}
+
+} // namespace
+} // namespace platform::help
