@@ -5,6 +5,8 @@
 #include "game/board/hauptfenster.h"
 #include "game/board/neuzeichnen.h"
 #include "game/board/stift.h"
+#include "game/highscores/Dnkhighs.h"
+#include "game/highscores/highscoreliste.h"
 #include "game/model/datenpfad.h"
 #include "game/model/geheimcode.h"
 #include "game/model/punkte.h"
@@ -166,6 +168,7 @@ void TMainWindow::Inits() {
             ui::application().show_exception(std::current_exception());
         }
     }
+    HighscoresLaden();
     FarbeAmZeiger = false;
     VomBrett = false;
     VonSpalte = 0;
@@ -196,8 +199,13 @@ void TMainWindow::Beenden1Click() {
 }
 
 // These hand over to the high-score list, the settings file, the options dialog and the help.
-void TMainWindow::Hiscores1Click() {}
-void TMainWindow::Einstellungenspeichern1Click() {}
+void TMainWindow::Hiscores1Click() {
+    HighscoresZeigen();
+}
+
+void TMainWindow::Einstellungenspeichern1Click() {
+    EinstellungenSpeichern();
+}
 
 void TMainWindow::Optionen_KIick() {
     if (Optionen == nullptr) return;

@@ -5,6 +5,7 @@
 #include "game/board/neuzeichnen.h"
 #include "game/board/stift.h"
 #include "game/board/zeichnen.h"
+#include "game/highscores/highscoreliste.h"
 #include "game/model/geheimcode.h"
 #include "game/model/punkte.h"
 #include "game/model/spielstand.h"
@@ -117,7 +118,7 @@ void SpielEnde(bool Gewonnen) {
         SoundSpielen(2);
         SoundAbwarten();
     }
-    if (Gewonnen && HighscorePruefen) HighscorePruefen();
+    if (Gewonnen && Punkte > Highscoreliste[AnzahlHighscores].Score) HighscoreEintragen();
 }
 
 void NeuesSpiel1Click() {

@@ -2,8 +2,61 @@
 
 namespace dnk {
 
+namespace ui = platform::ui;
+namespace gfx = platform::gfx;
+
+namespace {
+
+ui::Label& Zeile(ui::Label& l, const char* name, int x, int y, int breite, const char* caption) {
+    l.name = name;
+    l.set_bounds(x, y, breite, 16);
+    l.set_caption(caption);
+    return l;
+}
+
+} // namespace
+
 TFehlerWin::TFehlerWin()
     : TCenteredForm("Fehler", 416, 174,
-                    {"MS Sans Serif", 14, false, false, false, platform::gfx::colors::Black}) {}
+                    {"MS Sans Serif", 14, false, false, false, gfx::colors::Black}),
+      Panel1(add<ui::Panel>()), Fehler(Zeile(Panel1.add<ui::Label>(), "Fehler", 11, 11, 380, "")),
+      Label1(Zeile(Panel1.add<ui::Label>(), "Label1", 13, 30, 378,
+                   "Das kann z.B. daran liegen, daß Sie das Spiel von einer")),
+      Label2(Zeile(Panel1.add<ui::Label>(), "Label2", 13, 48, 337, "CD-ROM gestartet haben.")),
+      Label3(Zeile(Panel1.add<ui::Label>(), "Label3", 13, 66, 378,
+                   "Abhilfe schafft eine Installation auf der Festplatte.")),
+      CheckBox(add<ui::CheckBox>()), OKButton(add<ui::BitButton>(ui::BitButtonKind::Ok)) {
+    name = "FehlerWin";
+    Panel1.name = "Panel1";
+    Panel1.set_bounds(8, 8, 399, 92);
+    Panel1.set_bevel_inner(ui::BevelCut::Raised);
+    Panel1.set_bevel_outer(ui::BevelCut::Lowered);
+    Fehler.set_font({"MS Sans Serif", 13, true, false, false, gfx::colors::Black});
+
+    CheckBox.name = "CheckBox";
+    CheckBox.set_bounds(10, 109, 352, 17);
+    CheckBox.set_caption("Diese Fehlermeldung nicht mehr anzeigen.");
+    CheckBox.tab_stop = true;
+
+    OKButton.name = "OKButton";
+    OKButton.set_bounds(148, 140, 77, 26);
+    OKButton.set_font({"MS Sans Serif", 12, true, false, false, gfx::colors::Black});
+    OKButton.tab_stop = true;
+}
+
+const char* Speicherfehlertext(std::uint8_t art) {
+    return art == 1 ? "Die Highscoreliste kann nicht gespeichert werden."
+                    : "Die Einstellungen können nicht gespeichert werden.";
+}
+
+void SpeicherfehlerMelden(std::uint8_t art) {
+    if (art < 1 || art > 2 || !MeldungZeigen[art]) return;
+    if (FehlerWin == nullptr) return;
+    FehlerWin->Fehler.set_caption(Speicherfehlertext(art));
+    FehlerWin->CheckBox.set_checked(false);
+    FehlerWin->set_active_control(&FehlerWin->OKButton);
+    FehlerWin->ShowCentered();
+    MeldungZeigen[art] = !FehlerWin->CheckBox.checked();
+}
 
 } // namespace dnk

@@ -2,14 +2,33 @@
 // The high-score list, headed "Die Genies".
 
 #include "game/board/Dnkcentr.h"
+#include "game/model/feld.h"
+#include "platform/ui/bevel.h"
+#include "platform/ui/bit_button.h"
+#include "platform/ui/label.h"
 
 namespace dnk {
 
 class THighScoreWin : public TCenteredForm {
   public:
     THighScoreWin();
+
+    platform::ui::Label& Label1;
+    platform::ui::Bevel& Bevel1;
+    platform::ui::BitButton& OKBtn;
+    // Row k's rank label ("k."), name label (Namek) and score label (Scorek).
+    Feld<platform::ui::Label*, 12> Rang;
+    Feld<platform::ui::Label*, 12> Name;
+    Feld<platform::ui::Label*, 12> Score;
+
+  private:
+    void ZeilenAnlegen();
 };
 
 inline THighScoreWin* HighScoreWin = nullptr;
+
+// Fills the rows from Highscoreliste and shows them, with sound 5 when sound is on; closing
+// the list stops whatever sound plays.
+void HighscoresZeigen();
 
 } // namespace dnk

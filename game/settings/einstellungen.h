@@ -7,4 +7,9 @@ namespace dnk {
 // another kind, saved at another screen size, or holding values the game cannot use.
 void EinstellungenLaden();
 
+// Writes the settings in effect with the present screen size (a step below 3 as 3, the default
+// palette in place of one with duplicate colours); a failure shows the save-error notice of
+// kind 2. The settings in memory stay as they are.
+void EinstellungenSpeichern();
+
 } // namespace dnk

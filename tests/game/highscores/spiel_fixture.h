@@ -1,0 +1,166 @@
+#pragma once
+// The program's six forms on a headless screen over a data directory of the test's own, with
+// helpers that answer the dialogs and read the data files.
+
+#include "game/Dnkmain.h"
+#include "game/board/hauptfenster.h"
+#include "game/highscores/Dnkfehlr.h"
+#include "game/highscores/Dnkhigh2.h"
+#include "game/highscores/Dnkhighs.h"
+#include "game/highscores/highscoreliste.h"
+#include "game/model/datenpfad.h"
+#include "game/model/spielstand.h"
+#include "game/settings/Dnkoptio.h"
+#include "game/sound/Dnkinfo.h"
+#include "game/sound/soundbank.h"
+#include "platform/backend/headless/headless_display.h"
+#include "platform/backend/headless/recording_audio.h"
+#include "platform/sys/paths.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace dnk::test {
+
+namespace fs = std::filesystem;
+namespace ui = platform::ui;
+namespace gfx = platform::gfx;
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A fresh directory for the data files, with copies of the built sound bank.
+class Datenordner {
+  public:
+    Datenordner() {
+        char name[] = "/tmp/dnk-highscores-XXXXXX";
+        dir_ = mkdtemp(name);
+        for (const char* datei : {"sounds.dat", "sounds.idx"})
+            fs::copy_file(fs::path(DNK_TEST_GAME_DIR) / datei, dir_ / datei);
+        DatenverzeichnisSetzen(platform::sys::to_dos(dir_) + "\\");
+    }
+    ~Datenordner() {
+        DatenverzeichnisSetzen("");
+        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(dir_);
+    }
+    Datenordner(const Datenordner&) = delete;
+    Datenordner& operator=(const Datenordner&) = delete;
+
+    const fs::path& pfad() const { return dir_; }
+    void schreiben(const std::string& datei, const Bytes& b) const {
+        std::ofstream(dir_ / datei, std::ios::binary)
+            .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    }
+    Bytes lesen(const std::string& datei) const {
+        std::ifstream in(dir_ / datei, std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(in), {});
+    }
+    bool gibt(const std::string& datei) const { return fs::exists(dir_ / datei); }
+    // The files in the directory besides the sound bank.
+    std::vector<std::string> weitere() const {
+        std::vector<std::string> namen;
+        for (const auto& e : fs::directory_iterator(dir_)) {
+            const std::string n = e.path().filename().string();
+            if (n != "sounds.dat" && n != "sounds.idx") namen.push_back(n);
+        }
+        return namen;
+    }
+    void schreibgeschuetzt(const std::string& datei) const {
+        fs::permissions(dir_ / datei,
+                        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+    }
+
+  private:
+    fs::path dir_;
+};
+
+class SpielTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        audio = &platform::backend::install_recording_audio();
+        ErsteAktivierung = true;
+        SoundsGeladen = false;
+        MeldungZeigen.fuellen(true);
+        Highscoreliste = {};
+    }
+    void TearDown() override {
+        SoundStoppen();
+        SoundsFreigeben();
+        SoundsGeladen = false;
+        MeldungZeigen.fuellen(true);
+        Highscoreliste = Standardliste;
+        AboutBox = nullptr;
+        Optionen = nullptr;
+        HighScoreWin = nullptr;
+        HS_Ein_Win = nullptr;
+        FehlerWin = nullptr;
+        Hauptfenster = {};
+        MainWindow = nullptr;
+    }
+
+    // The forms as the program creates them, the main window shown and first activated.
+    void Starten() {
+        ui::Application& app = session.app();
+        app.set_title("Denko Maxidrall");
+        w = &app.create_form<TMainWindow>();
+        AboutBox = &app.create_form<TAboutBox>();
+        Optionen = &app.create_form<TOptionen>();
+        HighScoreWin = &app.create_form<THighScoreWin>();
+        HS_Ein_Win = &app.create_form<THS_Ein_Win>();
+        FehlerWin = &app.create_form<TFehlerWin>();
+        w->show();
+        run();
+        audio->clear();
+    }
+    void run() { session.run_until_idle(); }
+
+    // Answers each modal dialog with `antwort`, recording which one opened.
+    void antworten(std::function<void(const ui::Form&)> antwort) {
+        session.display().set_script([this, antwort](const ui::Form* modal) {
+            if (modal == nullptr) return;
+            geoeffnet.push_back(modal);
+            antwort(*modal);
+        });
+    }
+    // Typed text; a key goes down first, as on a real keyboard, so the text is not taken for
+    // that of an earlier key the dialog used up.
+    void tippen(const std::string& text) {
+        session.display().key(ui::keys::Shift);
+        session.display().text(text);
+    }
+    int oeffnungen(const ui::Form* form) const {
+        return static_cast<int>(std::count(geoeffnet.begin(), geoeffnet.end(), form));
+    }
+    // The sounds played, as numbers 1 to 5, and 0 for a stop.
+    std::vector<int> sounds() const {
+        std::vector<int> v;
+        for (const auto& e : audio->events()) {
+            int n = 0;
+            for (int k = 1; k <= AnzahlSounds && e.is_play(); ++k)
+                if (e.image == SoundDaten[k].data()) n = k;
+            v.push_back(n);
+        }
+        return v;
+    }
+    // The dialog's picture as a PNG in the folder DNK_UI_SHOTS names, for looking at.
+    void bildAblegen(const ui::Form& form, const std::string& name) {
+        if (const char* dir = std::getenv("DNK_UI_SHOTS"))
+            session.save_png(form, std::string(dir) + "/" + name + ".png");
+    }
+
+    platform::backend::HeadlessSession session{{1024, 768}};
+    platform::backend::RecordingAudio* audio = nullptr;
+    TMainWindow* w = nullptr;
+    std::vector<const ui::Form*> geoeffnet;
+};
+
+} // namespace dnk::test

@@ -1,0 +1,136 @@
+// The name entry, the list and the notice as the player sees them.
+
+#include "game/model/punkte.h"
+#include "platform/ui/bevel.h"
+#include "spiel_fixture.h"
+
+namespace dnk::test {
+namespace {
+
+class Dialoge : public SpielTest {};
+
+TEST_F(Dialoge, TheNameEntryShowsTheScoreAndSelectsThePreFilledName) {
+    Datenordner daten;
+    Starten();
+    Punkte = 1234567;
+    std::string punkte, label2;
+    int auswahl = -1;
+    bool fokus = false;
+    antworten([&](const ui::Form&) {
+        THS_Ein_Win& d = *HS_Ein_Win;
+        punkte = d.Punkte.caption();
+        label2 = d.Label2.caption();
+        auswahl = d.Edit.sel_length();
+        fokus = d.Edit.focused();
+        bildAblegen(d, "namen");
+        // The first key replaces the name; no more than 50 characters are taken.
+        tippen("Ä" + std::string(60, 'b'));
+        session.display().key(ui::keys::Return);
+    });
+    const std::string name = NamenAbfragen("Graf Zahlreich");
+    EXPECT_EQ(label2, "Punkte:");
+    EXPECT_EQ(punkte, "1.234.567");
+    EXPECT_EQ(auswahl, 14) << "the whole pre-filled name selected";
+    EXPECT_TRUE(fokus);
+    EXPECT_EQ(name, "Ä" + std::string(49, 'b'));
+}
+
+TEST_F(Dialoge, TheListFromTheMenuIsTheListInMemory) {
+    Datenordner daten;
+    Starten();
+    Highscoreliste = Standardliste;
+    Highscoreliste[1] = {2500000, "Zoë & Co"};
+    Highscoreliste[12] = {-3, ""};
+    std::vector<std::string> namen, scores;
+    bool fokus = false;
+    antworten([&](const ui::Form&) {
+        for (int k = 1; k <= 12; ++k) {
+            namen.push_back(HighScoreWin->Name[k]->caption());
+            scores.push_back(HighScoreWin->Score[k]->caption());
+        }
+        fokus = HighScoreWin->OKBtn.focused();
+        bildAblegen(*HighScoreWin, "liste");
+        session.display().key(ui::keys::Return);
+    });
+    SoundAn = true;
+    w->Hiscores1Click();
+    ASSERT_EQ(namen.size(), 12u);
+    EXPECT_EQ(namen[0], "Zoë & Co");
+    EXPECT_EQ(scores[0], "2.500.000");
+    EXPECT_EQ(namen[1], "B. Grübler");
+    EXPECT_EQ(scores[1], "11");
+    EXPECT_EQ(namen[11], "");
+    EXPECT_EQ(scores[11], PunkteText(-3));
+    EXPECT_TRUE(fokus);
+    EXPECT_EQ(sounds(), (std::vector<int>{5, 0}));
+    EXPECT_FALSE(daten.gibt("DNKHIGH.DAT")) << "showing writes nothing";
+}
+
+// Places, sizes, fonts and texts as designed.
+TEST_F(Dialoge, ComponentsOfTheThreeDialogs) {
+    Datenordner daten;
+    Starten();
+    struct Teil {
+        const ui::Window* w;
+        ui::Rect ort;
+        const char* caption;
+    };
+    THS_Ein_Win& n = *HS_Ein_Win;
+    THighScoreWin& l = *HighScoreWin;
+    TFehlerWin& f = *FehlerWin;
+    const Teil teile[] = {
+        {&n.Panel1, ui::Rect::from_size(8, 8, 303, 135), ""},
+        {&n.Label2, ui::Rect::from_size(26, 10, 55, 16), "Punkte:"},
+        {&n.Punkte, ui::Rect::from_size(86, 10, 139, 16), nullptr},
+        {&n.Label1, ui::Rect::from_size(26, 34, 269, 16), "Sie haben einen Highscore erreicht."},
+        {&n.Label4, ui::Rect::from_size(26, 51, 272, 16), "Geben Sie Ihren Namen ein:"},
+        {&n.Edit, ui::Rect::from_size(35, 86, 232, 30), nullptr},
+        {&n.OKButton, ui::Rect::from_size(121, 151, 77, 27), "OK"},
+        {&l.Label1, ui::Rect::from_size(54, 10, 209, 31), "Die Genies"},
+        {&l.Bevel1, ui::Rect::from_size(8, 59, 300, 241), ""},
+        {&l.OKBtn, ui::Rect::from_size(98, 309, 121, 40), "Weiter"},
+        {l.Rang[1], ui::Rect::from_size(20, 72, 13, 19), "1."},
+        {l.Name[1], ui::Rect::from_size(39, 72, 187, 19), nullptr},
+        {l.Score[1], ui::Rect::from_size(221, 73, 81, 16), nullptr},
+        {l.Rang[7], ui::Rect::from_size(23, 192, 10, 13), "7."},
+        {l.Name[7], ui::Rect::from_size(42, 190, 196, 13), nullptr},
+        {l.Rang[12], ui::Rect::from_size(16, 278, 17, 13), "12."},
+        {l.Score[12], ui::Rect::from_size(234, 278, 65, 13), nullptr},
+        {&f.Panel1, ui::Rect::from_size(8, 8, 399, 92), ""},
+        {&f.Fehler, ui::Rect::from_size(11, 11, 380, 16), nullptr},
+        {&f.Label1, ui::Rect::from_size(13, 30, 378, 16),
+         "Das kann z.B. daran liegen, daß Sie das Spiel von einer"},
+        {&f.Label2, ui::Rect::from_size(13, 48, 337, 16), "CD-ROM gestartet haben."},
+        {&f.Label3, ui::Rect::from_size(13, 66, 378, 16),
+         "Abhilfe schafft eine Installation auf der Festplatte."},
+        {&f.CheckBox, ui::Rect::from_size(10, 109, 352, 17),
+         "Diese Fehlermeldung nicht mehr anzeigen."},
+        {&f.OKButton, ui::Rect::from_size(148, 140, 77, 26), "OK"},
+    };
+    for (const Teil& t : teile) {
+        EXPECT_EQ(t.w->bounds(), t.ort) << t.w->name;
+        if (t.caption) {
+            EXPECT_EQ(t.w->caption(), t.caption) << t.w->name;
+        }
+    }
+    EXPECT_EQ(n.Edit.max_length(), 50);
+    EXPECT_EQ(l.Label1.font(), (gfx::Font{"Helvetica", 27, false, true, true, gfx::colors::Red}));
+    EXPECT_EQ(l.Label1.alignment(), ui::Alignment::Center);
+    EXPECT_EQ(l.Name[1]->font(),
+              (gfx::Font{"Helvetica", 16, true, false, false, gfx::colors::Yellow}));
+    EXPECT_EQ(l.Score[1]->font(),
+              (gfx::Font{"MS Sans Serif", 15, true, false, false, gfx::colors::Yellow}));
+    EXPECT_EQ(l.Name[2]->font(), l.font());
+    EXPECT_EQ(l.Score[2]->alignment(), ui::Alignment::Right);
+    EXPECT_EQ(l.Rang[10]->alignment(), ui::Alignment::Right);
+    EXPECT_EQ(l.Bevel1.style(), ui::BevelStyle::Raised);
+    EXPECT_EQ(l.OKBtn.modal_result(), ui::mrOk);
+    EXPECT_NE(l.OKBtn.glyph(), nullptr);
+    EXPECT_EQ(f.Fehler.font(),
+              (gfx::Font{"MS Sans Serif", 13, true, false, false, gfx::colors::Black}));
+    EXPECT_EQ(n.OKButton.font(),
+              (gfx::Font{"MS Sans Serif", 12, true, false, false, gfx::colors::Black}));
+}
+
+} // namespace
+} // namespace dnk::test

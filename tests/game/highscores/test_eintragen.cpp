@@ -1,0 +1,134 @@
+// A won score entering the list: its rank, the name asked with the holder's name pre-filled,
+// the list shown with its sound, and the file written.
+
+#include "game/spielzug.h"
+#include "spiel_fixture.h"
+
+namespace dnk::test {
+namespace {
+
+HighscoreTabelle Liste(std::initializer_list<std::int32_t> scores) {
+    HighscoreTabelle t;
+    int k = 1;
+    for (std::int32_t s : scores) {
+        t[k] = {s, "N" + std::to_string(k)};
+        ++k;
+    }
+    return t;
+}
+
+class Eintragen : public SpielTest {
+  protected:
+    // Each name dialog gets `neuer_name` typed over the selected text, then Enter; the list
+    // is closed with Enter.
+    void Beantworten(const std::string& neuer_name) {
+        antworten([this, neuer_name](const ui::Form& f) {
+            if (&f == HS_Ein_Win) {
+                vorgabe = HS_Ein_Win->Edit.text();
+                if (!neuer_name.empty()) tippen(neuer_name);
+            } else if (&f == HighScoreWin) {
+                gezeigt_name1 = HighScoreWin->Name[1]->caption();
+            }
+            session.display().key(ui::keys::Return);
+        });
+    }
+    std::string vorgabe;
+    std::string gezeigt_name1;
+};
+
+TEST_F(Eintragen, TheRankRule) {
+    const HighscoreTabelle basis = Liste({100, 90, 80, 80, 70, 60, 50, 40, 30, 20, 10, 5});
+    struct Fall {
+        const char* was;
+        std::int32_t punkte;
+        int rang;
+    };
+    const Fall faelle[] = {
+        {"beats entry 1", 101, 1},
+        {"equals entry 1", 100, 2},
+        {"ties entries 3 and 4: below them", 80, 5},
+        {"beats only entry 12", 6, 12},
+    };
+    Datenordner daten;
+    Starten();
+    Beantworten("Neu");
+    SoundAn = true;
+    for (const Fall& f : faelle) {
+        Highscoreliste = basis;
+        Punkte = f.punkte;
+        geoeffnet.clear();
+        audio->clear();
+        HighscoreEintragen();
+
+        EXPECT_EQ(vorgabe, basis[f.rang].Name) << f.was << ": the holder's name pre-filled";
+        for (int k = 1; k < f.rang; ++k) EXPECT_EQ(Highscoreliste[k], basis[k]) << f.was << k;
+        EXPECT_EQ(Highscoreliste[f.rang], (HighscoreEintrag{f.punkte, "Neu"})) << f.was;
+        for (int k = f.rang + 1; k <= 12; ++k)
+            EXPECT_EQ(Highscoreliste[k], basis[k - 1]) << f.was << k;
+        EXPECT_EQ(gezeigt_name1, Highscoreliste[1].Name) << f.was << ": shown after entering";
+        EXPECT_EQ(geoeffnet, (std::vector<const ui::Form*>{HS_Ein_Win, HighScoreWin})) << f.was;
+        EXPECT_EQ(sounds(), (std::vector<int>{4, 5, 0})) << f.was;
+        const HighscoreBytes datei = ListeKodieren(Highscoreliste);
+        EXPECT_EQ(daten.lesen("DNKHIGH.DAT"), Bytes(datei.begin(), datei.end())) << f.was;
+    }
+}
+
+TEST_F(Eintragen, ThePreFilledNameKeptOrCleared) {
+    Datenordner daten;
+    Starten();
+    SoundAn = false;
+    Highscoreliste = Liste({100, 90, 80, 70, 60, 50, 40, 30, 20, 10, 5, 1});
+    Beantworten(""); // Enter on the pre-filled name
+    Punkte = 75;
+    HighscoreEintragen();
+    EXPECT_EQ(Highscoreliste[4], (HighscoreEintrag{75, "N4"}));
+    EXPECT_EQ(Highscoreliste[5], (HighscoreEintrag{70, "N4"}));
+    EXPECT_EQ(sounds(), std::vector<int>{0}) << "silent, and the list's close still stops";
+
+    // Cleared with Backspace over the selection, closed by the close box: an empty name.
+    antworten([this](const ui::Form& f) {
+        if (&f == HS_Ein_Win) {
+            session.display().key(ui::keys::Back);
+            session.display().key(ui::keys::F4, ui::shift::Alt);
+        } else {
+            session.display().key(ui::keys::Return);
+        }
+    });
+    Punkte = 2;
+    HighscoreEintragen();
+    EXPECT_EQ(Highscoreliste[12], (HighscoreEintrag{2, ""}));
+}
+
+// The end of a game asks only for a win above entry 12.
+TEST_F(Eintragen, OnlyAWinAboveEntry12Enters) {
+    Datenordner daten;
+    Starten();
+    SoundAn = false;
+    Beantworten("Neu");
+    struct Fall {
+        const char* was;
+        bool gewonnen;
+        std::int32_t ueber_12;
+        bool eingetragen;
+    };
+    const Fall faelle[] = {
+        {"a win equal to entry 12", true, 0, false},
+        {"a win below entry 12", true, -1, false},
+        {"a win one above entry 12", true, 1, true},
+        {"a game ended above entry 12", false, 1000, false},
+    };
+    for (const Fall& f : faelle) {
+        Highscoreliste = Liste({100, 90, 80, 70, 60, 50, 40, 30, 20, 10, 5, 3});
+        geoeffnet.clear();
+        fs::remove(daten.pfad() / "DNKHIGH.DAT");
+        SpielLaeuft = true;
+        Punkte = 3 + f.ueber_12;
+        SpielEnde(f.gewonnen);
+        EXPECT_EQ(oeffnungen(HS_Ein_Win), f.eingetragen ? 1 : 0) << f.was;
+        EXPECT_EQ(Highscoreliste[12].Score, f.eingetragen ? Punkte : 3) << f.was;
+        EXPECT_EQ(daten.gibt("DNKHIGH.DAT"), f.eingetragen) << f.was;
+    }
+}
+
+} // namespace
+} // namespace dnk::test
