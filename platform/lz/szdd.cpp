@@ -15,6 +15,7 @@
 #include <cstring>
 #include <memory>
 #include <mspack.h>
+#include <vector>
 
 namespace platform::lz::detail {
 namespace {
@@ -24,7 +25,23 @@ struct Stream {
     std::int64_t position = 0;
     std::int64_t limit = 0; // output: bytes the header announces
     bool failed = false;    // the host file failed
+    // The library hands its output over a few bytes at a time; it goes to the file in blocks.
+    std::vector<unsigned char> pending;
 };
+
+constexpr std::size_t OutputBlock = 64 * 1024;
+
+bool flush(Stream& s) {
+    if (s.pending.empty() || s.failed) return !s.failed;
+    try {
+        s.file->write(s.pending.data(), s.pending.size());
+        s.pending.clear();
+        return true;
+    } catch (const sys::DosError&) {
+        s.failed = true;
+        return false;
+    }
+}
 
 Stream* stream_of(mspack_file* file) {
     return reinterpret_cast<Stream*>(file);
@@ -55,18 +72,18 @@ int sys_write(mspack_file* file, void* buffer, int bytes) {
     // Decoded bytes past the announced length are padding (the compressor writes some for an
     // empty file); they are dropped.
     const std::int64_t keep = std::min<std::int64_t>(bytes, s->limit - s->position);
-    try {
-        s->file->write(buffer, static_cast<std::size_t>(keep));
+    if (keep > 0) {
+        const auto* from = static_cast<const unsigned char*>(buffer);
+        s->pending.insert(s->pending.end(), from, from + keep);
         s->position += keep;
-        return bytes;
-    } catch (const sys::DosError&) {
-        s->failed = true;
-        return -1;
     }
+    if (s->pending.size() >= OutputBlock && !flush(*s)) return -1;
+    return bytes;
 }
 
 int sys_seek(mspack_file* file, off_t offset, int mode) {
     Stream* s = stream_of(file);
+    if (!flush(*s)) return -1;
     std::int64_t to = offset;
     try {
         if (mode == MSPACK_SYS_SEEK_CUR)
@@ -136,8 +153,10 @@ long expand_szdd(sys::File& source, sys::File& target) {
         mspack_create_szdd_decompressor(&our_system));
     if (!lz) return LZERROR_GLOBALLOC;
 
-    Stream in{&source};
-    Stream out{&target};
+    Stream in;
+    in.file = &source;
+    Stream out;
+    out.file = &target;
     if (sys_seek(reinterpret_cast<mspack_file*>(&in), 0, MSPACK_SYS_SEEK_START) != 0) {
         return LZERROR_READ;
     }
@@ -147,6 +166,7 @@ long expand_szdd(sys::File& source, sys::File& target) {
     out.limit = header->length;
     const int err = lz->extract(lz.get(), header, name_of(out));
     lz->close(lz.get(), header);
+    if (!flush(out)) return LZERROR_WRITE;
     if (err != MSPACK_ERR_OK) return error_from(err, in, out);
     // Input that ran out before the announced length: a cut-off or damaged file.
     if (out.position != out.limit) return LZERROR_READ;
