@@ -6,6 +6,7 @@
 #include "game/board/hauptfenster.h"
 #include "game/board/neuzeichnen.h"
 #include "game/board/stift.h"
+#include "game/model/datenpfad.h"
 #include "game/model/spielstand.h"
 #include "game/sound/soundbank.h"
 #include "platform/backend/headless/headless_display.h"
@@ -24,7 +25,7 @@ class Spielfenster {
   public:
     Spielfenster(int R, int S, int u) : session_({1024, 768}) {
         platform::backend::install_recording_audio();
-        SoundVerzeichnisSetzen(platform::sys::to_dos(DNK_BENCH_GAME_DIR) + "\\");
+        DatenverzeichnisSetzen(platform::sys::to_dos(DNK_BENCH_GAME_DIR) + "\\");
         window_ = &session_.app().create_form<TMainWindow>();
         window_->show();
         session_.run_until_idle();

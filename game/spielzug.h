@@ -5,8 +5,6 @@
 
 #include "platform/ui/window.h"
 
-#include <functional>
-
 namespace dnk {
 
 // OnMouseDown of the palette's paint box: takes a colour, or redefines it.
@@ -22,9 +20,5 @@ void SpielEnde(bool Gewonnen);
 void NeuesSpiel1Click();
 // "&Spiel abbrechen": ends a running game as not won.
 void Spielabbrechen1Click();
-
-// The high-score check after a won game's sound: enters Punkte when it beats the list's last
-// entry. Empty until the high-score list is there.
-inline std::function<void()> HighscorePruefen;
 
 } // namespace dnk

@@ -3,13 +3,11 @@
 // program when sound is first wanted, kept in memory until the main window closes and played
 // from there. Callers test SoundAn themselves; nothing here reads it.
 
-#include "game/model/datenpfad.h"
 #include "game/model/feld.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace dnk {
@@ -48,10 +46,5 @@ void SoundAbwarten();
 void SoundStoppen();
 // Releases the five images. SoundsGeladen keeps its value.
 void SoundsFreigeben();
-
-// The bank lies with the other data files (game/model/datenpfad.h).
-inline void SoundVerzeichnisSetzen(std::string dos_verzeichnis) {
-    DatenverzeichnisSetzen(std::move(dos_verzeichnis));
-}
 
 } // namespace dnk

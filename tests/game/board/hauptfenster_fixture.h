@@ -12,8 +12,10 @@
 #include "platform/backend/headless/headless_display.h"
 #include "platform/backend/headless/recording_audio.h"
 #include "platform/sys/paths.h"
+#include "tests/game/datenordner.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace dnk::test {
 
@@ -27,9 +29,9 @@ class HauptfensterTest : public BrettTest {
     void SetUp() override {
         BrettTest::SetUp();
         audio = &platform::backend::install_recording_audio();
-        // The bank the build made; the settings file beside the test program does not exist,
-        // so the defaults apply.
-        SoundVerzeichnisSetzen(platform::sys::to_dos(DNK_TEST_GAME_DIR) + "\\");
+        // A data directory of its own with the bank the build made and no settings file, so
+        // the defaults apply and nothing is written beside the real game.
+        daten.emplace();
         ErsteAktivierung = true;
         StiftZaehler = {};
         w = &session.app().create_form<TMainWindow>();
@@ -41,7 +43,7 @@ class HauptfensterTest : public BrettTest {
         BildHintergrund.reset();
         BildHandle = nullptr;
         SoundStoppen();
-        SoundVerzeichnisSetzen("");
+        daten.reset();
         Hauptfenster = {};
         MainWindow = nullptr;
         BrettTest::TearDown();
@@ -85,6 +87,7 @@ class HauptfensterTest : public BrettTest {
         return n;
     }
 
+    std::optional<Datenordner> daten;
     platform::backend::HeadlessSession session;
     platform::backend::RecordingAudio* audio = nullptr;
     TMainWindow* w = nullptr;

@@ -1,11 +1,13 @@
 #include "game/board/geometrie.h"
 #include "game/board/neuzeichnen.h"
+#include "game/highscores/highscoreliste.h"
 #include "game/model/punkte.h"
 #include "game/spielzug.h"
 #include "hauptfenster_fixture.h"
 
 #include <array>
 #include <gtest/gtest.h>
+#include <limits>
 #include <optional>
 
 namespace dnk::test {
@@ -217,15 +219,15 @@ TEST_F(Spielzug, AWinRevealsTheCodePlaysTheFanfareAndKeepsTheRow) {
     setzen(10, {1, 2, 3, 4});
     Auffrischen();
     const std::int32_t voll = Punkte; // a fresh game shows its full score
-    int eintraege = 0;
-    HighscorePruefen = [&] { ++eintraege; };
+    // The list's last entry is out of reach, so the win offers no entry (that has tests of its
+    // own) and only the fanfare sounds.
+    Highscoreliste[12].Score = std::numeric_limits<std::int32_t>::max();
     klick(w->go, 10, 10);
-    HighscorePruefen = {};
+    Highscoreliste = Standardliste;
     EXPECT_FALSE(SpielLaeuft);
     EXPECT_EQ(AktReihe, 10);
     EXPECT_EQ(Punkte, voll);
     EXPECT_EQ(w->Punkte.caption(), PunkteText(Punkte) + " ");
-    EXPECT_EQ(eintraege, 1);
     ASSERT_EQ(plays(), 1);
     EXPECT_EQ(audio->events().back().image, SoundDaten[2].data());
     for (int p = 1; p <= 4; ++p) EXPECT_EQ(codemitte(p), stiftfarbe(Geheimcode[p])) << p;

@@ -16,6 +16,7 @@
 #include "platform/backend/headless/headless_display.h"
 #include "platform/backend/headless/recording_audio.h"
 #include "platform/sys/paths.h"
+#include "tests/game/datenordner.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -33,55 +34,6 @@ namespace dnk::test {
 namespace fs = std::filesystem;
 namespace ui = platform::ui;
 namespace gfx = platform::gfx;
-
-using Bytes = std::vector<std::uint8_t>;
-
-// A fresh directory for the data files, with copies of the built sound bank.
-class Datenordner {
-  public:
-    Datenordner() {
-        char name[] = "/tmp/dnk-highscores-XXXXXX";
-        dir_ = mkdtemp(name);
-        for (const char* datei : {"sounds.dat", "sounds.idx"})
-            fs::copy_file(fs::path(DNK_TEST_GAME_DIR) / datei, dir_ / datei);
-        DatenverzeichnisSetzen(platform::sys::to_dos(dir_) + "\\");
-    }
-    ~Datenordner() {
-        DatenverzeichnisSetzen("");
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(dir_);
-    }
-    Datenordner(const Datenordner&) = delete;
-    Datenordner& operator=(const Datenordner&) = delete;
-
-    const fs::path& pfad() const { return dir_; }
-    void schreiben(const std::string& datei, const Bytes& b) const {
-        std::ofstream(dir_ / datei, std::ios::binary)
-            .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-    }
-    Bytes lesen(const std::string& datei) const {
-        std::ifstream in(dir_ / datei, std::ios::binary);
-        return Bytes(std::istreambuf_iterator<char>(in), {});
-    }
-    bool gibt(const std::string& datei) const { return fs::exists(dir_ / datei); }
-    // The files in the directory besides the sound bank.
-    std::vector<std::string> weitere() const {
-        std::vector<std::string> namen;
-        for (const auto& e : fs::directory_iterator(dir_)) {
-            const std::string n = e.path().filename().string();
-            if (n != "sounds.dat" && n != "sounds.idx") namen.push_back(n);
-        }
-        return namen;
-    }
-    void schreibgeschuetzt(const std::string& datei) const {
-        fs::permissions(dir_ / datei,
-                        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                        fs::perm_options::remove);
-    }
-
-  private:
-    fs::path dir_;
-};
 
 class SpielTest : public ::testing::Test {
   protected:

@@ -12,6 +12,7 @@
 #include "platform/backend/headless/headless_display.h"
 #include "platform/backend/headless/recording_audio.h"
 #include "platform/sys/paths.h"
+#include "tests/game/datenordner.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -36,29 +37,7 @@ TEST(Zahlformat, TwoBlanksBeforeOneDigitAndBack) {
     EXPECT_EQ(TextAlsZahl(""), 0);
 }
 
-// A data directory of the test's own, with the built sound bank when asked.
-class Daten_ {
-  public:
-    explicit Daten_(bool mit_sounds) {
-        char name[] = "/tmp/dnk-optionen-XXXXXX";
-        dir_ = mkdtemp(name);
-        if (mit_sounds)
-            for (const char* datei : {"sounds.dat", "sounds.idx"})
-                fs::copy_file(fs::path(DNK_TEST_GAME_DIR) / datei, dir_ / datei);
-        DatenverzeichnisSetzen(platform::sys::to_dos(dir_) + "\\");
-    }
-    ~Daten_() {
-        DatenverzeichnisSetzen("");
-        fs::remove_all(dir_);
-    }
-    void SoundsLoeschen() {
-        fs::remove(dir_ / "sounds.dat");
-        fs::remove(dir_ / "sounds.idx");
-    }
-
-  private:
-    fs::path dir_;
-};
+using test::Datenordner;
 
 // The main window with the options dialog, shown and first activated, on a screen of its size.
 class Optionen_ {
@@ -124,7 +103,7 @@ class Optionen_ {
 
 class Optionendialog_ : public ::testing::Test {
   protected:
-    Daten_ daten{true};
+    Datenordner daten;
 };
 
 // Each row: the pair's value before, the button, the value after.

@@ -2,6 +2,7 @@
 // A sound bank in a fresh temporary directory, copied from the one the build generated, with
 // the bank's state reset, a fake clock and the recording audio output installed.
 
+#include "game/model/datenpfad.h"
 #include "game/sound/soundbank.h"
 #include "platform/backend/headless/recording_audio.h"
 #include "platform/sys/clock.h"
@@ -47,7 +48,7 @@ class SoundTest : public ::testing::Test {
         // The game asks for upper-case names; the files have lower-case ones, as built.
         DateiSchreiben(dat(), GenerierteDaten());
         DateiSchreiben(idx(), GenerierterIndex());
-        SoundVerzeichnisSetzen(platform::sys::to_dos(dir) + "\\");
+        DatenverzeichnisSetzen(platform::sys::to_dos(dir) + "\\");
         SoundsFreigeben();
         SoundsGeladen = false;
         SoundEnde = 0;
@@ -58,7 +59,7 @@ class SoundTest : public ::testing::Test {
     void TearDown() override {
         platform::sys::set_clock(nullptr);
         platform::sound::set_audio_output(nullptr);
-        SoundVerzeichnisSetzen("");
+        DatenverzeichnisSetzen("");
         SoundsFreigeben();
         SoundsGeladen = false;
         std::error_code ec;
@@ -68,7 +69,7 @@ class SoundTest : public ::testing::Test {
         std::filesystem::remove_all(dir, ec);
     }
 
-public:
+  public:
     std::filesystem::path dat() const { return dir / "sounds.dat"; }
     std::filesystem::path idx() const { return dir / "sounds.idx"; }
 

@@ -16,6 +16,7 @@
 #include "platform/backend/headless/recording_audio.h"
 #include "platform/sys/paths.h"
 #include "platform/ui/label.h"
+#include "tests/game/datenordner.h"
 
 #include <filesystem>
 #include <fstream>
@@ -29,30 +30,12 @@ namespace {
 namespace ui = platform::ui;
 namespace fs = std::filesystem;
 
-// A data directory of the test's own, with copies of the built sound bank when asked.
-class Datenverzeichnis_ {
-  public:
-    explicit Datenverzeichnis_(bool mit_sounds) {
-        char name[] = "/tmp/dnk-window-XXXXXX";
-        dir_ = mkdtemp(name);
-        if (mit_sounds)
-            for (const char* datei : {"sounds.dat", "sounds.idx"})
-                fs::copy_file(fs::path(DNK_TEST_GAME_DIR) / datei, dir_ / datei);
-        DatenverzeichnisSetzen(platform::sys::to_dos(dir_) + "\\");
-    }
-    ~Datenverzeichnis_() {
-        DatenverzeichnisSetzen("");
-        fs::remove_all(dir_);
-    }
-    void Einstellungen(const EinstellungsSatz& satz) {
-        const EinstellungsBytes b = SatzKodieren(satz);
-        std::ofstream(dir_ / "DENKOMAX.CFG", std::ios::binary)
-            .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-    }
+using test::Datenordner;
 
-  private:
-    fs::path dir_;
-};
+void Einstellungen(const Datenordner& daten, const EinstellungsSatz& satz) {
+    const EinstellungsBytes b = SatzKodieren(satz);
+    daten.schreiben("DENKOMAX.CFG", test::Bytes(b.begin(), b.end()));
+}
 
 std::string TexteDerForm(const ui::Window& w) {
     std::string s = w.caption();
@@ -119,7 +102,7 @@ class Hauptfenster_ : public ::testing::Test {
 };
 
 TEST_F(Hauptfenster_, StartsCentredWithTheStartSoundAndTheDialogsHidden) {
-    Datenverzeichnis_ daten(true);
+    Datenordner daten;
     Starten();
     ASSERT_FALSE(audio->events().empty());
     EXPECT_TRUE(audio->events().front().is_play());
@@ -145,7 +128,7 @@ TEST_F(Hauptfenster_, StartsCentredWithTheStartSoundAndTheDialogsHidden) {
 }
 
 TEST_F(Hauptfenster_, FirstActivationDrawsOneNewCodeAndLaterOnesNone) {
-    Datenverzeichnis_ daten(true);
+    Datenordner daten;
     Starten();
     // Creation drew one code of four positions, the first activation another one.
     EXPECT_EQ(Zufallswert, Weiter(nachInits, 4));
@@ -163,7 +146,7 @@ TEST_F(Hauptfenster_, FirstActivationDrawsOneNewCodeAndLaterOnesNone) {
 }
 
 TEST_F(Hauptfenster_, AFailingSoundBankIsReportedAndStartUpGoesOn) {
-    Datenverzeichnis_ daten(false);
+    Datenordner daten(false);
     std::string fehlerbox;
     session.display().set_script([&](const ui::Form* modal) {
         if (modal == nullptr || !fehlerbox.empty()) return;
@@ -183,14 +166,14 @@ TEST_F(Hauptfenster_, AFailingSoundBankIsReportedAndStartUpGoesOn) {
 }
 
 TEST_F(Hauptfenster_, SettingsFromTheFileAndSoundOffLoadNothing) {
-    Datenverzeichnis_ daten(true);
+    Datenordner daten;
     Standardeinstellungen();
     Reihen = 8;
     Spalten = 6;
     Farben = 9;
     Fenster = 5;
     SoundAn = false;
-    daten.Einstellungen(SatzAusEinstellungen(1024, 768));
+    Einstellungen(daten, SatzAusEinstellungen(1024, 768));
     Starten();
     EXPECT_FALSE(SoundsGeladen);
     EXPECT_TRUE(audio->events().empty());
@@ -213,27 +196,27 @@ TEST_F(Hauptfenster_, SettingsFilesThatAreNotTaken) {
         {"colour outside the colour type", [](EinstellungsSatz& s) { s.Farbtabelle[3] = -22; }},
     };
     for (const Fall& f : faelle) {
-        Datenverzeichnis_ daten(false);
+        Datenordner daten(false);
         Standardeinstellungen();
         Reihen = 8;
         EinstellungsSatz satz = SatzAusEinstellungen(1024, 768);
         f.aendern(satz);
-        daten.Einstellungen(satz);
+        Einstellungen(daten, satz);
         Reihen = 0;
         EinstellungenLaden();
         EXPECT_EQ(Reihen, 10) << f.was;
     }
     // A step too large for the screen is lowered to the largest that fits.
-    Datenverzeichnis_ daten(false);
+    Datenordner daten(false);
     Standardeinstellungen();
     Fenster = 40;
-    daten.Einstellungen(SatzAusEinstellungen(1024, 768));
+    Einstellungen(daten, SatzAusEinstellungen(1024, 768));
     EinstellungenLaden();
     EXPECT_EQ(Fenster, 6);
 }
 
 TEST_F(Hauptfenster_, ClosingStopsAndReleasesTheSoundsAndEndsTheProgram) {
-    Datenverzeichnis_ daten(true);
+    Datenordner daten;
     Starten();
     ASSERT_TRUE(SoundsGeladen);
     w->Beenden1Click();
