@@ -8,28 +8,18 @@ namespace inst {
 namespace ui = platform::ui;
 namespace gfx = platform::gfx;
 
-namespace {
-
-template <typename T>
-T& Teil(T& teil, const char* name, int links, int oben, int breite, int hoehe) {
-    teil.name = name;
-    teil.set_bounds(links, oben, breite, hoehe);
-    return teil;
-}
-
-} // namespace
-
 TInstallation::TInstallation()
-    : Shape1(Teil(add<ui::Shape>(), "Shape1", 20, 16, 397, 47)),
-      Label2(Teil(add<ui::Label>(), "Label2", 28, 34, 104, 16)),
-      inst_titel(Teil(add<ui::Label>(), "inst_titel", 148, 28, 253, 25)),
-      Bevel1(Teil(add<ui::Bevel>(), "Bevel1", 20, 88, 397, 137)),
-      Label1(Teil(add<ui::Label>(), "Label1", 70, 108, 297, 16)),
-      Pfad(Teil(add<ui::Edit>(), "Pfad", 48, 142, 341, 24)),
-      Bevel2(Teil(add<ui::Bevel>(), "Bevel2", 20, 182, 397, 13)),
-      Meldung(Teil(add<ui::Label>(), "Meldung", 48, 198, 341, 16)),
-      BitBtn1(Teil(add<ui::BitButton>(ui::BitButtonKind::Ok), "BitBtn1", 20, 248, 113, 33)),
-      BitBtn2(Teil(add<ui::BitButton>(ui::BitButtonKind::Cancel), "BitBtn2", 236, 248, 181, 33)) {
+    : Shape1(ui::place(add<ui::Shape>(), "Shape1", 20, 16, 397, 47)),
+      Label2(ui::place(add<ui::Label>(), "Label2", 28, 34, 104, 16)),
+      inst_titel(ui::place(add<ui::Label>(), "inst_titel", 148, 28, 253, 25)),
+      Bevel1(ui::place(add<ui::Bevel>(), "Bevel1", 20, 88, 397, 137)),
+      Label1(ui::place(add<ui::Label>(), "Label1", 70, 108, 297, 16)),
+      Pfad(ui::place(add<ui::Edit>(), "Pfad", 48, 142, 341, 24)),
+      Bevel2(ui::place(add<ui::Bevel>(), "Bevel2", 20, 182, 397, 13)),
+      Meldung(ui::place(add<ui::Label>(), "Meldung", 48, 198, 341, 16)),
+      BitBtn1(ui::place(add<ui::BitButton>(ui::BitButtonKind::Ok), "BitBtn1", 20, 248, 113, 33)),
+      BitBtn2(
+          ui::place(add<ui::BitButton>(ui::BitButtonKind::Cancel), "BitBtn2", 236, 248, 181, 33)) {
     Installation = this;
     Aufbauen();
 }

@@ -8,9 +8,7 @@ namespace gfx = platform::gfx;
 namespace {
 
 ui::Label& Zeile(ui::Label& l, const char* name, int x, int y, int breite, const char* caption) {
-    l.name = name;
-    l.set_bounds(x, y, breite, 16);
-    l.set_caption(caption);
+    ui::place(l, name, x, y, breite, 16).set_caption(caption);
     return l;
 }
 

@@ -54,9 +54,7 @@ gfx::Surface WeiterBild() {
 
 ui::Label& Feste(ui::Label& l, std::string name, int x, int y, int breite, int hoehe,
                  ui::Alignment ausrichtung) {
-    l.name = std::move(name);
-    l.set_bounds(x, y, breite, hoehe);
-    l.set_alignment(ausrichtung);
+    ui::place(l, name, x, y, breite, hoehe).set_alignment(ausrichtung);
     l.set_show_accel_char(false);
     return l;
 }

@@ -10,16 +10,9 @@ namespace ui = platform::ui;
 
 namespace {
 
-template <typename T>
-T& Platzieren(T& w, const char* name, int links, int oben, int breite, int hoehe) {
-    w.name = name;
-    w.set_bounds(links, oben, breite, hoehe);
-    return w;
-}
-
 ui::Label& Beschriftung(ui::Label& l, const char* name, const char* text, int links, int oben,
                         int breite) {
-    Platzieren(l, name, links, oben, breite, 13);
+    ui::place(l, name, links, oben, breite, 13);
     l.set_alignment(ui::Alignment::Right);
     l.set_caption(text);
     return l;
@@ -27,7 +20,7 @@ ui::Label& Beschriftung(ui::Label& l, const char* name, const char* text, int li
 
 // Shows a value; only the buttons change it, so it neither takes typing nor the Tab key.
 ui::Edit& Anzeige(ui::Edit& e, const char* name, int links, int oben, int hoehe) {
-    Platzieren(e, name, links, oben, 23, hoehe);
+    ui::place(e, name, links, oben, 23, hoehe);
     e.set_read_only(true);
     e.tab_stop = false;
     return e;
@@ -35,14 +28,14 @@ ui::Edit& Anzeige(ui::Edit& e, const char* name, int links, int oben, int hoehe)
 
 ui::BitButton& Bildknopf(ui::BitButton& b, const char* name, int links, int oben,
                          platform::gfx::Surface bild) {
-    Platzieren(b, name, links, oben, 20, 20);
+    ui::place(b, name, links, oben, 20, 20);
     b.set_glyph(std::move(bild));
     return b;
 }
 
 ui::BitButton& Vorgabeknopf(ui::BitButton& b, const char* name, int links, int oben, int breite,
                             int hoehe, platform::gfx::Surface bild, ui::GlyphLayout lage) {
-    Platzieren(b, name, links, oben, breite, hoehe);
+    ui::place(b, name, links, oben, breite, hoehe);
     b.set_caption(name);
     b.set_glyph(std::move(bild));
     b.set_layout(lage);
@@ -51,7 +44,7 @@ ui::BitButton& Vorgabeknopf(ui::BitButton& b, const char* name, int links, int o
 
 ui::Bevel& Linie(ui::Bevel& b, const char* name, ui::BevelShape form, ui::BevelStyle stil,
                  int links, int oben, int breite, int hoehe) {
-    Platzieren(b, name, links, oben, breite, hoehe);
+    ui::place(b, name, links, oben, breite, hoehe);
     b.set_shape(form);
     b.set_style(stil);
     return b;
@@ -119,10 +112,10 @@ TOptionen::TOptionen()
                         ui::GlyphLayout::Right)),
       Maxidrall(Vorgabeknopf(add<ui::BitButton>(), "Maxidrall", 354, 39, 92, 61, MaxidrallBild(),
                              ui::GlyphLayout::Top)),
-      SoundBox(Platzieren(add<ui::CheckBox>(), "SoundBox", 231, 143, 59, 14)),
-      OKBtn(Platzieren(add<ui::BitButton>(ui::BitButtonKind::Ok), "OKBtn", 10, 177, 92, 27)),
-      CancelBtn(Platzieren(add<ui::BitButton>(ui::BitButtonKind::Cancel), "CancelBtn", 115, 177, 91,
-                           27)) {
+      SoundBox(ui::place(add<ui::CheckBox>(), "SoundBox", 231, 143, 59, 14)),
+      OKBtn(ui::place(add<ui::BitButton>(ui::BitButtonKind::Ok), "OKBtn", 10, 177, 92, 27)),
+      CancelBtn(
+          ui::place(add<ui::BitButton>(ui::BitButtonKind::Cancel), "CancelBtn", 115, 177, 91, 27)) {
     name = "Optionen";
     reihen_anz.set_text("10");
     spalten_anz.set_text("  4");

@@ -318,6 +318,14 @@ class Window {
     gfx::Canvas canvas_;
 };
 
+// Names and places a control as a form's design sets it; returns it for its other settings.
+template <typename T>
+T& place(T& control, std::string_view name, int left, int top, int width, int height) {
+    control.name = std::string(name);
+    control.set_bounds(left, top, width, height);
+    return control;
+}
+
 // Shows the standard error box for an exception that escaped a handler.
 void report_exception(std::exception_ptr e);
 
