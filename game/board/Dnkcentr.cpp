@@ -26,6 +26,12 @@ int MittigeKante(int screen, int dialog, int main_pos, int main_size) {
     return kante > 0 ? kante : 0;
 }
 
+platform::ui::Label& Textzeile(platform::ui::Label& l, const char* name, int x, int y, int breite,
+                               std::string_view text) {
+    platform::ui::place(l, name, x, y, breite, 16).set_caption(text);
+    return l;
+}
+
 void TCenteredForm::CenterOnMain() {
     const platform::ui::Form* haupt = platform::ui::application().main_form();
     if (haupt == nullptr || haupt == this) return;

@@ -3,6 +3,7 @@
 // kept inside the screen as far as its rule allows, after a carried peg was put away.
 
 #include "platform/ui/form.h"
+#include "platform/ui/label.h"
 
 #include <string_view>
 
@@ -19,6 +20,10 @@ class TCenteredForm : public platform::ui::Form {
     // Drops a carried peg, centres the dialog and shows it modally; returns the modal result.
     int ShowCentered();
 };
+
+// A label of the dialogs' usual 16-pixel line, named and placed, with its text.
+platform::ui::Label& Textzeile(platform::ui::Label& l, const char* name, int x, int y, int breite,
+                               std::string_view text);
 
 // The left (or top) edge of a dialog of size `dialog` over a main window at `main_pos` of
 // size `main_size`, on a screen of size `screen`.

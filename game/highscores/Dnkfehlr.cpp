@@ -5,24 +5,16 @@ namespace dnk {
 namespace ui = platform::ui;
 namespace gfx = platform::gfx;
 
-namespace {
-
-ui::Label& Zeile(ui::Label& l, const char* name, int x, int y, int breite, const char* caption) {
-    ui::place(l, name, x, y, breite, 16).set_caption(caption);
-    return l;
-}
-
-} // namespace
-
 TFehlerWin::TFehlerWin()
     : TCenteredForm("Fehler", 416, 174,
                     {"MS Sans Serif", 14, false, false, false, gfx::colors::Black}),
-      Panel1(add<ui::Panel>()), Fehler(Zeile(Panel1.add<ui::Label>(), "Fehler", 11, 11, 380, "")),
-      Label1(Zeile(Panel1.add<ui::Label>(), "Label1", 13, 30, 378,
-                   "Das kann z.B. daran liegen, daß Sie das Spiel von einer")),
-      Label2(Zeile(Panel1.add<ui::Label>(), "Label2", 13, 48, 337, "CD-ROM gestartet haben.")),
-      Label3(Zeile(Panel1.add<ui::Label>(), "Label3", 13, 66, 378,
-                   "Abhilfe schafft eine Installation auf der Festplatte.")),
+      Panel1(add<ui::Panel>()),
+      Fehler(Textzeile(Panel1.add<ui::Label>(), "Fehler", 11, 11, 380, "")),
+      Label1(Textzeile(Panel1.add<ui::Label>(), "Label1", 13, 30, 378,
+                       "Das kann z.B. daran liegen, daß Sie das Spiel von einer")),
+      Label2(Textzeile(Panel1.add<ui::Label>(), "Label2", 13, 48, 337, "CD-ROM gestartet haben.")),
+      Label3(Textzeile(Panel1.add<ui::Label>(), "Label3", 13, 66, 378,
+                       "Abhilfe schafft eine Installation auf der Festplatte.")),
       CheckBox(add<ui::CheckBox>()), OKButton(add<ui::BitButton>(ui::BitButtonKind::Ok)) {
     name = "FehlerWin";
     Panel1.name = "Panel1";

@@ -9,24 +9,16 @@ namespace dnk {
 namespace ui = platform::ui;
 namespace gfx = platform::gfx;
 
-namespace {
-
-ui::Label& Text(ui::Label& l, const char* name, int x, int y, int breite, const char* caption) {
-    ui::place(l, name, x, y, breite, 16).set_caption(caption);
-    return l;
-}
-
-} // namespace
-
 THS_Ein_Win::THS_Ein_Win()
     : TCenteredForm("Glückwunsch!", 319, 184,
                     {"System", 14, false, false, false, gfx::colors::Black}),
       Panel1(add<ui::Panel>()),
-      Label2(Text(Panel1.add<ui::Label>(), "Label2", 26, 10, 55, "Punkte:")),
-      Punkte(Text(Panel1.add<ui::Label>(), "Punkte", 86, 10, 139, "")),
-      Label1(Text(Panel1.add<ui::Label>(), "Label1", 26, 34, 269,
-                  "Sie haben einen Highscore erreicht.")),
-      Label4(Text(Panel1.add<ui::Label>(), "Label4", 26, 51, 272, "Geben Sie Ihren Namen ein:")),
+      Label2(Textzeile(Panel1.add<ui::Label>(), "Label2", 26, 10, 55, "Punkte:")),
+      Punkte(Textzeile(Panel1.add<ui::Label>(), "Punkte", 86, 10, 139, "")),
+      Label1(Textzeile(Panel1.add<ui::Label>(), "Label1", 26, 34, 269,
+                       "Sie haben einen Highscore erreicht.")),
+      Label4(
+          Textzeile(Panel1.add<ui::Label>(), "Label4", 26, 51, 272, "Geben Sie Ihren Namen ein:")),
       Edit(Panel1.add<ui::Edit>()), OKButton(add<ui::BitButton>(ui::BitButtonKind::Ok)) {
     name = "HS_Ein_Win";
     Panel1.name = "Panel1";

@@ -4,6 +4,7 @@
 # program item looked for among the desktop's menu entries that progman wrote.
 # Usage: installer_e2e.sh <medium directory> <game directory>
 set -euo pipefail
+. "$(dirname "$0")/xvfb.sh"
 
 medium=$1
 spiel_dir=$2
@@ -28,11 +29,7 @@ aufraeumen() {
 }
 trap aufraeumen EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-[ -s "$tmp/display" ] || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -n1 "$tmp/display")"
+xvfb_starten
 
 # The medium, a drive C: and the user's directories of our own.
 cp -r "$medium" "$tmp/disk"

@@ -4,6 +4,7 @@
 # screen read back after each step.
 # Usage: spiel_e2e.sh <game directory>
 set -euo pipefail
+. "$(dirname "$0")/xvfb.sh"
 
 spiel_dir=$1
 for tool in Xvfb xdotool import convert; do
@@ -20,12 +21,7 @@ aufraeumen() {
 }
 trap aufraeumen EXIT
 
-# A display of its own: Xvfb picks a free number and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-[ -s "$tmp/display" ] || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -n1 "$tmp/display")"
+xvfb_starten
 
 # The game directory as the installer leaves it, in a home of its own.
 cp -r "$spiel_dir" "$tmp/game"

@@ -10,6 +10,7 @@
 #include "game/highscores/highscoreliste.h"
 #include "game/model/datenpfad.h"
 #include "game/model/spielstand.h"
+#include "game/programm.h"
 #include "game/settings/Dnkoptio.h"
 #include "game/sound/Dnkinfo.h"
 #include "game/sound/soundbank.h"
@@ -61,14 +62,7 @@ class SpielTest : public ::testing::Test {
 
     // The forms as the program creates them, the main window shown and first activated.
     void Starten() {
-        ui::Application& app = session.app();
-        app.set_title("Denko Maxidrall");
-        w = &app.create_form<TMainWindow>();
-        AboutBox = &app.create_form<TAboutBox>();
-        Optionen = &app.create_form<TOptionen>();
-        HighScoreWin = &app.create_form<THighScoreWin>();
-        HS_Ein_Win = &app.create_form<THS_Ein_Win>();
-        FehlerWin = &app.create_form<TFehlerWin>();
+        w = &ProgrammAnlegen();
         w->show();
         run();
         audio->clear();

@@ -7,6 +7,7 @@
 #include "game/model/datenpfad.h"
 #include "game/model/geheimcode.h"
 #include "game/model/spielstand.h"
+#include "game/programm.h"
 #include "game/settings/Dnkoptio.h"
 #include "game/settings/einstellungen.h"
 #include "game/settings/einstellungssatz.h"
@@ -77,15 +78,8 @@ class Hauptfenster_ : public ::testing::Test {
 
     // The forms as the program creates them, the main window shown and first activated.
     void Starten() {
-        ui::Application& app = session.app();
-        app.set_title("Denko Maxidrall");
-        w = &app.create_form<TMainWindow>();
-        nachInits = Zufallswert;
-        AboutBox = &app.create_form<TAboutBox>();
-        Optionen = &app.create_form<TOptionen>();
-        HighScoreWin = &app.create_form<THighScoreWin>();
-        HS_Ein_Win = &app.create_form<THS_Ein_Win>();
-        FehlerWin = &app.create_form<TFehlerWin>();
+        w = &ProgrammAnlegen();
+        nachInits = Zufallswert; // the dialogs draw nothing
         w->show();
         session.run_until_idle();
     }
