@@ -38,7 +38,10 @@ void write_all(int fd, std::string_view content, const fs::path& p) {
 
 void write_file_atomically(const fs::path& path, std::string_view content) {
     make_directories(path.parent_path());
-    std::string temp = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
+    std::string name = ".";
+    name += path.filename().string();
+    name += ".XXXXXX";
+    std::string temp = (path.parent_path() / name).string();
     UniqueFd fd(::mkostemp(temp.data(), O_CLOEXEC));
     if (!fd) fail("create", temp);
     try {
