@@ -216,7 +216,10 @@ void Form::set_visible(bool v) {
         return;
     }
     if (!v && modal_ && modal_result_ == mrNone) modal_result_ = mrCancel;
+    // A hidden form keeps no pixels: the dialogs made at start hold none until they are shown.
+    if (v) fit_surface();
     Window::set_visible(v);
+    if (!v) surface_ = gfx::Surface();
     if (v) {
         guarded(on_show, *this);
         screen().form_shown(this);

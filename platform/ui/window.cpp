@@ -77,14 +77,19 @@ void Window::set_bounds(const Rect& r) {
         parent_->invalidate_area(r);
         invalidate_all_with_children();
     } else if (!parent_ && sized) {
-        // A top level's surface follows its size; everything on it is painted afresh.
-        if (gfx::Surface* s = surface())
-            s->resize(std::max(0, r.width()), std::max(0, r.height()),
-                      gfx::to_pixel(gfx::colors::BtnFace));
+        // A top level's surface follows its size while it is shown (a hidden one holds none);
+        // everything on it is painted afresh.
+        if (visible_) fit_surface();
         invalidate_all_with_children();
     }
     if (has_screen()) screen().touch();
     if (sized) resized();
+}
+
+void Window::fit_surface() {
+    if (gfx::Surface* s = surface())
+        s->resize(std::max(0, bounds_.width()), std::max(0, bounds_.height()),
+                  gfx::to_pixel(gfx::colors::BtnFace));
 }
 
 Rect Window::client_area() const {

@@ -278,6 +278,8 @@ class Window {
     void invalidate_frame();
     // The surface of the top level (nullptr before a top level has one).
     virtual gfx::Surface* surface();
+    // Sizes a top level's surface to its bounds.
+    void fit_surface();
     // Whether a mouse press outside this window's bounds should still reach it (capture).
     bool pressed() const { return pressed_; }
 

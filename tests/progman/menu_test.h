@@ -47,17 +47,21 @@ class MenuTest : public platform::dde::test::TempRuntime {
     fs::path directories() const { return root / "data" / "desktop-directories"; }
     fs::path merged_menus() const { return root / "config" / "menus" / "applications-merged"; }
 
-    static std::vector<fs::path> files_in(const fs::path& dir) {
+    // The files of a directory; unless asked, without the hidden temporary ones of a write in
+    // progress.
+    static std::vector<fs::path> files_in(const fs::path& dir, bool with_hidden = false) {
         std::vector<fs::path> out;
         std::error_code ec;
-        for (const auto& e : fs::directory_iterator(dir, ec)) out.push_back(e.path());
+        for (const auto& e : fs::directory_iterator(dir, ec))
+            if (with_hidden || e.path().filename().string().front() != '.')
+                out.push_back(e.path());
         std::sort(out.begin(), out.end());
         return out;
     }
     std::vector<fs::path> all_menu_files() const {
         std::vector<fs::path> out;
         for (const auto& dir : {applications(), directories(), merged_menus()}) {
-            for (const auto& p : files_in(dir)) out.push_back(p);
+            for (const auto& p : files_in(dir, true)) out.push_back(p);
         }
         return out;
     }
