@@ -37,51 +37,119 @@ std::vector<Uint8> convert(const sound::Wave& wave, const SDL_AudioSpec& to) {
 } // namespace
 
 SdlAudio::~SdlAudio() {
+    wait_for_opener();
     if (state_ != State::Open) return;
     SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool SdlAudio::open() {
-    if (state_ != State::Closed) return state_ == State::Open;
-    state_ = State::Failed;
+bool SdlAudio::open_device() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     SDL_AudioSpec want{};
     want.freq = 44100;
     want.format = AUDIO_S16SYS;
     want.channels = 2;
     want.samples = 1024;
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &spec_, SDL_AUDIO_ALLOW_ANY_CHANGE);
-    if (device_ == 0) {
+    SDL_AudioSpec got{};
+    const SDL_AudioDeviceID device =
+        SDL_OpenAudioDevice(nullptr, 0, &want, &got, SDL_AUDIO_ALLOW_ANY_CHANGE);
+    if (device == 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     // The device runs from now on and plays silence while its queue is empty.
-    SDL_PauseAudioDevice(device_, 0);
-    state_ = State::Open;
+    SDL_PauseAudioDevice(device, 0);
+    const std::lock_guard<std::mutex> guard(lock_);
+    device_ = device;
+    spec_ = got;
     return true;
 }
 
-void SdlAudio::play(const sound::PlayRequest& request) {
-    if (!open()) return;
+void SdlAudio::open_in_background() {
+    {
+        const std::lock_guard<std::mutex> guard(lock_);
+        if (state_ != State::Closed) return;
+        state_ = State::Opening;
+    }
+    opener_ = std::thread([this] {
+        const bool ok = open_device();
+        const std::lock_guard<std::mutex> guard(lock_);
+        state_ = ok ? State::Open : State::Failed;
+        if (ok && pending_) {
+            const sound::Wave wave{pending_->format, pending_->samples};
+            queue(wave);
+        }
+        pending_.reset();
+    });
+}
+
+void SdlAudio::wait_for_opener() {
+    if (opener_.joinable()) opener_.join();
+}
+
+bool SdlAudio::open() {
+    std::unique_lock<std::mutex> guard(lock_);
+    if (state_ == State::Closed) {
+        state_ = State::Failed;
+        guard.unlock();
+        const bool ok = open_device();
+        guard.lock();
+        state_ = ok ? State::Open : State::Failed;
+    }
+    return state_ == State::Open;
+}
+
+bool SdlAudio::is_open() const {
+    const std::lock_guard<std::mutex> guard(lock_);
+    return state_ == State::Open;
+}
+
+// With the lock held and the device open.
+void SdlAudio::queue(const sound::Wave& wave) {
     SDL_ClearQueuedAudio(device_);
-    const std::vector<Uint8> samples = convert(request.wave, spec_);
-    if (samples.empty()) return;
-    if (SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size())) != 0) return;
-    if (request.flags & sound::SND_ASYNC) return;
+    const std::vector<Uint8> samples = convert(wave, spec_);
+    if (!samples.empty())
+        SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size()));
+}
+
+void SdlAudio::play(const sound::PlayRequest& request) {
+    const bool async = request.flags & sound::SND_ASYNC;
+    {
+        std::unique_lock<std::mutex> guard(lock_);
+        if (state_ == State::Opening && async) {
+            // The image is the caller's only during this call: keep the samples.
+            pending_ =
+                Pending{request.wave.format, std::vector<std::byte>(request.wave.samples.begin(),
+                                                                    request.wave.samples.end())};
+            return;
+        }
+    }
+    if (!async) wait_for_opener();
+    if (!open()) return;
+    {
+        const std::lock_guard<std::mutex> guard(lock_);
+        queue(request.wave);
+    }
+    if (async) return;
     while (SDL_GetQueuedAudioSize(device_) > 0) SDL_Delay(5);
 }
 
 void SdlAudio::stop() {
+    const std::lock_guard<std::mutex> guard(lock_);
+    pending_.reset();
     if (state_ == State::Open) SDL_ClearQueuedAudio(device_);
 }
 
 std::size_t SdlAudio::queued_bytes() const {
+    const std::lock_guard<std::mutex> guard(lock_);
     return state_ == State::Open ? SDL_GetQueuedAudioSize(device_) : 0;
 }
 
-void install_sdl_audio() {
-    sound::set_audio_output(std::make_unique<SdlAudio>());
+SdlAudio& install_sdl_audio() {
+    auto out = std::make_unique<SdlAudio>();
+    SdlAudio& ref = *out;
+    sound::set_audio_output(std::move(out));
+    return ref;
 }
 
 } // namespace platform::backend

@@ -71,7 +71,7 @@ int run_program(const std::function<void()>& body, std::string_view name) {
     int code = 0;
     {
         ui::Session session(std::move(display), size);
-        install_sdl_audio();
+        install_sdl_audio().open_in_background();
         sys::set_tick_hook(present_while_busy);
         try {
             body();

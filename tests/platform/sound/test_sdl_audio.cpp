@@ -46,6 +46,29 @@ TEST_F(SdlAudioDummy, QueuesTheConvertedSoundAndANewOneReplacesIt) {
     EXPECT_EQ(out.queued_bytes(), 0u);
 }
 
+TEST_F(SdlAudioDummy, ASoundStartedWhileOpeningInTheBackgroundPlaysOnceOpen) {
+    const Bytes image = write_wave({1, 8000, 8}, filled(8000, 0x70));
+    {
+        SdlAudio out;
+        out.open_in_background();
+        {
+            const Bytes gone_after_the_call = image; // the caller's copy lives only for play()
+            out.play(request(gone_after_the_call));
+        }
+        for (int i = 0; i < 200 && out.queued_bytes() == 0; ++i) SDL_Delay(10);
+        EXPECT_TRUE(out.is_open());
+        EXPECT_GT(out.queued_bytes(), device_bytes(out.device_spec(), 8000) / 2);
+    }
+    // Stopped before the device is open, nothing is played.
+    SdlAudio out;
+    out.open_in_background();
+    out.play(request(image));
+    out.stop();
+    for (int i = 0; i < 200 && !out.is_open(); ++i) SDL_Delay(10);
+    ASSERT_TRUE(out.is_open());
+    EXPECT_EQ(out.queued_bytes(), 0u);
+}
+
 TEST_F(SdlAudioDummy, PlaysThroughPlayMemory) {
     backend::install_sdl_audio();
     const Bytes image = write_wave({1, 8000, 8}, filled(8000, 0x70));
