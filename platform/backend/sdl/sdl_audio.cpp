@@ -71,20 +71,31 @@ void SdlAudio::open_in_background() {
         if (state_ != State::Closed) return;
         state_ = State::Opening;
     }
-    opener_ = std::thread([this] {
-        const bool ok = open_device();
-        const std::lock_guard<std::mutex> guard(lock_);
-        state_ = ok ? State::Open : State::Failed;
-        if (ok && pending_) {
-            const sound::Wave wave{pending_->format, pending_->samples};
-            queue(wave);
-        }
-        pending_.reset();
-    });
+    // An SDL thread, so that SDL releases what it keeps per thread when it ends.
+    opener_ = SDL_CreateThread(
+        [](void* self) {
+            static_cast<SdlAudio*>(self)->finish_opening();
+            return 0;
+        },
+        "audio-open", this);
+    if (!opener_) finish_opening();
+}
+
+void SdlAudio::finish_opening() {
+    const bool ok = open_device();
+    const std::lock_guard<std::mutex> guard(lock_);
+    state_ = ok ? State::Open : State::Failed;
+    if (ok && pending_) {
+        const sound::Wave wave{pending_->format, pending_->samples};
+        queue(wave);
+    }
+    pending_.reset();
 }
 
 void SdlAudio::wait_for_opener() {
-    if (opener_.joinable()) opener_.join();
+    if (!opener_) return;
+    SDL_WaitThread(opener_, nullptr);
+    opener_ = nullptr;
 }
 
 bool SdlAudio::open() {

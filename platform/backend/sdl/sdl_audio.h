@@ -12,7 +12,6 @@
 #include <cstddef>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
 namespace platform::backend {
@@ -46,6 +45,7 @@ class SdlAudio final : public sound::AudioOutput {
     bool open();
     // The slow part of opening; runs without the lock.
     bool open_device();
+    void finish_opening();
     void wait_for_opener();
     void queue(const sound::Wave& wave);
 
@@ -54,7 +54,7 @@ class SdlAudio final : public sound::AudioOutput {
     SDL_AudioDeviceID device_ = 0;
     SDL_AudioSpec spec_{};
     std::optional<Pending> pending_;
-    std::thread opener_;
+    SDL_Thread* opener_ = nullptr;
 };
 
 // Installs an SdlAudio as the audio output and returns it.
