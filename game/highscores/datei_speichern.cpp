@@ -4,7 +4,7 @@
 #include "game/model/datenpfad.h"
 #include "platform/sys/directory.h"
 #include "platform/sys/dos_error.h"
-#include "platform/sys/file.h"
+#include "platform/sys/replace_file.h"
 
 namespace dnk {
 
@@ -26,31 +26,6 @@ class OhneSystemfehlerbox {
     unsigned vorher_;
 };
 
-// "DNKHIGH.DAT" -> "DNKHIGH.$$$": the new file's name beside the old one.
-std::string NeuerName(const std::string& datei) {
-    const std::size_t punkt = datei.rfind('.');
-    return datei.substr(0, punkt) + ".$$$";
-}
-
-void Schreiben(const std::string& neu, const std::string& ziel,
-               std::span<const std::uint8_t> satz) {
-    try {
-        sys::File f = sys::File::create(neu);
-        f.write(satz.data(), satz.size());
-        f.close();
-        sys::rename_file(neu, ziel);
-    } catch (const sys::DosError&) {
-        if (sys::file_exists(neu)) {
-            try {
-                sys::delete_file(neu);
-            } catch (const sys::DosError&) {
-                // What cannot be removed stays beside the old file; the old file is intact.
-            }
-        }
-        throw;
-    }
-}
-
 } // namespace
 
 bool DatenSpeichern(const std::string& datei, std::span<const std::uint8_t> satz,
@@ -59,7 +34,7 @@ bool DatenSpeichern(const std::string& datei, std::span<const std::uint8_t> satz
     {
         const OhneSystemfehlerbox modus;
         try {
-            Schreiben(Datenpfad(NeuerName(datei)), Datenpfad(datei), satz);
+            sys::replace_file(Datenpfad(datei), std::as_bytes(satz));
         } catch (const sys::DosError&) {
             gelungen = false;
         }

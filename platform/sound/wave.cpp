@@ -8,6 +8,9 @@ namespace {
 
 constexpr std::size_t kChunkHeader = 8;
 constexpr int kFormatPcm = 1;
+// The rates an output can sensibly play: below them a converter would have to make tens of
+// thousands of frames out of each one.
+constexpr int kMinRate = 1000;
 constexpr int kMaxRate = 384000;
 
 std::uint32_t le32(std::span<const std::byte> b, std::size_t at) {
@@ -30,7 +33,7 @@ std::optional<WaveFormat> read_format(std::span<const std::byte> chunk) {
     const std::uint32_t rate = le32(chunk, 4);
     f.bits_per_sample = le16(chunk, 14);
     if (f.channels < 1 || f.channels > 2) return std::nullopt;
-    if (rate < 1 || rate > kMaxRate) return std::nullopt;
+    if (rate < kMinRate || rate > kMaxRate) return std::nullopt;
     if (f.bits_per_sample != 8 && f.bits_per_sample != 16) return std::nullopt;
     f.sample_rate = static_cast<int>(rate);
     return f;
@@ -56,7 +59,7 @@ std::optional<Wave> parse_wave(std::span<const std::byte> image) {
         return std::nullopt;
     // The RIFF size bounds the chunks; an image may carry bytes after it, never fewer.
     const std::uint64_t riff_end = std::uint64_t(le32(image, 4)) + kChunkHeader;
-    if (riff_end > image.size()) return std::nullopt;
+    if (riff_end < 12 || riff_end > image.size()) return std::nullopt;
     const auto body = image.first(static_cast<std::size_t>(riff_end));
 
     std::optional<WaveFormat> format;

@@ -30,9 +30,9 @@ struct Wave {
     double duration_ms() const { return 1000.0 * double(frames()) / format.sample_rate; }
 };
 
-// Reads a RIFF WAVE image of uncompressed PCM, 8 or 16 bits, mono or stereo, any rate up to
-// 384 kHz. Anything else, or an image whose chunks run past its end, gives nothing. Never reads
-// outside the given bytes.
+// Reads a RIFF WAVE image of uncompressed PCM, 8 or 16 bits, mono or stereo, at 1 to 384 kHz.
+// Anything else, which no output could sensibly play, or an image whose chunks run past its
+// end, gives nothing. Never reads outside the given bytes.
 std::optional<Wave> parse_wave(std::span<const std::byte> image);
 
 // A complete image: RIFF header, "fmt " chunk of 16 bytes and "data" chunk (44 bytes before

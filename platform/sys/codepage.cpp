@@ -8,7 +8,8 @@ namespace {
 
 constexpr char32_t Replacement = 0xFFFD;
 
-// The bytes 0x80 to 0x9F; zero marks the five unassigned ones.
+// The bytes 0x80 to 0x9F; zero marks the five without a character, which stand for the
+// control characters of the same value, so that every byte survives a round trip.
 constexpr std::array<char32_t, 32> HighBlock = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, //
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,      //
@@ -18,13 +19,14 @@ constexpr std::array<char32_t, 32> HighBlock = {
 
 char32_t ansi_char(unsigned char b) {
     if (b < 0x80 || b >= 0xA0) return b;
-    char32_t c = HighBlock[b - 0x80];
-    return c ? c : Replacement;
+    const char32_t c = HighBlock[b - 0x80];
+    return c ? c : b;
 }
 
 // The byte of c, or nothing when Windows-1252 has no place for it.
 std::optional<unsigned char> ansi_byte(char32_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
+    if (c < 0xA0 && HighBlock[c - 0x80] == 0) return static_cast<unsigned char>(c);
     for (std::size_t i = 0; i < HighBlock.size(); ++i) {
         if (HighBlock[i] != 0 && HighBlock[i] == c) return static_cast<unsigned char>(0x80 + i);
     }

@@ -9,7 +9,8 @@
 
 namespace platform::sys {
 
-// Every byte maps to a character; the five unassigned bytes map to U+FFFD.
+// Every byte maps to a character and back; the five bytes without one map to U+0081, U+008D,
+// U+008F, U+0090 and U+009D.
 std::string ansi_to_utf8(std::string_view ansi);
 // Characters that Windows-1252 cannot hold, and broken UTF-8 bytes, become '?'.
 std::string utf8_to_ansi(std::string_view utf8);

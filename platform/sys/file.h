@@ -43,6 +43,7 @@ class File {
     int host_fd() const noexcept { return fd_; }
 
   private:
+    friend class FileReplacement;
     explicit File(int fd) : fd_(fd) {}
     void require_open() const;
     int fd_ = -1;

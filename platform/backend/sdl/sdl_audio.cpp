@@ -2,6 +2,8 @@
 
 #include "platform/sound/sound.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -18,8 +20,17 @@ SDL_AudioFormat sdl_format(const sound::WaveFormat& f) {
     return f.bits_per_sample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
 }
 
-// The samples of a wave in the device's format, or nothing when SDL cannot convert them.
-std::vector<Uint8> convert(const sound::Wave& wave, const SDL_AudioSpec& to) {
+} // namespace
+
+std::size_t converted_size_limit(const sound::Wave& wave, const SDL_AudioSpec& to) {
+    // The frames the rate change makes, and a little for the resampler's edges.
+    const std::uint64_t frames =
+        std::uint64_t(wave.frames()) * std::uint64_t(to.freq) / std::uint64_t(wave.format.sample_rate) +
+        1024;
+    return static_cast<std::size_t>(frames * to.channels * SDL_AUDIO_BITSIZE(to.format) / 8);
+}
+
+std::vector<Uint8> convert_for_device(const sound::Wave& wave, const SDL_AudioSpec& to) {
     Stream stream(SDL_NewAudioStream(sdl_format(wave.format),
                                      static_cast<Uint8>(wave.format.channels),
                                      wave.format.sample_rate, to.format, to.channels, to.freq));
@@ -28,13 +39,14 @@ std::vector<Uint8> convert(const sound::Wave& wave, const SDL_AudioSpec& to) {
                            static_cast<int>(wave.samples.size())) != 0 ||
         SDL_AudioStreamFlush(stream.get()) != 0)
         return {};
-    std::vector<Uint8> out(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream.get())));
+    const int available = SDL_AudioStreamAvailable(stream.get());
+    if (available <= 0) return {};
+    std::vector<Uint8> out(
+        std::min(static_cast<std::size_t>(available), converted_size_limit(wave, to)));
     const int got = SDL_AudioStreamGet(stream.get(), out.data(), static_cast<int>(out.size()));
     out.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
     return out;
 }
-
-} // namespace
 
 SdlAudio::~SdlAudio() {
     wait_for_opener();
@@ -118,7 +130,7 @@ bool SdlAudio::is_open() const {
 // With the lock held and the device open.
 void SdlAudio::queue(const sound::Wave& wave) {
     SDL_ClearQueuedAudio(device_);
-    const std::vector<Uint8> samples = convert(wave, spec_);
+    const std::vector<Uint8> samples = convert_for_device(wave, spec_);
     if (!samples.empty())
         SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size()));
 }

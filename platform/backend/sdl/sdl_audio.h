@@ -57,6 +57,12 @@ class SdlAudio final : public sound::AudioOutput {
     SDL_Thread* opener_ = nullptr;
 };
 
+// The samples of a wave in a device's format, or nothing when SDL cannot convert them; never
+// more than converted_size_limit bytes, whatever the converter reports.
+std::vector<Uint8> convert_for_device(const sound::Wave& wave, const SDL_AudioSpec& to);
+// The bytes that `wave` can become at the device's rate, with room for the resampler's edges.
+std::size_t converted_size_limit(const sound::Wave& wave, const SDL_AudioSpec& to);
+
 // Installs an SdlAudio as the audio output and returns it.
 SdlAudio& install_sdl_audio();
 

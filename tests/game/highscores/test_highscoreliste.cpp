@@ -56,6 +56,37 @@ TEST(Highscoredatei, SavedAndLoadedAgain) {
     Highscoreliste = Standardliste;
 }
 
+// A link planted at the name that the new file once had, in either case, is not followed:
+// what it points at stays as it was.
+TEST(Highscoredatei, APlantedLinkIsNeverFollowed) {
+    Datenordner daten;
+    daten.schreiben("opfer", {'g', 'e', 'h', 'e', 'i', 'm'});
+    fs::create_symlink(daten.pfad() / "opfer", daten.pfad() / "DNKHIGH.$$$");
+    fs::create_symlink(daten.pfad() / "opfer", daten.pfad() / "dnkhigh.$$$");
+    Highscoreliste = Testliste();
+    HighscoresSpeichern();
+    EXPECT_EQ(daten.lesen("opfer"), (Bytes{'g', 'e', 'h', 'e', 'i', 'm'}));
+    const HighscoreBytes erwartet = ListeKodieren(Testliste());
+    EXPECT_EQ(daten.lesen("DNKHIGH.DAT"), Bytes(erwartet.begin(), erwartet.end()));
+    Highscoreliste = Standardliste;
+}
+
+// Another player's name keeps every byte through a load and the next save, also the five
+// bytes that have no character.
+TEST(Highscoredatei, EveryNameByteSurvivesALoadAndASave) {
+    Datenordner daten;
+    HighscoreBytes b = ListeKodieren(Standardliste);
+    const Bytes name = {'A', 0x81, 0x8D, 0x8F, 0x90, 0x9D, 0x80, 0xFF};
+    std::fill(b.begin() + 6 + 55 + 5, b.begin() + 6 + 2 * 55, 0);
+    b[6 + 55 + 4] = static_cast<std::uint8_t>(name.size());
+    std::copy(name.begin(), name.end(), b.begin() + 6 + 55 + 5);
+    daten.schreiben("DNKHIGH.DAT", Bytes(b.begin(), b.end()));
+    HighscoresLaden();
+    HighscoresSpeichern();
+    EXPECT_EQ(daten.lesen("DNKHIGH.DAT"), Bytes(b.begin(), b.end()));
+    Highscoreliste = Standardliste;
+}
+
 // Files that give the built-in list, and ones that are taken.
 TEST(Highscoredatei, FilesThatAreAndAreNotTaken) {
     const HighscoreBytes gut = ListeKodieren(Testliste());
@@ -117,15 +148,20 @@ TEST_F(Speicherfehler, AFailedSaveIsReportedAndKeepsTheOldFile) {
     };
     std::vector<Fall> faelle = {
         {"old file read-only", [](Datenordner& d) { d.schreibgeschuetzt("DNKHIGH.DAT"); }},
-        {"the new file's name taken by a directory",
-         [](Datenordner& d) { fs::create_directory(d.pfad() / "DNKHIGH.$$$"); }},
+        {"the file's name taken by a directory",
+         [](Datenordner& d) {
+             fs::remove(d.pfad() / "DNKHIGH.DAT");
+             fs::create_directory(d.pfad() / "DNKHIGH.DAT");
+             d.schreiben("DNKHIGH.DAT/alt", {});
+         }},
         {"no such directory",
          [](Datenordner& d) {
              DatenverzeichnisSetzen(platform::sys::to_dos(d.pfad()) + "\\FEHLT\\");
          }},
     };
     if (geteuid() != 0) // the superuser writes into any directory
-        faelle.push_back({"read-only directory", [](Datenordner& d) {
+        faelle.push_back({"read-only directory and file", [](Datenordner& d) {
+                              d.schreibgeschuetzt("DNKHIGH.DAT");
                               fs::permissions(d.pfad(), fs::perms::owner_write,
                                               fs::perm_options::remove);
                           }});
@@ -149,7 +185,10 @@ TEST_F(Speicherfehler, AFailedSaveIsReportedAndKeepsTheOldFile) {
         EXPECT_EQ(platform::sys::set_error_mode(modus), 0x0004u) << f.was;
         EXPECT_EQ(meldung, "Die Highscoreliste kann nicht gespeichert werden.") << f.was;
         fs::permissions(daten.pfad(), fs::perms::owner_all, fs::perm_options::add);
-        EXPECT_EQ(daten.lesen("DNKHIGH.DAT"), Bytes(alt.begin(), alt.end())) << f.was;
+        if (fs::is_directory(daten.pfad() / "DNKHIGH.DAT"))
+            EXPECT_TRUE(daten.gibt("DNKHIGH.DAT/alt")) << f.was;
+        else
+            EXPECT_EQ(daten.lesen("DNKHIGH.DAT"), Bytes(alt.begin(), alt.end())) << f.was;
         EXPECT_EQ(daten.weitere(), vorher) << f.was << ": nothing left beside";
         EXPECT_EQ(Highscoreliste, Testliste()) << "the list in memory stays";
     }

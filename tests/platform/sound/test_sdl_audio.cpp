@@ -81,6 +81,32 @@ TEST_F(SdlAudioDummy, PlaysThroughPlayMemory) {
     set_audio_output(nullptr);
 }
 
+TEST_F(SdlAudioDummy, AnImageAtARateNoOutputPlaysIsSilent) {
+    backend::install_sdl_audio();
+    const Bytes five_hertz = write_wave({1, 5, 8}, filled(64000, 0x70));
+    EXPECT_FALSE(play_memory(five_hertz.data(), five_hertz.size(), SND_ASYNC | SND_MEMORY));
+    EXPECT_EQ(static_cast<SdlAudio&>(audio_output()).queued_bytes(), 0u);
+    set_audio_output(nullptr);
+}
+
+TEST(SdlAudioConversion, StaysWithinWhatTheImageCanBecome) {
+    SDL_AudioSpec device{};
+    device.freq = 48000;
+    device.format = AUDIO_S16SYS;
+    device.channels = 2;
+    for (const WaveFormat f : {WaveFormat{1, 1000, 8}, WaveFormat{2, 1000, 16},
+                               WaveFormat{1, 384000, 16}, WaveFormat{2, 11025, 8}}) {
+        SCOPED_TRACE(testing::Message() << f.sample_rate << " Hz, " << f.channels << " x "
+                                        << f.bits_per_sample);
+        const Bytes image = write_wave(f, filled(64000));
+        const Wave wave = *parse_wave(image);
+        const std::size_t expected = wave.frames() * 48000 / std::size_t(f.sample_rate) * 4;
+        const auto out = backend::convert_for_device(wave, device);
+        EXPECT_LE(out.size(), backend::converted_size_limit(wave, device));
+        EXPECT_GE(out.size(), expected / 2);
+    }
+}
+
 TEST(SdlAudioWithoutDevice, StaysSilentWithoutAnError) {
     ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     SdlAudio out;

@@ -45,6 +45,9 @@ TEST(Wave, ReadsThePcmFormatsAndFindsTheSamples) {
          {1, 8000, 16},
          6},
         {"bytes after the image", trailing, {1, 8000, 8}, 100},
+        {"the lowest rate", riff({chunk("fmt ", fmt_body(1, 1, 1000, 8)), chunk("data", filled(4))}),
+         {1, 1000, 8},
+         4},
     };
     for (const GoodCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -66,6 +69,9 @@ TEST(Wave, RefusesWhatIsNotAPlayableImage) {
     data_too_long[data_too_long.size() - 8] = std::byte{0x05};
     Bytes not_wave = riff({chunk("fmt ", pcm), chunk("data", filled(4))});
     not_wave[8] = std::byte{'A'};
+    // A RIFF size below the form type, with whole chunks behind it that are not its own.
+    Bytes riff_size_zero = riff({chunk("fmt ", pcm), chunk("data", filled(4))});
+    for (int i = 4; i < 8; ++i) riff_size_zero[i] = std::byte{0};
     const Bytes header = riff({});
     const std::pair<const char*, Bytes> cases[] = {
         {"empty", {}},
@@ -88,6 +94,12 @@ TEST(Wave, RefusesWhatIsNotAPlayableImage) {
          riff({chunk("fmt ", fmt_body(1, 3, 8000, 8)), chunk("data", filled(6))})},
         {"no channels", riff({chunk("fmt ", fmt_body(1, 0, 8000, 8)), chunk("data", filled(6))})},
         {"rate 0", riff({chunk("fmt ", fmt_body(1, 1, 0, 8)), chunk("data", filled(4))})},
+        {"rate 1 Hz", riff({chunk("fmt ", fmt_body(1, 1, 1, 8)), chunk("data", filled(64000))})},
+        {"rate 999 Hz", riff({chunk("fmt ", fmt_body(1, 1, 999, 8)), chunk("data", filled(4))})},
+        {"rate above 384 kHz",
+         riff({chunk("fmt ", fmt_body(1, 1, 384001, 8)), chunk("data", filled(4))})},
+        {"RIFF size 0", riff_size_zero},
+        {"RIFF size 0, nothing after the form type", Bytes(riff_size_zero.begin(), riff_size_zero.begin() + 12)},
         {"short format chunk",
          riff({chunk("fmt ", Bytes(pcm.begin(), pcm.begin() + 14)), chunk("data", filled(4))})},
         {"RIFF size beyond the image", riff_too_long},

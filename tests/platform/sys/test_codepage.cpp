@@ -16,14 +16,13 @@ TEST(Codepage, UmlautsAndSharpSConvertBothWays) {
 TEST(Codepage, TheHighBlockHasItsOwnCharacters) {
     EXPECT_EQ(ansi_to_utf8("\x80\x84\x8A\x99\x9F"), "€„Š™Ÿ");
     EXPECT_EQ(utf8_to_ansi("€„Š™Ÿ"), "\x80\x84\x8A\x99\x9F");
-    for (unsigned char b : {0x81, 0x8D, 0x8F, 0x90, 0x9D}) {
-        EXPECT_EQ(ansi_to_utf8(std::string(1, static_cast<char>(b))), "\xEF\xBF\xBD") << int(b);
-    }
+    // The five bytes without a character stand for the control characters of their value.
+    EXPECT_EQ(ansi_to_utf8("\x81\x8D\x8F\x90\x9D"), "\u0081\u008D\u008F\u0090\u009D");
+    EXPECT_EQ(utf8_to_ansi("\u0081\u008D\u008F\u0090\u009D"), "\x81\x8D\x8F\x90\x9D");
 }
 
-TEST(Codepage, EveryAssignedByteSurvivesTheRoundTrip) {
+TEST(Codepage, EveryByteSurvivesTheRoundTrip) {
     for (int b = 0; b < 256; ++b) {
-        if (b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D) continue;
         const std::string one(1, static_cast<char>(b));
         EXPECT_EQ(utf8_to_ansi(ansi_to_utf8(one)), one) << b;
     }
@@ -34,7 +33,7 @@ TEST(Codepage, WhatItCannotHold) {
     EXPECT_TRUE(ansi_can_hold(U'ß'));
     EXPECT_TRUE(ansi_can_hold(U'€'));
     EXPECT_TRUE(ansi_can_hold(U'\u0178')); // Ÿ
-    EXPECT_FALSE(ansi_can_hold(U'\u0081'));
+    EXPECT_FALSE(ansi_can_hold(U'\u0080')); // its byte is the euro sign's
     EXPECT_FALSE(ansi_can_hold(U'\u0100'));
     EXPECT_FALSE(ansi_can_hold(U'\uFFFD'));
     EXPECT_EQ(utf8_to_ansi("a中b"), "a?b");

@@ -1,0 +1,50 @@
+#pragma once
+// Replacing a whole file so that the one that was there is never lost: the new contents go to
+// a new file beside it, under a unique name, created exclusively and never through a symbolic
+// link; it is synced and renamed over the old one only when complete, and the directory is
+// synced after. The directory is looked up once and every step goes through its handle, so
+// nothing can swap it in between. Every failure throws DosError and leaves nothing behind.
+
+#include "platform/sys/file.h"
+
+#include <cstddef>
+#include <span>
+#include <string>
+
+namespace platform::sys {
+
+class FileReplacement {
+  public:
+    // Creates the new file beside `dos_path`. AccessDenied when the file there is read-only or
+    // a directory; PathNotFound when the directory is missing.
+    static FileReplacement begin(const std::string& dos_path);
+
+    FileReplacement(FileReplacement&& other) noexcept;
+    FileReplacement& operator=(FileReplacement&&) = delete;
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+    // Removes the new file unless it was committed.
+    ~FileReplacement();
+
+    // The new file, open for writing.
+    File& file() { return file_; }
+    // Syncs and closes the new file and renames it over the old one.
+    void commit();
+
+  private:
+    FileReplacement(int dir_fd, std::string target, std::string temp, File file);
+    void discard() noexcept;
+
+    int dir_fd_ = -1;
+    std::string target_; // names inside the directory
+    std::string temp_;
+    File file_;
+    bool done_ = false;
+};
+
+// Writes `bytes` as the whole of the file through a FileReplacement. Where the directory allows
+// no new file but the file there is writable (a shared installation), the file is rewritten in
+// place instead: emptied, written and synced.
+void replace_file(const std::string& dos_path, std::span<const std::byte> bytes);
+
+} // namespace platform::sys
