@@ -1,8 +1,9 @@
 # Set-up and everyday commands. Each target installs what is missing first.
 BUILD_DIR := build
 JOBS := $(shell nproc 2>/dev/null || echo 2)
+FUZZ_SECONDS := 60
 
-.PHONY: play test build bench deps configure clean format
+.PHONY: play test test-asan build bench fuzz deps configure clean format
 
 play: build
 	$(BUILD_DIR)/dnk/dnk.exe
@@ -12,6 +13,18 @@ test: build
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+# The tests again with address and undefined-behaviour sanitizers and assertions on.
+test-asan: deps
+	cmake --preset asan
+	cmake --build $(BUILD_DIR)-asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+# Every fuzz harness, FUZZ_SECONDS each, built with clang and libFuzzer.
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build $(BUILD_DIR)-fuzz --target fuzzers -j $(JOBS)
+	scripts/fuzz.sh $(BUILD_DIR)-fuzz $(FUZZ_SECONDS)
 
 bench: deps
 	cmake --preset bench
@@ -28,4 +41,4 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR) $(BUILD_DIR)-bench $(BUILD_DIR)-asan
+	rm -rf $(BUILD_DIR) $(BUILD_DIR)-bench $(BUILD_DIR)-asan $(BUILD_DIR)-fuzz

@@ -9,6 +9,14 @@ if(DNK_SANITIZE)
   target_link_options(dnk_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+if(DNK_FUZZ)
+  # Coverage for the fuzzer in every library; the harnesses link the fuzzer itself.
+  target_compile_options(dnk_options INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+    -fno-omit-frame-pointer)
+  target_link_options(dnk_options INTERFACE -fsanitize=address,undefined)
+endif()
+
 # Adds each listed sub-folder that has a CMakeLists.txt; rooms appear as they are built.
 function(dnk_add_rooms)
   foreach(room IN LISTS ARGN)

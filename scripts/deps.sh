@@ -7,7 +7,8 @@ packages=(
   libsdl2-dev libfreetype-dev libfontconfig-dev fonts-liberation2 fonts-dejavu-core
   libpng-dev libmspack-dev mscompress
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool imagemagick sox desktop-file-utils
+  xvfb xdotool imagemagick sox desktop-file-utils libglib2.0-bin
+  clang libclang-rt-dev
 )
 
 missing=()
