@@ -71,6 +71,25 @@ std::optional<std::string> host_name(const fs::path& dir, const std::string& nam
     return found;
 }
 
+// True when the first n + 1 names of `parts` on drive `drive` are the directories that the
+// program lives in: those are host names, taken as they are whatever characters they hold.
+bool program_directory_names(char drive, const std::vector<std::string>& parts, std::size_t n) {
+    std::string module;
+    try {
+        module = dos_directory_of(module_file_name());
+    } catch (const DosError&) {
+        return false;
+    }
+    if (module.size() < 3 || std::toupper(static_cast<unsigned char>(module[0])) !=
+                                 std::toupper(static_cast<unsigned char>(drive)))
+        return false;
+    const std::vector<std::string> own = split(std::string_view(module).substr(2));
+    if (n >= own.size()) return false;
+    for (std::size_t i = 0; i <= n; ++i)
+        if (!detail::same_name(own[i], parts[i])) return false;
+    return true;
+}
+
 } // namespace
 
 fs::path to_host(const std::string& dos_path) {
@@ -78,23 +97,30 @@ fs::path to_host(const std::string& dos_path) {
     Base base;
     const bool has_drive =
         rest.size() >= 2 && rest[1] == ':' && std::isalpha(static_cast<unsigned char>(rest[0]));
+    char drive = 0;
     if (has_drive) {
-        base.root = mapped_root(rest[0]);
+        drive = rest[0];
+        base.root = mapped_root(drive);
         rest.remove_prefix(2);
     } else if (rest.starts_with('\\')) {
-        base.root = mapped_root('C'); // the current drive
+        drive = 'C'; // the current drive
+        base.root = mapped_root(drive);
     } else {
         base = working_directory();
     }
 
-    for (auto& part : split(rest)) {
-        if (!detail::valid_dos_name(part, false)) throw DosError(dos::PathNotFound);
+    std::vector<std::string> parts = split(rest);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        std::string& part = parts[i];
+        if (!detail::valid_dos_name(part, false) &&
+            !(drive && program_directory_names(drive, parts, i)))
+            throw DosError(dos::PathNotFound);
         if (part == ".") continue;
         if (part == "..") {
             if (!base.parts.empty()) base.parts.pop_back();
             continue;
         }
-        base.parts.push_back(std::move(part));
+        base.parts.push_back(part);
     }
 
     fs::path host = base.root;

@@ -6,7 +6,8 @@
 // separates names. Names match without regard to case (ASCII and Latin-1 letters); a missing
 // name keeps the case it is given. "." and ".." are resolved by name, and ".." never climbs
 // above the drive's directory. A name with a character DOS forbids (" * + , / : ; < = > ? [ ] |
-// or a control character) is refused with DosError(PathNotFound), as is an unmapped drive.
+// or a control character) is refused with DosError(PathNotFound), as is an unmapped drive;
+// the host directories that the program lives in are taken as they are.
 
 #include <filesystem>
 #include <optional>

@@ -3,6 +3,7 @@
 #include "platform/sys/paths.h"
 #include "temp_drive.h"
 
+#include <cstdlib>
 #include <unistd.h>
 
 namespace platform::sys::test {
@@ -128,6 +129,23 @@ TEST(DosDirectoryOf, CutsAfterTheLastBackslash) {
     EXPECT_EQ(dos_directory_of("C:\\DNK.EXE"), "C:\\");
     EXPECT_EQ(dos_directory_of("C:DNK.EXE"), "");
     EXPECT_EQ(dos_directory_of("DNK.EXE"), "");
+}
+
+// The host directories that a program lives in may hold characters that DOS forbids in the
+// names it builds; its files beside itself still work.
+TEST_F(Paths, AProgramInADirectoryWithForbiddenCharactersUsesItsFiles) {
+    for (const char* dir : {"p+lus", "semi;colon", "com,ma", "gl=eich", "[eckig]"}) {
+        const std::filesystem::path home = root / "spiele" / dir;
+        std::filesystem::create_directories(home);
+        std::filesystem::copy_file(DNK_MODULE_PROBE, home / "probe");
+        const std::string command = "'" + (home / "probe").string() + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0) << dir;
+        EXPECT_EQ(slurp("spiele/" + std::string(dir) + "/PROBE.DAT"), "neu") << dir;
+        // A name the program builds is still held to the rule.
+        EXPECT_EQ(dos_code_of([&] { to_host("T:\\spiele\\" + std::string(dir) + "\\x"); }),
+                  dos::PathNotFound)
+            << dir;
+    }
 }
 
 } // namespace
