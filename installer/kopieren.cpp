@@ -8,6 +8,7 @@
 #include "platform/sys/directory.h"
 #include "platform/sys/dos_error.h"
 #include "platform/sys/paths.h"
+#include "platform/sys/replace_file.h"
 #include "platform/ui/message_box.h"
 
 #include <cctype>
@@ -75,14 +76,19 @@ class LzDatei {
     int handle_;
 };
 
+// The file is expanded or copied into a new file beside its target, which replaces the target
+// only when complete: a failed copy leaves the file that was there as it was.
 bool DateiKopieren(const std::string& quelle, const std::string& ziel) {
-    // Both are attempted, so the target is created (or emptied) even without a source.
     LzDatei q(platform::lz::lz_open_file(quelle));
-    LzDatei z(platform::lz::open_file_create(ziel));
-    bool gut = q.offen() && z.offen() && platform::lz::lz_copy(q.handle(), z.handle()) >= 0;
-    q.schliessen();
-    if (!z.schliessen()) gut = false;
-    return gut;
+    if (!q.offen()) return false;
+    try {
+        sys::FileReplacement neu = sys::FileReplacement::begin(ziel);
+        if (platform::lz::lz_copy(q.handle(), neu.file()) < 0) return false;
+        neu.commit();
+    } catch (const sys::DosError&) {
+        return false;
+    }
+    return q.schliessen();
 }
 
 } // namespace

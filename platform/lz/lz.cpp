@@ -77,6 +77,13 @@ long lz_copy(int source, int target) {
     return detail::copy_or_expand(*in, *out);
 }
 
+long lz_copy(int source, sys::File& target) {
+    sys::File* in = handles().find(source);
+    if (!in) return LZERROR_BADINHANDLE;
+    if (!target.is_open()) return LZERROR_BADOUTHANDLE;
+    return detail::copy_or_expand(*in, target);
+}
+
 int lz_close(int handle) {
     std::unique_ptr<sys::File> file = handles().take(handle);
     if (!file) return LZERROR_BADINHANDLE;

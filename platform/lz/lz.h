@@ -7,6 +7,8 @@
 // one of the negative LZERROR_ codes. A damaged or cut-off SZDD file is an error; the target
 // then holds what was written before the damage showed. Files are named by DOS paths.
 
+#include "platform/sys/file.h"
+
 #include <string>
 
 namespace platform::lz {
@@ -29,6 +31,8 @@ int open_file_create(const std::string& dos_path);
 
 // Copies the whole of `source`, from its start, into `target` at its current place.
 long lz_copy(int source, int target);
+// The same into a file opened otherwise (a new file that is to replace another).
+long lz_copy(int source, sys::File& target);
 
 // Closes a handle of either kind. 0, or LZERROR_WRITE when flushing a written file failed,
 // or LZERROR_BADINHANDLE when the handle is not open.

@@ -5,6 +5,9 @@
 #include "platform/sys/dos_error.h"
 #include "tests/installer/installer_fixture.h"
 
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace inst::test {
@@ -20,6 +23,12 @@ std::vector<std::string> Befehle(const std::string& ziel) {
             "",
             "[AddItem(\"" + ziel + "DNK.EXE\",\"Denko Maxidrall\")]",
             ""};
+}
+
+std::vector<std::string> Namen(const fs::path& ordner) {
+    std::vector<std::string> namen;
+    for (const auto& e : fs::directory_iterator(ordner)) namen.push_back(e.path().filename());
+    return namen;
 }
 
 // The five files in `ziel` are the medium's, expanded.
@@ -139,12 +148,15 @@ TEST_F(Installer_, AFailedCopyStopsTheListAndTheUserMayTryAgain) {
         // The files before it stay; the ones after it are not attempted.
         EXPECT_EQ(Inhalt(ziel / "dnk.exe"), Inhalt(fs::path(DNK_INSTALLER_FIXTURES) / "dnk.exe"));
         EXPECT_EQ(Inhalt(ziel / "dnk.hlp"), Inhalt(fs::path(DNK_INSTALLER_FIXTURES) / "dnk.hlp"));
-        EXPECT_TRUE(fs::exists(ziel / "sounds.dat")) << f.was;
+        // The failed file's target stays as it was: here none, or the read-only one.
+        if (std::string(f.was) == "read-only target")
+            EXPECT_EQ(Inhalt(ziel / "sounds.dat"), "alt");
+        else
+            EXPECT_FALSE(fs::exists(ziel / "sounds.dat")) << f.was;
         EXPECT_FALSE(fs::exists(ziel / "sounds.idx")) << f.was;
         EXPECT_FALSE(fs::exists(ziel / "denkomax.cfg")) << f.was;
-        if (std::string(f.was) == "missing source") {
-            EXPECT_EQ(fs::file_size(ziel / "sounds.dat"), 0u);
-        }
+        EXPECT_EQ(Namen(ziel).size(), fs::exists(ziel / "sounds.dat") ? 3u : 2u)
+            << f.was << ": nothing left beside";
 
         f.beheben();
         boxen = Installieren(w->Pfad.text());
@@ -155,6 +167,67 @@ TEST_F(Installer_, AFailedCopyStopsTheListAndTheUserMayTryAgain) {
         session.reset();
         EXPECT_EQ(programmmanager->Texte(6), Befehle("C:\\DNK\\")) << f.was;
         programmmanager.reset();
+        fs::remove_all(ziel);
+    }
+}
+
+// A reinstall that fails keeps the working installation: each file is replaced only by a
+// complete one, and nothing is left beside them.
+TEST_F(Installer_, AFailedReinstallKeepsTheOldFilesWhole) {
+    const std::string szdd_exe = Inhalt(medium / "dnk.ex_");
+    const std::string szdd_hlp = Inhalt(medium / "dnk.hl_");
+    const fs::path ziel = laufwerk / "DNK";
+    const char* const dateien[] = {"dnk.exe", "dnk.hlp", "sounds.dat", "sounds.idx",
+                                   "denkomax.cfg"};
+    struct Fall {
+        const char* was;
+        std::function<void()> vorbereiten, beheben;
+        int fehlgeschlagen; // index of the file that failed; those before it are new
+    };
+    const Fall faelle[] = {
+        {"cut-off dnk.ex_",
+         [&] { std::ofstream(medium / "dnk.ex_", std::ios::binary) << szdd_exe.substr(0, 40); },
+         [&] { std::ofstream(medium / "dnk.ex_", std::ios::binary) << szdd_exe; }, 0},
+        {"missing dnk.hl_", [&] { fs::remove(medium / "dnk.hl_"); },
+         [&] { std::ofstream(medium / "dnk.hl_", std::ios::binary) << szdd_hlp; }, 1},
+        {"full disk",
+         [] {
+             std::signal(SIGXFSZ, SIG_IGN);
+             rlimit klein{};
+             ::getrlimit(RLIMIT_FSIZE, &klein);
+             klein.rlim_cur = 500;
+             ::setrlimit(RLIMIT_FSIZE, &klein);
+         },
+         [] {
+             rlimit voll{};
+             ::getrlimit(RLIMIT_FSIZE, &voll);
+             voll.rlim_cur = voll.rlim_max;
+             ::setrlimit(RLIMIT_FSIZE, &voll);
+             std::signal(SIGXFSZ, SIG_DFL);
+         },
+         0},
+    };
+    for (const Fall& f : faelle) {
+        fs::create_directories(ziel);
+        for (const char* datei : dateien)
+            std::ofstream(ziel / datei, std::ios::binary) << "alt " << datei;
+        Starten(false);
+        f.vorbereiten();
+        const auto boxen = Installieren("C:\\DNK");
+        f.beheben();
+        ASSERT_EQ(boxen.size(), 1u) << f.was;
+        EXPECT_EQ(boxen[0].text, KopierFehler) << f.was;
+        for (int i = 0; i < 5; ++i) {
+            const std::string alt = std::string("alt ") + dateien[i];
+            if (i < f.fehlgeschlagen)
+                EXPECT_EQ(Inhalt(ziel / dateien[i]),
+                          Inhalt(fs::path(DNK_INSTALLER_FIXTURES) / dateien[i]))
+                    << f.was;
+            else
+                EXPECT_EQ(Inhalt(ziel / dateien[i]), alt) << f.was << ": " << dateien[i];
+        }
+        EXPECT_EQ(Namen(ziel).size(), 5u) << f.was << ": nothing left beside";
+        session.reset();
         fs::remove_all(ziel);
     }
 }
