@@ -39,9 +39,13 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
-bool valid_utf8(std::string_view s) {
-    for (std::size_t i = 0; i < s.size();)
-        if (!sys::next_utf8(s, i)) return false;
+// UTF-8 text without control characters other than the tab: a carriage return or the like
+// inside a line could not be written back, nor shown.
+bool valid_text(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = sys::next_utf8(s, i);
+        if (!c || (*c < 0x20 && *c != '\t') || *c == 0x7F) return false;
+    }
     return true;
 }
 
@@ -130,7 +134,7 @@ HelpFile parse_source(std::string_view text, std::string_view name) {
     for (std::size_t n = 0; n < lines.size(); ++n) {
         const std::size_t line_no = n + 1;
         const std::string_view raw = lines[n];
-        if (!valid_utf8(raw)) fail(name, line_no, "not UTF-8");
+        if (!valid_text(raw)) fail(name, line_no, "not UTF-8 text");
         const std::string_view line = trim(raw);
         if (line.empty() || line.front() == '#') {
             if (line.empty()) flush();
@@ -218,7 +222,7 @@ HelpFile read_compiled(std::string_view bytes) {
             if (!line.empty()) fail(name, n + 1, "text after the end");
             continue;
         }
-        if (!valid_utf8(line)) fail(name, n + 1, "not UTF-8");
+        if (!valid_text(line)) fail(name, n + 1, "not UTF-8 text");
         const std::size_t space = line.find(' ');
         const std::string_view key = line.substr(0, space);
         const std::string_view rest =

@@ -93,6 +93,9 @@ TEST(HelpCompiled, DamagedFilesAreRefused) {
         gut + "text nachher\n",          // after the end
         "DNKHELP 1\ntitle T\nunbekannt x\nend\n",
         "DNKHELP 1\ntitle T\ntopic 0 A\ntext \xff\nend\n", // not UTF-8
+        // A carriage return inside a record, which no writer makes.
+        "DNKHELP 1\ntitle T\ntopic 0 A\ntext a\r\r\nend\n",
+        "DNKHELP 1\ntitle T\ntopic 0 A\ntext a\x01b\nend\n",
     };
     for (const std::string& f : falsch) EXPECT_THROW(read_compiled(f), HelpFormatError) << f;
 }
