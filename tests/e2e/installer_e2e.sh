@@ -35,8 +35,11 @@ xvfb_starten
 cp -r "$medium" "$tmp/disk"
 mkdir -p "$tmp/c" "$tmp/home" "$tmp/data" "$tmp/config" "$tmp/run"
 chmod 700 "$tmp/run"
+# SDL's disk driver writes a file once the audio device is opened: the installer plays
+# nothing and must not open it.
 HOME="$tmp/home" DNK_DRIVE_C="$tmp/c" XDG_RUNTIME_DIR="$tmp/run" XDG_DATA_HOME="$tmp/data" \
-  XDG_CONFIG_HOME="$tmp/config" DNK_SCREEN=1024x768 "$tmp/disk/install" >"$tmp/install.log" 2>&1 &
+  XDG_CONFIG_HOME="$tmp/config" DNK_SCREEN=1024x768 SDL_AUDIODRIVER=disk \
+  SDL_DISKAUDIOFILE="$tmp/audio.raw" "$tmp/disk/install" >"$tmp/install.log" 2>&1 &
 inst_pid=$!
 
 fenster=$(timeout 20 xdotool search --sync --name '^Installation$' | head -n1)
@@ -83,4 +86,5 @@ cmp -s "$ziel/denkomax.cfg" "$medium/denkomax.cfg" || { echo "denkomax.cfg diffe
 [ -x "$ziel/dnk.exe" ] || { echo "dnk.exe is not executable"; exit 1; }
 
 grep -q '^Name=Denko Maxidrall$' "$eintrag" || { echo "the entry is not named"; cat "$eintrag"; exit 1; }
+[ ! -e "$tmp/audio.raw" ] || { echo "the installer opened the audio device"; exit 1; }
 echo "installed"
