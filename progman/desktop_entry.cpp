@@ -37,6 +37,14 @@ std::string quote_exec_argument(std::string_view arg) {
     return out + '"';
 }
 
+std::string exec_line(const std::filesystem::path& program) {
+    const std::string path = program.string();
+    // Launchers look for the program under its name as written, "%%" and all, so a program
+    // whose path holds a '%' is started through the shell, which gets the path as its $0.
+    if (path.find('%') == std::string::npos) return quote_exec_argument(path);
+    return "/bin/sh -c " + quote_exec_argument("exec \"$0\"") + " " + quote_exec_argument(path);
+}
+
 std::string escape_xml(std::string_view s) {
     std::string out;
     for (char c : s) {
@@ -66,7 +74,7 @@ std::string escape_xml(std::string_view s) {
 std::string application_entry(const Item& item, std::string_view group_category) {
     std::string out = "[Desktop Entry]\nType=Application\nVersion=1.0\n";
     out += "Name=" + escape_value(item.title) + "\n";
-    out += "Exec=" + escape_value(quote_exec_argument(item.program.string())) + "\n";
+    out += "Exec=" + escape_value(exec_line(item.program)) + "\n";
     // The game finds its data files beside itself; starting it there keeps other programs'
     // idea of the working directory right too.
     out += "Path=" + escape_value(item.program.parent_path().string()) + "\n";

@@ -18,6 +18,9 @@ std::string escape_value(std::string_view s);
 // '"', '`', '$' and '\' escaped by a backslash and '%' doubled.
 std::string quote_exec_argument(std::string_view arg);
 
+// The Exec line, before escaping as a value, that starts `program` without arguments.
+std::string exec_line(const std::filesystem::path& program);
+
 std::string escape_xml(std::string_view s);
 
 struct Item {

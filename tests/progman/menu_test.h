@@ -104,6 +104,15 @@ class MenuTest : public platform::dde::test::TempRuntime {
         return run({DNK_DESKTOP_FILE_VALIDATE, file.string()}) == 0;
     }
 
+    // Whether GLib's launcher loads the entry and starts its program, which then writes
+    // `started` within a few seconds.
+    static bool glib_launches(const fs::path& entry, const fs::path& started) {
+        fs::remove(started);
+        if (run({DNK_GIO, "launch", entry.string()}) != 0) return false;
+        for (int i = 0; i < 500 && !fs::exists(started); ++i) ::usleep(10000);
+        return fs::exists(started);
+    }
+
     fs::path drive_c;
 };
 

@@ -71,9 +71,9 @@ TEST_F(ProgmanService, StartedByTheConversationItCreatesTheGroupAndTheItem) {
     auto entry = read_entry(items[0]);
     EXPECT_EQ(entry["Name"], "Denko Maxidrall");
     const auto args = test::exec_arguments(entry["Exec"]);
-    ASSERT_EQ(args, std::vector<std::string>{game.string()});
     EXPECT_EQ(run(args, test::unescape_value(entry["Path"])), 0);
     EXPECT_EQ(slurp(game.parent_path() / "started"), game.string() + "\n0\n");
+    EXPECT_TRUE(glib_launches(items[0], game.parent_path() / "started"));
     // Removing the runtime directory (TearDown) also ends the progman we started.
 }
 

@@ -38,11 +38,13 @@ class ProgmanMenus : public test::MenuTest {
         auto entry = read_entry(items[0]);
         EXPECT_EQ(unescape_value(entry["Name"]), title);
         const auto args = exec_arguments(entry["Exec"]);
-        ASSERT_EQ(args, std::vector<std::string>{program.string()});
         const std::string path = unescape_value(entry["Path"]);
         EXPECT_EQ(path, program.parent_path().string());
         fs::remove(program.parent_path() / "started");
         EXPECT_EQ(run(args, path), 0);
+        EXPECT_EQ(slurp(program.parent_path() / "started"), program.string() + "\n0\n");
+        // GLib's launcher too.
+        EXPECT_TRUE(glib_launches(items[0], program.parent_path() / "started"));
         EXPECT_EQ(slurp(program.parent_path() / "started"), program.string() + "\n0\n");
     }
 };
