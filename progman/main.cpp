@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string_view>
 #include <unistd.h>
 
@@ -47,7 +48,13 @@ int main(int argc, char** argv) {
     if (started.status == platform::dde::DdeServer::Status::AlreadyRunning) return 0;
     if (!started.server) return 1;
 
-    progman::ProgramManager manager(progman::MenuLocations::from_environment());
-    started.server->run(idle, [&](std::string_view text) { return manager.execute(text); });
+    const progman::MenuLocations where = progman::MenuLocations::from_environment();
+    platform::dde::DdeServer::Limits limits;
+    limits.idle = idle;
+    // Each conversation has a program manager of its own, so that its active group is its own.
+    started.server->run(limits, [&where] {
+        auto manager = std::make_shared<progman::ProgramManager>(where);
+        return [manager](std::string_view text) { return manager->execute(text); };
+    });
     return 0;
 }

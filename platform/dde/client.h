@@ -2,8 +2,11 @@
 // A DDE client conversation: a link to a service of this user, reached through a local socket
 // named after the service (PROTOCOL.md).
 
+#include "platform/dde/protocol.h"
 #include "platform/dde/unique_fd.h"
 
+#include <chrono>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -30,9 +33,18 @@ class DdeClientConv {
     bool is_open() const noexcept { return static_cast<bool>(socket_); }
 
     // Sends the command text (up to its first NUL byte) as an execute and does not wait for the
-    // answer. False when there is no open conversation or the text could not be sent; a link
-    // found broken is closed. The empty text succeeds at once on an open conversation.
+    // answer. False when there is no open conversation or the text could not be sent. A link
+    // that the service has closed meanwhile (it hangs up on idle conversations) is opened
+    // again once; one found broken otherwise is closed. The empty text succeeds at once on an
+    // open conversation.
     bool execute_macro(std::string_view command);
+
+    // The service's answer to an execute.
+    enum class Answer { Done, Refused, None };
+    // Sends the command text like execute_macro and waits up to `timeout` for its answer:
+    // Done or Refused as the service said, None when it could not be sent or no answer came.
+    Answer execute_and_wait(std::string_view command,
+                            std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
     const std::string& service() const noexcept { return service_; }
     const std::string& topic() const noexcept { return topic_; }
@@ -40,12 +52,18 @@ class DdeClientConv {
   private:
     bool connect_once();
     bool send_frame(char kind, std::string_view payload);
-    bool drain_answers();
+    // Reads the answers that have come, waiting up to `timeout` for the first; false when the
+    // service has gone (the link is then closed).
+    bool read_answers(int timeout_ms);
+    bool send_execute(std::string_view command);
 
     std::string service_;
     std::string topic_;
     std::string service_application_;
     UniqueFd socket_;
+    FrameReader answers_;
+    std::size_t unanswered_ = 0; // frames sent whose answers have not been read
+    char last_answer_ = 0;
 };
 
 } // namespace platform::dde

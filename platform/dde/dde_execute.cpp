@@ -4,7 +4,9 @@
 //   dde-execute [--start=PROGRAM] SERVICE TEXT...
 //
 // PROGRAM is started when no server answers (default: the service name, looked for beside
-// this program and on PATH). Exit status 0 when every text was sent, 1 otherwise.
+// this program and on PATH). Each text is sent and its answer awaited. Exit status 0 when the
+// service carried out every text, 1 when it refused one, none came or there was no
+// conversation; a line on standard error says which.
 
 #include "platform/dde/client.h"
 
@@ -29,7 +31,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "dde-execute: no conversation with %s\n", service.c_str());
         return 1;
     }
-    bool all_sent = true;
-    for (; i < argc; ++i) all_sent &= conv.execute_macro(argv[i]);
-    return all_sent ? 0 : 1;
+    using Answer = platform::dde::DdeClientConv::Answer;
+    int status = 0;
+    for (; i < argc; ++i) {
+        const Answer answer = conv.execute_and_wait(argv[i]);
+        if (answer == Answer::Done) continue;
+        std::fprintf(stderr, "dde-execute: %s: %s\n", argv[i],
+                     answer == Answer::Refused ? "refused" : "no answer");
+        status = 1;
+    }
+    return status;
 }

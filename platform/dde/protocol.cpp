@@ -12,6 +12,14 @@ std::string encode_frame(char kind, std::string_view payload) {
     return out;
 }
 
+bool FrameReader::has_frame() const noexcept {
+    if (broken_ || buffered() < frame::HeaderSize) return false;
+    const char* head = buffer_.data() + start_;
+    std::uint32_t n = 0;
+    for (int i = 4; i >= 1; --i) n = n << 8 | static_cast<unsigned char>(head[i]);
+    return n > frame::MaxPayload || buffered() - frame::HeaderSize >= n;
+}
+
 std::optional<Frame> FrameReader::next() {
     if (broken_ || buffer_.size() - start_ < frame::HeaderSize) return std::nullopt;
     const char* head = buffer_.data() + start_;

@@ -35,6 +35,9 @@ class FrameReader {
     // the stream broken: nothing more comes out of it.
     std::optional<Frame> next();
     bool broken() const noexcept { return broken_; }
+    // Whether a whole frame is waiting (or the stream is broken, which next() tells).
+    bool has_frame() const noexcept;
+    std::size_t buffered() const noexcept { return buffer_.size() - start_; }
 
   private:
     std::string buffer_;

@@ -21,16 +21,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-constexpr std::size_t max_sessions = 16;
 // How often we look whether our socket file is still there.
 constexpr auto socket_check = 1000ms;
-
-bool same_name(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
+// What one conversation gets per turn: one read and this many frames.
+constexpr std::size_t read_per_turn = 16 * 1024;
+constexpr std::size_t frames_per_turn = 16;
+// A conversation that has this much unserved is not read from until it is served.
+constexpr std::size_t max_buffered = 2 * (frame::HeaderSize + frame::MaxPayload);
 
 bool peer_is_us(int fd) {
     ucred peer{};
@@ -43,53 +40,50 @@ bool readable(int fd, int timeout_ms) {
     return ::poll(&p, 1, timeout_ms) > 0 && (p.revents & POLLIN);
 }
 
+// Nobody has to wait for an answer: one that does not fit into the socket is dropped.
+void send_answers(int fd, const std::string& bytes) {
+    if (bytes.empty()) return;
+    [[maybe_unused]] const auto n =
+        ::send(fd, bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+}
+
 } // namespace
 
-// One conversation: its frames in, its answers out.
-class DdeServer::Session {
-  public:
-    explicit Session(UniqueFd fd) : fd_(std::move(fd)) {}
-    int fd() const noexcept { return fd_.get(); }
+// One conversation and its socket.
+struct DdeServer::Session {
+    Session(UniqueFd socket, std::string service, ExecuteHandler handler, Clock::time_point now)
+        : fd(std::move(socket)), conversation(std::move(service), std::move(handler)),
+          last_heard(now) {}
 
-    // Reads what has arrived and answers it; false when the conversation is over.
-    bool on_readable(const std::string& service, const ExecuteHandler& on_execute) {
-        char buffer[4096];
-        for (;;) {
-            const ssize_t n = ::recv(fd_.get(), buffer, sizeof buffer, MSG_DONTWAIT);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) return errno == EAGAIN || errno == EWOULDBLOCK;
-            if (n == 0) return false;
-            reader_.feed(buffer, static_cast<std::size_t>(n));
-            while (auto f = reader_.next()) {
-                if (!on_frame(*f, service, on_execute)) return false;
+    // One turn: a bounded read of what has arrived, then a bounded number of frames served.
+    // False when the conversation is over.
+    bool take_turn(bool readable_now, Clock::time_point now) {
+        if (readable_now && !peer_closed) {
+            std::string buffer(read_per_turn, '\0');
+            ssize_t n;
+            do {
+                n = ::recv(fd.get(), buffer.data(), buffer.size(), MSG_DONTWAIT);
+            } while (n < 0 && errno == EINTR);
+            if (n > 0) {
+                conversation.feed(buffer.data(), static_cast<std::size_t>(n));
+                last_heard = now;
+            } else if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) {
+                peer_closed = true;
             }
-            if (reader_.broken()) return false;
         }
+        std::string answers;
+        const bool going_on = conversation.serve(frames_per_turn, answers);
+        send_answers(fd.get(), answers);
+        // What a closed peer sent before it went is still carried out.
+        return going_on && !(peer_closed && !conversation.has_frames());
     }
 
-  private:
-    bool on_frame(const Frame& f, const std::string& service, const ExecuteHandler& on_execute) {
-        if (!initiated_) {
-            if (f.kind != frame::Initiate) return false;
-            initiated_ = f.payload.empty() || same_name(f.payload, service);
-            answer(initiated_ ? frame::Ack : frame::Nack);
-            return initiated_;
-        }
-        if (f.kind != frame::Execute) return false;
-        answer(on_execute(f.payload) ? frame::Ack : frame::Nack);
-        return true;
-    }
+    bool wants_input() const { return !peer_closed && conversation.buffered() < max_buffered; }
 
-    // Nobody waits for an answer: one that does not fit into the socket is dropped.
-    void answer(char kind) {
-        const std::string bytes = encode_frame(kind, {});
-        [[maybe_unused]] const auto n =
-            ::send(fd_.get(), bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
-    }
-
-    UniqueFd fd_;
-    FrameReader reader_;
-    bool initiated_ = false;
+    UniqueFd fd;
+    Conversation conversation;
+    Clock::time_point last_heard;
+    bool peer_closed = false;
 };
 
 DdeServer::Started DdeServer::listen(const std::string& service) {
@@ -137,52 +131,78 @@ bool DdeServer::socket_still_ours() const {
            st.st_ino == socket_inode_;
 }
 
-void DdeServer::accept_all(std::vector<std::unique_ptr<Session>>& sessions) {
+void DdeServer::accept_all(std::vector<std::unique_ptr<Session>>& sessions, const Limits& limits,
+                           const ConversationFactory& new_conversation) {
     for (;;) {
         UniqueFd fd(::accept4(listener_.get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
         if (!fd) return;
-        // Peers of other users, and more conversations than we keep, are hung up on.
-        if (!peer_is_us(fd.get()) || sessions.size() >= max_sessions) continue;
-        sessions.push_back(std::make_unique<Session>(std::move(fd)));
+        // Peers of other users are hung up on; more conversations than we keep are refused
+        // the way a client can tell.
+        if (!peer_is_us(fd.get())) continue;
+        if (sessions.size() >= limits.max_conversations) {
+            send_answers(fd.get(), encode_frame(frame::Nack, {}));
+            continue;
+        }
+        sessions.push_back(
+            std::make_unique<Session>(std::move(fd), service_, new_conversation(), Clock::now()));
     }
 }
 
 void DdeServer::run(std::chrono::milliseconds idle, const ExecuteHandler& on_execute) {
+    Limits limits;
+    limits.idle = idle;
+    run(limits, [&on_execute] { return on_execute; });
+}
+
+void DdeServer::run(const Limits& limits, const ConversationFactory& new_conversation) {
     std::vector<std::unique_ptr<Session>> sessions;
     auto last_connected = Clock::now();
     auto next_check = last_connected + socket_check;
     for (;;) {
-        const auto now = Clock::now();
+        auto now = Clock::now();
         if (!sessions.empty()) last_connected = now;
         if (listener_ && now >= next_check) {
             next_check = now + socket_check;
             if (!socket_still_ours()) listener_.reset();
         }
+        // Conversations that have said nothing for too long are hung up on, so that idle
+        // ones can neither lock others out nor keep the service alive.
+        std::erase_if(sessions, [&](const auto& s) {
+            return now - s->last_heard >= limits.conversation_idle && !s->conversation.has_frames();
+        });
         // Time is up: leave, unless a conversation is knocking right now.
-        if (sessions.empty() && (!listener_ || now - last_connected >= idle)) {
+        if (sessions.empty() && (!listener_ || now - last_connected >= limits.idle)) {
             if (!listener_ || !readable(listener_.get(), 0)) break;
         }
 
         std::vector<pollfd> fds;
         if (listener_) fds.push_back({listener_.get(), POLLIN, 0});
-        for (const auto& s : sessions) fds.push_back({s->fd(), POLLIN, 0});
         auto wait = next_check - now;
-        if (sessions.empty()) wait = std::min(wait, last_connected + idle - now);
+        if (sessions.empty()) wait = std::min(wait, last_connected + limits.idle - now);
+        for (const auto& s : sessions) {
+            fds.push_back({s->fd.get(), static_cast<short>(s->wants_input() ? POLLIN : 0), 0});
+            wait = std::min(wait, s->last_heard + limits.conversation_idle - now);
+            if (s->conversation.has_frames() || s->peer_closed) wait = Clock::duration::zero();
+        }
         const auto wait_ms = std::chrono::duration_cast<std::chrono::milliseconds>(wait).count();
         if (::poll(fds.data(), fds.size(), static_cast<int>(std::max<long long>(wait_ms, 0))) < 0 &&
             errno != EINTR) {
             break;
         }
 
+        now = Clock::now();
         const std::size_t polled = sessions.size();
         std::size_t i = 0;
         if (listener_) {
-            if (fds[i].revents & POLLIN) accept_all(sessions);
+            if (fds[i].revents & POLLIN) accept_all(sessions, limits, new_conversation);
             ++i;
         }
+        // Every conversation gets its turn, one after the other.
         for (std::size_t k = 0; k < polled; ++k, ++i) {
-            if (fds[i].revents == 0) continue;
-            if (!sessions[k]->on_readable(service_, on_execute)) sessions[k].reset();
+            const bool input = fds[i].revents & (POLLIN | POLLHUP | POLLERR);
+            if (!input && !sessions[k]->conversation.has_frames() && !sessions[k]->peer_closed)
+                continue;
+            if (!sessions[k]->take_turn(input, now)) sessions[k].reset();
         }
         std::erase(sessions, nullptr);
     }

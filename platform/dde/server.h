@@ -2,6 +2,7 @@
 // The service side of the conversations: one process per service and user, listening on the
 // service's socket (PROTOCOL.md). Only peers of the same user are served.
 
+#include "platform/dde/conversation.h"
 #include "platform/dde/unique_fd.h"
 
 #include <chrono>
@@ -17,8 +18,18 @@ namespace platform::dde {
 
 class DdeServer {
   public:
-    // Carries out one command text; true when it was accepted.
-    using ExecuteHandler = std::function<bool(std::string_view text)>;
+    using ExecuteHandler = Conversation::ExecuteHandler;
+    // Makes the handler of a new conversation: what it keeps belongs to that conversation.
+    using ConversationFactory = std::function<ExecuteHandler()>;
+
+    struct Limits {
+        // Ends after this long without any conversation.
+        std::chrono::milliseconds idle{5000};
+        // A conversation that sends nothing for this long is hung up on.
+        std::chrono::milliseconds conversation_idle{30000};
+        // Conversations beyond these are refused (answered N and hung up on).
+        std::size_t max_conversations = 16;
+    };
 
     enum class Status { Listening, AlreadyRunning, Failed };
     struct Started {
@@ -33,17 +44,20 @@ class DdeServer {
     DdeServer(const DdeServer&) = delete;
     DdeServer& operator=(const DdeServer&) = delete;
 
-    // Serves conversations until nobody has been connected for `idle`, or until the socket
-    // is taken away (its file removed or replaced). Accepted topics: empty or the service's
-    // own name.
+    // Serves conversations in turn until nobody has been connected for `limits.idle`, or until
+    // the socket is taken away (its file removed or replaced). Accepted topics: empty or the
+    // service's own name.
+    void run(const Limits& limits, const ConversationFactory& new_conversation);
+    // The same with one handler for every conversation.
     void run(std::chrono::milliseconds idle, const ExecuteHandler& on_execute);
 
   private:
     DdeServer(std::string service, std::filesystem::path socket_path, UniqueFd lock,
               UniqueFd listener);
-    class Session;
+    struct Session;
     bool socket_still_ours() const;
-    void accept_all(std::vector<std::unique_ptr<Session>>& sessions);
+    void accept_all(std::vector<std::unique_ptr<Session>>& sessions, const Limits& limits,
+                    const ConversationFactory& new_conversation);
 
     std::string service_;
     std::filesystem::path socket_path_;

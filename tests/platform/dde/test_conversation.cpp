@@ -3,6 +3,7 @@
 #include "platform/dde/socket_dir.h"
 #include "tests/platform/dde/temp_runtime.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -117,13 +118,111 @@ TEST_F(DdeConversation, ServiceNamesAndTopicsIgnoreCase) {
     EXPECT_EQ(server.texts(1), std::vector<std::string>{"x"});
 }
 
-TEST_F(DdeConversation, AnUnknownTopicIsHungUpOn) {
+TEST_F(DdeConversation, AnUnknownTopicIsRefusedAtOnce) {
     ThreadServer server(200ms);
     DdeClientConv conv("PROGMAN", "Gruppen", "");
-    ASSERT_TRUE(conv.is_open()); // the socket answered; the service has yet to read the topic
-    EXPECT_TRUE(eventually([&] { return !conv.execute_macro(""); }));
     EXPECT_FALSE(conv.is_open());
+    EXPECT_FALSE(conv.execute_macro(""));
     EXPECT_TRUE(server.texts(0).empty());
+}
+
+// A service on a thread of the test with limits of its own; each conversation's handler knows
+// its number, and refuses the text "nein".
+class LimitedServer {
+  public:
+    explicit LimitedServer(DdeServer::Limits limits) {
+        auto started = DdeServer::listen("PROGMAN");
+        EXPECT_EQ(started.status, DdeServer::Status::Listening);
+        server_ = std::move(started.server);
+        if (!server_) return;
+        thread_ = std::thread([this, limits] {
+            server_->run(limits, [this] {
+                const int number = conversations_++;
+                return [this, number](std::string_view text) {
+                    std::unique_lock lock(mutex_);
+                    if (text == "warte") released_.wait(lock, [&] { return released; });
+                    served_.push_back(number);
+                    return text != "nein";
+                };
+            });
+            finished_ = true;
+        });
+    }
+    ~LimitedServer() { release(); if (thread_.joinable()) thread_.join(); }
+    void release() {
+        std::lock_guard lock(mutex_);
+        released = true;
+        released_.notify_all();
+    }
+    // The conversation of each text served, in the order served.
+    std::vector<int> served() {
+        std::lock_guard lock(mutex_);
+        return served_;
+    }
+    bool finished() const { return finished_; }
+
+  private:
+    std::unique_ptr<DdeServer> server_;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable released_;
+    bool released = false;
+    std::atomic<int> conversations_ = 0;
+    std::vector<int> served_;
+    std::atomic<bool> finished_ = false;
+};
+
+// One conversation that sends without pause cannot keep another waiting: they are served in
+// turn.
+TEST_F(DdeConversation, ConversationsAreServedInTurn) {
+    LimitedServer server({200ms, 30s, 16});
+    DdeClientConv flood("PROGMAN", "", "");
+    DdeClientConv other("PROGMAN", "", "");
+    ASSERT_TRUE(flood.is_open() && other.is_open());
+    // The service is held in the flood's first text while both send everything they have.
+    ASSERT_TRUE(flood.execute_macro("warte"));
+    for (int i = 0; i < 100; ++i) ASSERT_TRUE(flood.execute_macro(""));
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(other.execute_macro(""));
+    server.release();
+    ASSERT_TRUE(eventually([&] { return server.served().size() == 106; }));
+    const std::vector<int> order = server.served();
+    const auto others_last = std::find(order.rbegin(), order.rend(), 1);
+    const auto floods_after = std::count(order.rbegin(), others_last, 0);
+    EXPECT_GT(floods_after, 50) << "the other conversation waited for the flood";
+}
+
+// Conversations beyond the limit are refused in a way the client sees; ones that say nothing
+// are hung up on after a while, which frees their places, and the client that comes back
+// later links again by itself.
+TEST_F(DdeConversation, IdleConversationsMakeRoomAndAFullServiceRefusesVisibly) {
+    LimitedServer server({5s, 300ms, 2});
+    DdeClientConv first("PROGMAN", "", "");
+    DdeClientConv second("PROGMAN", "", "");
+    ASSERT_TRUE(first.is_open() && second.is_open());
+    DdeClientConv third("PROGMAN", "", "", ConnectMode::Manual);
+    EXPECT_FALSE(third.open_link());
+    EXPECT_EQ(third.execute_and_wait("x"), DdeClientConv::Answer::None);
+    std::this_thread::sleep_for(600ms);
+    EXPECT_TRUE(third.open_link());
+    EXPECT_EQ(third.execute_and_wait("x"), DdeClientConv::Answer::Done);
+    EXPECT_EQ(first.execute_and_wait("wieder da"), DdeClientConv::Answer::Done);
+}
+
+TEST_F(DdeConversation, TheServiceEndsAlthoughAnIdleClientStaysConnected) {
+    LimitedServer server({100ms, 300ms, 16});
+    DdeClientConv idle("PROGMAN", "", "");
+    ASSERT_TRUE(idle.is_open());
+    EXPECT_TRUE(eventually([&] { return server.finished(); }));
+}
+
+TEST_F(DdeConversation, AWaitedExecuteReportsTheServicesAnswer) {
+    LimitedServer server({200ms, 30s, 16});
+    DdeClientConv conv("PROGMAN", "", "");
+    ASSERT_TRUE(conv.is_open());
+    EXPECT_TRUE(conv.execute_macro("vorher")); // its answer is not the next one's
+    EXPECT_EQ(conv.execute_and_wait("nein"), DdeClientConv::Answer::Refused);
+    EXPECT_EQ(conv.execute_and_wait("ja"), DdeClientConv::Answer::Done);
+    EXPECT_EQ(server.served().size(), 3u);
 }
 
 TEST_F(DdeConversation, NoServerAndNothingToStartFailsQuietly) {
