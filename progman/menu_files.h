@@ -1,10 +1,12 @@
 #pragma once
 // Where the menu files of groups and items go, and their file names.
 //
-// A group "RX-Spiele" becomes the id "dnk-rx-spiele-<hash>": the name's letters and digits in
-// lower case, anything else as '-', and a hash of the whole name (without regard to case, as
-// group names were matched), so that every name gives a plain, safe file name and no name can
-// reach outside the menu directories.
+// A group "RX-Spiele" becomes the id "dnk-rx_2dspiele": the name's letters in lower case and
+// its digits, every other byte as '_' and two hex digits, so that every name gives a plain,
+// safe file name of its own, no two names share one, and no name can reach outside the menu
+// directories. A name too long for a file name keeps its first part and gets a 64-bit hash of
+// the whole. Group names and item titles are matched without regard to the case of ASCII
+// letters.
 
 #include <filesystem>
 #include <string>
@@ -26,5 +28,6 @@ std::string group_id(std::string_view group_name);
 // The category that gathers a group's items into its submenu.
 std::string group_category(std::string_view group_id);
 std::string item_id(std::string_view group_id, std::string_view title);
+
 
 } // namespace progman

@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <iterator>
+#include <optional>
 #include <system_error>
 
 namespace progman {
@@ -52,6 +54,16 @@ std::optional<fs::path> icon_beside(const fs::path& program) {
     return best;
 }
 
+// The whole of a file, or nothing when there is none.
+std::optional<std::string> contents_of(const fs::path& p) {
+    std::error_code ec;
+    const auto size = fs::file_size(p, ec);
+    if (ec) return std::nullopt;
+    std::string content(size, '\0');
+    std::ifstream(p, std::ios::binary).read(content.data(), static_cast<std::streamsize>(size));
+    return content;
+}
+
 // Only a full path names a program: "C:\DNK\DNK.EXE".
 bool full_dos_path(std::string_view s) {
     return s.size() > 3 && std::isalpha(static_cast<unsigned char>(s[0])) && s[1] == ':' &&
@@ -83,9 +95,22 @@ bool ProgramManager::create_group(const std::vector<std::string>& args) {
     if (args.empty() || !usable_name(args[0])) return false;
     Group g{args[0], group_id(args[0])};
     const std::string directory_file = g.id + ".directory";
-    write_file_atomically(where_.directories / directory_file, directory_entry(g.name));
-    write_file_atomically(where_.merged_menus / (g.id + ".menu"),
-                          menu_merge_file(g.name, directory_file, group_category(g.id)));
+    const fs::path directory_path = where_.directories / directory_file;
+    // The group's two files are written both or neither: the first is put back as it was
+    // when the second fails.
+    const std::optional<std::string> before = contents_of(directory_path);
+    write_file_atomically(directory_path, directory_entry(g.name));
+    try {
+        write_file_atomically(where_.merged_menus / (g.id + ".menu"),
+                              menu_merge_file(g.name, directory_file, group_category(g.id)));
+    } catch (const std::system_error&) {
+        std::error_code ec;
+        if (before)
+            write_file_atomically(directory_path, *before);
+        else
+            fs::remove(directory_path, ec);
+        throw;
+    }
     active_ = std::move(g);
     return true;
 }
@@ -113,8 +138,9 @@ bool ProgramManager::add_item(const std::vector<std::string>& args) {
     if (item.program.filename().empty()) return false;
     item.title = args.size() > 1 && !args[1].empty() ? args[1] : item.program.stem().string();
     if (!usable_name(item.title) || !printable_text(item.program.string())) return false;
+    const std::string id = item_id(active_->id, item.title);
     item.icon = icon_beside(item.program);
-    write_file_atomically(where_.applications / (item_id(active_->id, item.title) + ".desktop"),
+    write_file_atomically(where_.applications / (id + ".desktop"),
                           application_entry(item, group_category(active_->id)));
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -75,6 +76,42 @@ TEST_F(ProgmanService, StartedByTheConversationItCreatesTheGroupAndTheItem) {
     EXPECT_EQ(slurp(game.parent_path() / "started"), game.string() + "\n0\n");
     EXPECT_TRUE(glib_launches(items[0], game.parent_path() / "started"));
     // Removing the runtime directory (TearDown) also ends the progman we started.
+}
+
+// The active group belongs to the conversation: another client's CreateGroup between the
+// installer's ShowGroup and AddItem does not take the item into its group.
+TEST_F(ProgmanService, EachConversationHasItsOwnActiveGroup) {
+    fake_game("DNK");
+    DdeClientConv installer("PROGMAN", "", DNK_PROGMAN);
+    ASSERT_TRUE(installer.is_open());
+    DdeClientConv other("PROGMAN", "", DNK_PROGMAN);
+    ASSERT_TRUE(other.is_open());
+    using Answer = DdeClientConv::Answer;
+    EXPECT_EQ(installer.execute_and_wait("[CreateGroup(\"RX-Spiele\")][ShowGroup(\"RX-Spiele\",1)]"),
+              Answer::Done);
+    EXPECT_EQ(other.execute_and_wait("[CreateGroup(\"Andere\")]"), Answer::Done);
+    EXPECT_EQ(installer.execute_and_wait("[AddItem(\"C:\\DNK\\DNK.EXE\",\"Denko Maxidrall\")]"),
+              Answer::Done);
+    const auto items = files_in(applications());
+    ASSERT_EQ(items.size(), 1u);
+    const std::string categories = read_entry(items[0])["Categories"];
+    EXPECT_NE(categories.find(";X-dnk-rx_2dspiele;"), std::string::npos) << categories;
+}
+
+// dde-execute reports what the service did with each text.
+TEST_F(ProgmanService, DdeExecuteReportsTheAnswers) {
+    fake_game("DNK");
+    const auto status = [](const std::string& texts) {
+        const std::string command = std::string(DNK_DDE_EXECUTE) + " --start=" + DNK_PROGMAN +
+                                    " PROGMAN " + texts + " 2>/dev/null";
+        const int s = std::system(command.c_str());
+        return WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+    };
+    EXPECT_EQ(status("'[CreateGroup(\"RX-Spiele\")]' '[AddItem(\"C:\\DNK\\DNK.EXE\")]'"), 0);
+    EXPECT_EQ(files_in(applications()).size(), 1u);
+    // A new conversation has no active group: the item is refused, and so reported.
+    EXPECT_EQ(status("'[AddItem(\"C:\\DNK\\DNK.EXE\",\"Zwei\")]'"), 1);
+    EXPECT_EQ(files_in(applications()).size(), 1u);
 }
 
 TEST_F(ProgmanService, EndsByItselfAfterTheLastConversation) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <regex>
+#include <set>
 
 namespace progman {
 namespace {
@@ -146,7 +147,7 @@ TEST_F(ProgmanMenus, UnknownCommandsAndEmptyTextsAreIgnored) {
 }
 
 TEST_F(ProgmanMenus, GroupNamesNeverLeaveTheMenuDirectories) {
-    const std::regex safe("dnk-[a-z0-9-]+-[0-9a-f]{8}\\.(directory|menu)");
+    const std::regex safe("dnk-[a-z0-9_]+(-[0-9a-f]{16})?\\.(directory|menu)");
     for (const std::string& name :
          std::vector<std::string>{"../../evil", "/etc/passwd", ".hidden", "a/b\\c", "ÄÖÜ ..",
                                   std::string(300, 'g'), "%s%n${x}"}) {
@@ -201,7 +202,7 @@ TEST_F(ProgmanMenus, ShowGroupChoosesWhereItemsGo) {
     const auto items = files_in(applications());
     ASSERT_EQ(items.size(), 1u);
     const std::string categories = read_entry(items[0])["Categories"];
-    EXPECT_NE(categories.find("X-dnk-erste-"), std::string::npos) << categories;
+    EXPECT_NE(categories.find(";X-dnk-erste;"), std::string::npos) << categories;
 }
 
 TEST_F(ProgmanMenus, TheGamesIconIsUsedWhenItLiesBesideIt) {
@@ -230,6 +231,40 @@ TEST_F(ProgmanMenus, InstallingAgainRewritesTheSameFiles) {
     }
     // No temporary file is left behind either.
     EXPECT_EQ(all_menu_files().size(), 3u);
+}
+
+// Titles that a hash and a slug once mapped to the same file each keep an entry of their own.
+TEST_F(ProgmanMenus, EveryItemTitleHasAFileOfItsOwn) {
+    fake_game("DNK");
+    ProgramManager pm = manager();
+    const std::string titles[] = {"Spiel .;%?%", "Spiel ._.),", "Spiel", "Spiel_", "Spiel _"};
+    EXPECT_TRUE(pm.execute(create_group));
+    for (const std::string& title : titles) EXPECT_TRUE(pm.execute(add_item("C:\\DNK\\", title)));
+    const auto items = files_in(applications());
+    ASSERT_EQ(items.size(), std::size(titles));
+    std::set<std::string> names;
+    for (const auto& item : items) names.insert(unescape_value(read_entry(item)["Name"]));
+    EXPECT_EQ(names, std::set<std::string>(std::begin(titles), std::end(titles)));
+}
+
+// A group's directory entry and its menu file are there both or neither: when the menu file
+// cannot be written, the directory entry is taken back, or put back as it was.
+TEST_F(ProgmanMenus, AGroupsTwoFilesAreWrittenBothOrNeither) {
+    fs::create_directories(root / "config" / "menus");
+    std::ofstream(root / "config" / "menus" / "applications-merged") << "a file in the way";
+    ProgramManager pm = manager();
+    EXPECT_FALSE(pm.execute(create_group));
+    EXPECT_TRUE(files_in(directories(), true).empty());
+
+    fs::remove(root / "config" / "menus" / "applications-merged");
+    EXPECT_TRUE(pm.execute("[CreateGroup(\"RX-Spiele\")]"));
+    const fs::path entry = files_in(directories()).at(0);
+    const std::string before = slurp(entry);
+    fs::remove_all(merged_menus());
+    std::ofstream(merged_menus()) << "in the way again";
+    EXPECT_FALSE(pm.execute("[CreateGroup(\"rx-spiele\")]")); // another spelling, new text
+    EXPECT_EQ(slurp(entry), before);
+    EXPECT_EQ(files_in(directories(), true).size(), 1u);
 }
 
 TEST_F(ProgmanMenus, AFailedWriteIsReported) {
