@@ -195,7 +195,7 @@ TEST_F(DdeConversation, ConversationsAreServedInTurn) {
 // are hung up on after a while, which frees their places, and the client that comes back
 // later links again by itself.
 TEST_F(DdeConversation, IdleConversationsMakeRoomAndAFullServiceRefusesVisibly) {
-    LimitedServer server({5s, 300ms, 2});
+    LimitedServer server({1s, 300ms, 2});
     DdeClientConv first("PROGMAN", "", "");
     DdeClientConv second("PROGMAN", "", "");
     ASSERT_TRUE(first.is_open() && second.is_open());
