@@ -5,7 +5,9 @@ target_compile_options(dnk_options INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
   -Wunused -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough)
 if(DNK_SANITIZE)
-  target_compile_options(dnk_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
+  # With the standard library's own checks (bounds of spans and containers) as well.
+  target_compile_options(dnk_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+    -D_GLIBCXX_ASSERTIONS)
   target_link_options(dnk_options INTERFACE -fsanitize=address,undefined)
 endif()
 
