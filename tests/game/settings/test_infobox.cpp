@@ -4,7 +4,7 @@
 #include "game/Dnkmain.h"
 #include "game/model/spielstand.h"
 #include "game/settings/Dnkoptio.h"
-#include "game/sound/Dnkinfo.h"
+#include "game/dialoge/Dnkinfo.h"
 #include "game/sound/soundbank.h"
 #include "platform/backend/headless/headless_display.h"
 #include "platform/backend/headless/recording_audio.h"
