@@ -61,7 +61,7 @@ TEST_F(SoundSpiel, DasWartenNachDemSiegDauert3800ms) {
         {1000, 7},
         {0xFFFFFFFFu - 1000, 1}, // the counter wraps during the wait
         {0xFFFFFFFFu - 3799, 3},
-        {0x7FFFFFFFu - 100, 1}, // bank.SoundEnde crosses the sign of a 32-bit integer
+        {0x7FFFFFFFu - 100, 1}, // SoundEnde crosses the sign of a 32-bit integer
         {0xFFFFFFFFu, 1},
     };
     for (const auto& f : faelle) {
