@@ -22,8 +22,8 @@ class Infobox_ : public ::testing::Test {
   protected:
     void SetUp() override {
         platform::backend::install_recording_audio();
-        ErsteAktivierung = true;
-        SoundsGeladen = false;
+        w->ErsteAktivierung = true;
+        w->Sounds.SoundsGeladen = false;
         ui::Application& app = session.app();
         app.set_title("Denko Maxidrall");
         session.display().set_script([this](const ui::Form* modal) {
@@ -36,9 +36,9 @@ class Infobox_ : public ::testing::Test {
         session.run_until_idle();
     }
     void TearDown() override {
-        SoundStoppen();
-        SoundsFreigeben();
-        SoundsGeladen = false;
+        w->Sounds.SoundStoppen();
+        w->Sounds.SoundsFreigeben();
+        w->Sounds.SoundsGeladen = false;
         MainWindow = nullptr;
         AboutBox = nullptr;
         Optionen = nullptr;
@@ -81,12 +81,12 @@ TEST_F(Infobox_, ShowsNameVersionIconAndClosesEveryWay) {
             else
                 session.display().key(ui::keys::F4, ui::shift::Alt);
         });
-        const bool lief = SpielLaeuft;
+        const bool lief = S->SpielLaeuft;
         w->Info2Click();
         session.run_until_idle();
         EXPECT_TRUE(fokus_ok) << art;
         EXPECT_FALSE(a.visible()) << art;
-        EXPECT_EQ(SpielLaeuft, lief);
+        EXPECT_EQ(S->SpielLaeuft, lief);
     }
 }
 
