@@ -22,8 +22,6 @@ class Infobox_ : public ::testing::Test {
   protected:
     void SetUp() override {
         platform::backend::install_recording_audio();
-        w->ErsteAktivierung = true;
-        w->Sounds.SoundsGeladen = false;
         ui::Application& app = session.app();
         app.set_title("Denko Maxidrall");
         session.display().set_script([this](const ui::Form* modal) {
@@ -37,8 +35,6 @@ class Infobox_ : public ::testing::Test {
     }
     void TearDown() override {
         w->Sounds.SoundStoppen();
-        w->Sounds.SoundsFreigeben();
-        w->Sounds.SoundsGeladen = false;
         MainWindow = nullptr;
         AboutBox = nullptr;
         Optionen = nullptr;
@@ -81,12 +77,12 @@ TEST_F(Infobox_, ShowsNameVersionIconAndClosesEveryWay) {
             else
                 session.display().key(ui::keys::F4, ui::shift::Alt);
         });
-        const bool lief = S->SpielLaeuft;
+        const bool lief = w->Partie.Stand.SpielLaeuft;
         w->Info2Click();
         session.run_until_idle();
         EXPECT_TRUE(fokus_ok) << art;
         EXPECT_FALSE(a.visible()) << art;
-        EXPECT_EQ(S->SpielLaeuft, lief);
+        EXPECT_EQ(w->Partie.Stand.SpielLaeuft, lief);
     }
 }
 
