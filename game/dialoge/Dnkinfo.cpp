@@ -59,6 +59,7 @@ TAboutBox::TAboutBox()
     ProgramIcon.name = "ProgramIcon";
     ProgramIcon.set_bounds(40, 115, 47, 44);
     ProgramIcon.set_stretch(true);
+    // The program's icon is the main window's, the form created first.
     if (const ui::Form* haupt = ui::application().main_form()) ProgramIcon.set_picture(haupt->icon);
 
     OKButton.name = "OKButton";

@@ -1,6 +1,7 @@
 #include "game/model/geheimcode.h"
+#include "platform/backend/clock.h"
+#include "platform/backend/headless/fake_clock.h"
 #include "tests/game/modell_fixture.h"
-#include "platform/sys/clock.h"
 
 #include <algorithm>
 #include <random>
@@ -100,7 +101,7 @@ TEST_F(Geheimcode_, GeneratorIsTheExactCongruentialSequence) {
 }
 
 TEST_F(Geheimcode_, SeedComesFromTheTimeOfDay) {
-    platform::sys::FakeClock uhr;
+    platform::backend::FakeClock uhr;
     uhr.day = {13, 45, 27, 89};
     platform::sys::set_clock(&uhr);
     Zufallsstart(S);

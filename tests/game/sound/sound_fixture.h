@@ -4,8 +4,9 @@
 
 #include "game/model/datenpfad.h"
 #include "game/sound/soundbank.h"
+#include "platform/backend/clock.h"
+#include "platform/backend/headless/fake_clock.h"
 #include "platform/backend/headless/recording_audio.h"
-#include "platform/sys/clock.h"
 #include "platform/sys/paths.h"
 
 #include <filesystem>
@@ -71,7 +72,7 @@ class SoundTest : public ::testing::Test {
     std::filesystem::path dir;
     Soundbank bank;
     platform::backend::RecordingAudio* audio = nullptr;
-    platform::sys::FakeClock clock;
+    platform::backend::FakeClock clock;
 };
 
 } // namespace dnk::test
