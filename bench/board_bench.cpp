@@ -54,7 +54,8 @@ void BM_PegMove(benchmark::State& state) {
     for (auto _ : state) {
         // Back and forth by a few pixels, so the squares overlap as a real pointer's do.
         const auto d = static_cast<std::int16_t>((i++ & 1) ? 3 : 0);
-        stift.StiftBewegen(brett, static_cast<std::int16_t>(20 + d), static_cast<std::int16_t>(20 + d));
+        stift.StiftBewegen(brett, static_cast<std::int16_t>(20 + d),
+                           static_cast<std::int16_t>(20 + d));
     }
     stift.StiftAblegen();
 }

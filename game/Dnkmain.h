@@ -59,9 +59,7 @@ class TMainWindow : public platform::ui::Form, public Spielbesitzer {
     void Optionen_KIick();
     void Hilfe2Click();
 
-    // The game as it is played with the mouse: taking colours from the palette, placing,
-    // moving, swapping, removing and copying pegs on the board, committing a row, the end of a
-    // game, and the two game commands of the menu.
+    // The play with the mouse, in spielzug.cpp.
     // OnMouseDown of the palette's paint box: takes a colour, or redefines it.
     void Auswahl_click(platform::ui::Window& sender, const platform::ui::MouseEvent& e);
     // OnMouseDown of the board's paint box: places, moves, removes or copies a peg.

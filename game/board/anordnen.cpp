@@ -76,7 +76,7 @@ void Anordnen(Spiel& spiel, std::uint8_t Schritt) {
 void Resize(Spiel& spiel, ui::Window& sender) {
     if (spiel.InAnordnung) return;
     Anordnen(spiel, FensterFuerGroesse(spiel.Stand, static_cast<std::int16_t>(sender.width()),
-                                static_cast<std::int16_t>(sender.height())));
+                                       static_cast<std::int16_t>(sender.height())));
 }
 
 } // namespace dnk

@@ -65,8 +65,7 @@ void Stift::Folgen(ui::Window& Handle, const ui::MouseEvent& e) {
                  static_cast<std::int16_t>(e.y - halb));
 }
 
-void Stift::StiftAufnehmen(ui::Window& Handle, std::int16_t x, std::int16_t y,
-                           std::uint8_t Farbe) {
+void Stift::StiftAufnehmen(ui::Window& Handle, std::int16_t x, std::int16_t y, std::uint8_t Farbe) {
     Stand.FarbeAmZeiger = true;
     Stand.AktFarbe = Farbe;
     BildX = x;

@@ -19,7 +19,8 @@ gfx::Brush voll(gfx::Color c) {
 
 } // namespace
 
-void StiftZeichnen(gfx::Canvas& canvas, const Spielstand& s, std::int16_t x, std::int16_t y, std::uint8_t Farbe) {
+void StiftZeichnen(gfx::Canvas& canvas, const Spielstand& s, std::int16_t x, std::int16_t y,
+                   std::uint8_t Farbe) {
     if (Farbe == KeinStift) return;
     const int u = s.Fenster;
     canvas.pen = {Schwarz, gfx::PenStyle::Solid};
@@ -30,7 +31,8 @@ void StiftZeichnen(gfx::Canvas& canvas, const Spielstand& s, std::int16_t x, std
     canvas.flood_fill(x + 5 * u / 2, y + 5 * u / 2, Schwarz);
 }
 
-void MarkeZeichnen(gfx::Canvas& canvas, const Spielstand& s, std::int16_t x, std::int16_t y, std::uint8_t Art) {
+void MarkeZeichnen(gfx::Canvas& canvas, const Spielstand& s, std::int16_t x, std::int16_t y,
+                   std::uint8_t Art) {
     const int u = s.Fenster;
     const gfx::Color rand = Art == 0 ? Grau : Schwarz;
     canvas.pen = {rand, gfx::PenStyle::Solid};

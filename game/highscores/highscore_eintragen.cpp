@@ -11,8 +11,7 @@ void HighscoresSpeichern(const HighscoreTabelle& Highscoreliste) {
     DatenSpeichern("DNKHIGH.DAT", satz, ArtHighscores);
 }
 
-void HighscoreEintragen(HighscoreTabelle& Highscoreliste, Soundbank& sounds,
-                        const Spielstand& s) {
+void HighscoreEintragen(HighscoreTabelle& Highscoreliste, Soundbank& sounds, const Spielstand& s) {
     const std::int32_t p = s.Punkte;
     if (s.SoundAn) sounds.SoundSpielen(4);
     const int r = HighscoreRang(Highscoreliste, p);

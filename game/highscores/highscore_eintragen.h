@@ -8,7 +8,6 @@
 namespace dnk {
 
 // After a win with Punkte above entry 12: sound 4, the name, the list shown, then saved.
-void HighscoreEintragen(HighscoreTabelle& Highscoreliste, Soundbank& sounds,
-                        const Spielstand& s);
+void HighscoreEintragen(HighscoreTabelle& Highscoreliste, Soundbank& sounds, const Spielstand& s);
 
 } // namespace dnk

@@ -135,8 +135,8 @@ TOptionen::TOptionen()
     set_active_control(&OKBtn);
 }
 
-void TOptionen::Aendern(ui::Window& Sender, ui::BitButton& plus, ui::Edit& anzeige,
-                        Bereich bereich, int (*grenze)()) {
+void TOptionen::Aendern(ui::Window& Sender, ui::BitButton& plus, ui::Edit& anzeige, Bereich bereich,
+                        int (*grenze)()) {
     int n = TextAlsZahl(anzeige.text());
     if (&Sender == &plus) {
         // The screen's limit is asked only below the fixed one.

@@ -1,7 +1,8 @@
 #pragma once
 // The sound bank: the game's five sounds, read from SOUNDS.DAT and SOUNDS.IDX beside the
 // program when sound is first wanted, kept in memory until the main window closes and played
-// from there; one bank, owned by the main window. Callers test SoundAn themselves; nothing here reads it.
+// from there; one bank, owned by the main window. Callers test SoundAn themselves; nothing here
+// reads it.
 
 #include "game/model/feld.h"
 

@@ -14,8 +14,7 @@ int main(int argc, char** argv) {
     }
     dnk::Spielstand s;
     dnk::Standardeinstellungen(s);
-    const dnk::EinstellungsBytes bytes =
-        dnk::SatzKodieren(dnk::SatzAusEinstellungen(s, 640, 480));
+    const dnk::EinstellungsBytes bytes = dnk::SatzKodieren(dnk::SatzAusEinstellungen(s, 640, 480));
     std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));

@@ -43,7 +43,8 @@ TEST_F(Treffer, PaletteCellsAtBothEdges) {
     const Fall faelle[] = {{0, 0, 1},  {23, 23, 1},  {24, 0, 2},  {71, 0, 3},  {72, 0, 4},
                            {95, 0, 4}, {96, 0, 4},   {99, 23, 4}, {0, 24, 5},  {99, 47, 8},
                            {0, 48, 9}, {99, 71, 12}, {0, 72, 13}, {99, 75, 16}};
-    for (const Fall& f : faelle) EXPECT_EQ(PalettenfarbeBei(S, f.x, f.y), f.soll) << f.x << "," << f.y;
+    for (const Fall& f : faelle)
+        EXPECT_EQ(PalettenfarbeBei(S, f.x, f.y), f.soll) << f.x << "," << f.y;
 }
 
 } // namespace

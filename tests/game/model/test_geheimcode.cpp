@@ -110,8 +110,9 @@ TEST_F(Geheimcode_, SeedComesFromTheTimeOfDay) {
     S.Farben = 6;
     S.Spalten = 4;
     CodeZiehen(S);
-    EXPECT_EQ((std::vector<int>{S.Geheimcode[1], S.Geheimcode[2], S.Geheimcode[3], S.Geheimcode[4]}),
-              (std::vector<int>{2, 1, 1, 4}));
+    EXPECT_EQ(
+        (std::vector<int>{S.Geheimcode[1], S.Geheimcode[2], S.Geheimcode[3], S.Geheimcode[4]}),
+        (std::vector<int>{2, 1, 1, 4}));
 
     // Another hundredth of a second, another sequence; the same time, the same codes.
     uhr.day.hundredth = 90;

@@ -2,9 +2,9 @@
 // (written where DNK_UI_SHOTS names a directory).
 
 #include "game/Dnkmain.h"
+#include "game/dialoge/Dnkinfo.h"
 #include "game/model/spielstand.h"
 #include "game/settings/Dnkoptio.h"
-#include "game/dialoge/Dnkinfo.h"
 #include "game/sound/soundbank.h"
 #include "platform/backend/headless/headless_display.h"
 #include "platform/backend/headless/recording_audio.h"

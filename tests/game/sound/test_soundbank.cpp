@@ -33,7 +33,8 @@ int LadeFehler(Soundbank& bank) {
 
 void ErwarteNichtGeladen(const Soundbank& bank) {
     EXPECT_FALSE(bank.SoundsGeladen);
-    for (int k = 1; k <= AnzahlSounds; ++k) EXPECT_TRUE(bank.SoundDaten[k].empty()) << "sound " << k;
+    for (int k = 1; k <= AnzahlSounds; ++k)
+        EXPECT_TRUE(bank.SoundDaten[k].empty()) << "sound " << k;
 }
 
 using SoundBank = SoundTest;

@@ -2,6 +2,7 @@
 
 #include "game/Dnkmain.h"
 #include "game/dialoge/Dnkfehlr.h"
+#include "game/dialoge/Dnkinfo.h"
 #include "game/highscores/Dnkhigh2.h"
 #include "game/highscores/Dnkhighs.h"
 #include "game/model/datenpfad.h"
@@ -11,7 +12,6 @@
 #include "game/settings/Dnkoptio.h"
 #include "game/settings/einstellungen.h"
 #include "game/settings/einstellungssatz.h"
-#include "game/dialoge/Dnkinfo.h"
 #include "game/sound/soundbank.h"
 #include "platform/backend/headless/headless_display.h"
 #include "platform/backend/headless/recording_audio.h"
