@@ -20,14 +20,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static platform::backend::HeadlessSession session({1024, 768});
     fuzz::drive().put("DENKOMAX.CFG", {data, size});
     DatenverzeichnisSetzen("F:\\");
-    EinstellungenLaden();
+    Spielstand s;
+    EinstellungenLaden(s);
 
-    FUZZ_CHECK(Farben >= 1 && Farben <= AnzahlFarben);
-    FUZZ_CHECK(Reihen >= 4 && Reihen <= MaxReihenFeld);
-    FUZZ_CHECK(Spalten >= 1 && Spalten <= MaxSpaltenFeld);
-    FUZZ_CHECK(Fenster >= 1 &&
-               Fenster <= std::max<int>(1, MaxFenster(Reihen, Spalten, BildschirmmasseAbfragen())));
-    for (int i = 1; i <= AnzahlFarben; ++i) FUZZ_CHECK(platform::gfx::is_valid_color(Farbtabelle[i]));
+    FUZZ_CHECK(FarbenBereich.enthaelt(s.Farben));
+    FUZZ_CHECK(ReihenBereich.enthaelt(s.Reihen));
+    FUZZ_CHECK(SpaltenBereich.enthaelt(s.Spalten));
+    FUZZ_CHECK(s.Fenster >= 1 && s.Fenster <= std::max<int>(1, MaxFenster(s.Reihen, s.Spalten,
+                                                                          BildschirmmasseAbfragen())));
+    for (int i = 1; i <= AnzahlFarben; ++i) FUZZ_CHECK(platform::gfx::is_valid_color(s.Farbtabelle[i]));
 
     if (size >= EinstellungsSatzGroesse) {
         EinstellungsBytes b{};

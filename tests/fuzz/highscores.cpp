@@ -15,7 +15,8 @@ using namespace dnk;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::drive().put("DNKHIGH.DAT", {data, size});
     DatenverzeichnisSetzen("F:\\");
-    HighscoresLaden();
+    HighscoreTabelle Highscoreliste;
+    HighscoresLaden(Highscoreliste);
 
     for (int k = 1; k <= AnzahlHighscores; ++k) {
         const std::string& name = Highscoreliste[k].Name;
@@ -36,6 +37,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(std::memcmp(in + 5, out + 5, laenge) == 0);
         }
     }
-    Highscoreliste = Standardliste;
     return 0;
 }

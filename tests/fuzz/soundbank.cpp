@@ -19,26 +19,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::drive().put("SOUNDS.IDX", {data + 1, index_size});
     fuzz::drive().put("SOUNDS.DAT", {data + 1 + index_size, size - 1 - index_size});
     DatenverzeichnisSetzen("F:\\");
-    SoundsGeladen = false;
+    Soundbank bank;
     try {
-        SoundsLaden();
+        bank.SoundsLaden();
     } catch (const platform::sys::DosError&) {
-        FUZZ_CHECK(!SoundsGeladen);
-        for (int k = 1; k <= AnzahlSounds; ++k) FUZZ_CHECK(SoundDaten[k].empty());
+        FUZZ_CHECK(!bank.SoundsGeladen);
+        for (int k = 1; k <= AnzahlSounds; ++k) FUZZ_CHECK(bank.SoundDaten[k].empty());
         return 0;
     }
-    FUZZ_CHECK(SoundsGeladen);
+    FUZZ_CHECK(bank.SoundsGeladen);
     SDL_AudioSpec device{};
     device.freq = 44100;
     device.format = AUDIO_S16SYS;
     device.channels = 2;
     for (int k = 1; k <= AnzahlSounds; ++k) {
-        FUZZ_CHECK(SoundDaten[k].size() <= std::size_t(MaxSoundLaenge));
-        const auto wave = platform::sound::parse_wave(SoundDaten[k]);
+        FUZZ_CHECK(bank.SoundDaten[k].size() <= std::size_t(MaxSoundLaenge));
+        const auto wave = platform::sound::parse_wave(bank.SoundDaten[k]);
         if (!wave) continue;
         const auto out = platform::backend::convert_for_device(*wave, device);
         FUZZ_CHECK(out.size() <= platform::backend::converted_size_limit(*wave, device));
     }
-    SoundsFreigeben();
+    bank.SoundsFreigeben();
     return 0;
 }

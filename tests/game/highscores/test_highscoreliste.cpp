@@ -63,12 +63,10 @@ TEST(Highscoredatei, APlantedLinkIsNeverFollowed) {
     daten.schreiben("opfer", {'g', 'e', 'h', 'e', 'i', 'm'});
     fs::create_symlink(daten.pfad() / "opfer", daten.pfad() / "DNKHIGH.$$$");
     fs::create_symlink(daten.pfad() / "opfer", daten.pfad() / "dnkhigh.$$$");
-    Highscoreliste = Testliste();
-    HighscoresSpeichern();
+    HighscoresSpeichern(Testliste());
     EXPECT_EQ(daten.lesen("opfer"), (Bytes{'g', 'e', 'h', 'e', 'i', 'm'}));
     const HighscoreBytes erwartet = ListeKodieren(Testliste());
     EXPECT_EQ(daten.lesen("DNKHIGH.DAT"), Bytes(erwartet.begin(), erwartet.end()));
-    Highscoreliste = Standardliste;
 }
 
 // Another player's name keeps every byte through a load and the next save, also the five
@@ -81,10 +79,10 @@ TEST(Highscoredatei, EveryNameByteSurvivesALoadAndASave) {
     b[6 + 55 + 4] = static_cast<std::uint8_t>(name.size());
     std::copy(name.begin(), name.end(), b.begin() + 6 + 55 + 5);
     daten.schreiben("DNKHIGH.DAT", Bytes(b.begin(), b.end()));
-    HighscoresLaden();
-    HighscoresSpeichern();
+    HighscoreTabelle liste;
+    HighscoresLaden(liste);
+    HighscoresSpeichern(liste);
     EXPECT_EQ(daten.lesen("DNKHIGH.DAT"), Bytes(b.begin(), b.end()));
-    Highscoreliste = Standardliste;
 }
 
 // Files that give the built-in list, and ones that are taken.
