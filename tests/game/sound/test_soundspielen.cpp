@@ -1,4 +1,5 @@
 #include "platform/sound/sound.h"
+#include "platform/sound/wave.h"
 #include "tests/game/sound/sound_fixture.h"
 
 #include <cstdint>
@@ -38,6 +39,36 @@ TEST_F(SoundSpiel, EinUnspielbaresBildSetztDasEndeTrotzdem) {
     clock.now = 100;
     bank.SoundSpielen(1);
     EXPECT_EQ(bank.SoundEnde, 100 + 1190);
+}
+
+// A bank of images that no output can sensibly play: a RIFF size below the form type, a rate
+// of 5 Hz, three channels, 24 bits. The game starts and nothing is heard.
+TEST_F(SoundSpiel, BilderDieKeinGeraetSpielenKannBleibenStumm) {
+    const auto wave = [](int channels, std::uint32_t rate, int bits, std::size_t n) {
+        return platform::sound::write_wave({channels, static_cast<int>(rate), bits},
+                                           std::vector<std::byte>(n, std::byte{0x80}));
+    };
+    const std::vector<std::vector<std::byte>> bilder = {
+        {std::byte{'R'}, std::byte{'I'}, std::byte{'F'}, std::byte{'F'}, std::byte{0},
+         std::byte{0}, std::byte{0}, std::byte{0}, std::byte{'W'}, std::byte{'A'},
+         std::byte{'V'}, std::byte{'E'}},
+        wave(1, 5, 8, 64000),
+        wave(1, 1, 8, 64000),
+        wave(3, 8000, 8, 600),
+        wave(1, 8000, 24, 600),
+    };
+    std::vector<std::byte> daten, index;
+    for (const auto& b : bilder) {
+        for (std::uint32_t v : {static_cast<std::uint32_t>(daten.size()),
+                                static_cast<std::uint32_t>(b.size())})
+            for (int i = 0; i < 4; ++i) index.push_back(std::byte((v >> (8 * i)) & 0xFF));
+        daten.insert(daten.end(), b.begin(), b.end());
+    }
+    DateiSchreiben(dat(), daten);
+    DateiSchreiben(idx(), index);
+    bank.SoundsLaden();
+    for (std::uint8_t n = 1; n <= AnzahlSounds; ++n) bank.SoundSpielen(n);
+    for (const auto& e : audio->events()) EXPECT_FALSE(e.is_play());
 }
 
 TEST_F(SoundSpiel, FreigebenLeertDieBankUndLaesstSieGeladen) {
