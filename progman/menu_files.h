@@ -29,5 +29,4 @@ std::string group_id(std::string_view group_name);
 std::string group_category(std::string_view group_id);
 std::string item_id(std::string_view group_id, std::string_view title);
 
-
 } // namespace progman

@@ -4,7 +4,6 @@
 #include "platform/dde/socket_dir.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>

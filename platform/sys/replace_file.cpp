@@ -91,8 +91,8 @@ void write_all(int fd, std::span<const std::byte> bytes) {
 
 // The existing plain file, rewritten where it lies; it is never reached through a link.
 void rewrite_in_place(const Place& p, std::span<const std::byte> bytes) {
-    const int fd =
-        ::openat(p.dir_fd, p.name.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    const int fd = ::openat(p.dir_fd, p.name.c_str(),
+                            O_WRONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) throw_errno(errno == ELOOP ? EACCES : errno);
     int err = 0;
     struct stat st {};
@@ -132,9 +132,9 @@ FileReplacement FileReplacement::begin(const std::string& dos_path) {
         const mode_t mode = new_file_mode(p.name);
         for (int attempt = 0; attempt < TempAttempts; ++attempt) {
             std::string temp = temp_name(p.name);
-            const int fd = ::openat(p.dir_fd, temp.c_str(),
-                                    O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
-                                    mode);
+            const int fd =
+                ::openat(p.dir_fd, temp.c_str(),
+                         O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, mode);
             if (fd < 0 && errno == EEXIST) continue;
             if (fd < 0) throw_errno(errno);
             FileReplacement r(p.dir_fd, p.name, std::move(temp), File(fd));

@@ -26,9 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(FarbenBereich.enthaelt(s.Farben));
     FUZZ_CHECK(ReihenBereich.enthaelt(s.Reihen));
     FUZZ_CHECK(SpaltenBereich.enthaelt(s.Spalten));
-    FUZZ_CHECK(s.Fenster >= 1 && s.Fenster <= std::max<int>(1, MaxFenster(s.Reihen, s.Spalten,
-                                                                          BildschirmmasseAbfragen())));
-    for (int i = 1; i <= AnzahlFarben; ++i) FUZZ_CHECK(platform::gfx::is_valid_color(s.Farbtabelle[i]));
+    FUZZ_CHECK(s.Fenster >= 1 &&
+               s.Fenster <=
+                   std::max<int>(1, MaxFenster(s.Reihen, s.Spalten, BildschirmmasseAbfragen())));
+    for (int i = 1; i <= AnzahlFarben; ++i)
+        FUZZ_CHECK(platform::gfx::is_valid_color(s.Farbtabelle[i]));
 
     if (size >= EinstellungsSatzGroesse) {
         EinstellungsBytes b{};

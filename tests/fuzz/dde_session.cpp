@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     reader.feed(answers.data(), answers.size());
     std::size_t count = 0;
     while (auto f = reader.next()) {
-        FUZZ_CHECK((f->kind == dde::frame::Ack || f->kind == dde::frame::Nack) && f->payload.empty());
+        FUZZ_CHECK((f->kind == dde::frame::Ack || f->kind == dde::frame::Nack) &&
+                   f->payload.empty());
         ++count;
     }
     FUZZ_CHECK(reader.buffered() == 0);

@@ -17,8 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         platform::help::check_help_file(file);
     } catch (const platform::help::HelpFormatError&) {
     }
-    for (const auto& topic : file.topics)
-        FUZZ_CHECK(file.find(topic.context) != nullptr);
+    for (const auto& topic : file.topics) FUZZ_CHECK(file.find(topic.context) != nullptr);
     FUZZ_CHECK(platform::help::read_compiled(platform::help::write_compiled(file)) == file);
     return 0;
 }

@@ -2,9 +2,10 @@
 // byte tells how long the index is), then every sound that loaded parsed as a wave image and
 // converted to an output's format, which must stay within what its image can become.
 
+#include "game/sound/soundbank.h"
+
 #include "fuzz_support.h"
 #include "game/model/datenpfad.h"
-#include "game/sound/soundbank.h"
 #include "platform/backend/sdl/sdl_audio.h"
 #include "platform/sound/wave.h"
 #include "platform/sys/dos_error.h"

@@ -2,9 +2,10 @@
 // may have. The samples found lie inside the image, and the converted sound stays within what
 // the image can become.
 
+#include "platform/sound/wave.h"
+
 #include "fuzz_support.h"
 #include "platform/backend/sdl/sdl_audio.h"
-#include "platform/sound/wave.h"
 
 #include <vector>
 

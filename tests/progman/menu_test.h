@@ -53,8 +53,7 @@ class MenuTest : public platform::dde::test::TempRuntime {
         std::vector<fs::path> out;
         std::error_code ec;
         for (const auto& e : fs::directory_iterator(dir, ec))
-            if (with_hidden || e.path().filename().string().front() != '.')
-                out.push_back(e.path());
+            if (with_hidden || e.path().filename().string().front() != '.') out.push_back(e.path());
         std::sort(out.begin(), out.end());
         return out;
     }

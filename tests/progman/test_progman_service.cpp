@@ -87,8 +87,9 @@ TEST_F(ProgmanService, EachConversationHasItsOwnActiveGroup) {
     DdeClientConv other("PROGMAN", "", DNK_PROGMAN);
     ASSERT_TRUE(other.is_open());
     using Answer = DdeClientConv::Answer;
-    EXPECT_EQ(installer.execute_and_wait("[CreateGroup(\"RX-Spiele\")][ShowGroup(\"RX-Spiele\",1)]"),
-              Answer::Done);
+    EXPECT_EQ(
+        installer.execute_and_wait("[CreateGroup(\"RX-Spiele\")][ShowGroup(\"RX-Spiele\",1)]"),
+        Answer::Done);
     EXPECT_EQ(other.execute_and_wait("[CreateGroup(\"Andere\")]"), Answer::Done);
     EXPECT_EQ(installer.execute_and_wait("[AddItem(\"C:\\DNK\\DNK.EXE\",\"Denko Maxidrall\")]"),
               Answer::Done);

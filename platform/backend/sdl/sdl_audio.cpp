@@ -24,9 +24,9 @@ SDL_AudioFormat sdl_format(const sound::WaveFormat& f) {
 
 std::size_t converted_size_limit(const sound::Wave& wave, const SDL_AudioSpec& to) {
     // The frames the rate change makes, and a little for the resampler's edges.
-    const std::uint64_t frames =
-        std::uint64_t(wave.frames()) * std::uint64_t(to.freq) / std::uint64_t(wave.format.sample_rate) +
-        1024;
+    const std::uint64_t frames = std::uint64_t(wave.frames()) * std::uint64_t(to.freq) /
+                                     std::uint64_t(wave.format.sample_rate) +
+                                 1024;
     return static_cast<std::size_t>(frames * to.channels * SDL_AUDIO_BITSIZE(to.format) / 8);
 }
 

@@ -49,9 +49,9 @@ TEST_F(SoundSpiel, BilderDieKeinGeraetSpielenKannBleibenStumm) {
                                            std::vector<std::byte>(n, std::byte{0x80}));
     };
     const std::vector<std::vector<std::byte>> bilder = {
-        {std::byte{'R'}, std::byte{'I'}, std::byte{'F'}, std::byte{'F'}, std::byte{0},
-         std::byte{0}, std::byte{0}, std::byte{0}, std::byte{'W'}, std::byte{'A'},
-         std::byte{'V'}, std::byte{'E'}},
+        {std::byte{'R'}, std::byte{'I'}, std::byte{'F'}, std::byte{'F'}, std::byte{0}, std::byte{0},
+         std::byte{0}, std::byte{0}, std::byte{'W'}, std::byte{'A'}, std::byte{'V'},
+         std::byte{'E'}},
         wave(1, 5, 8, 64000),
         wave(1, 1, 8, 64000),
         wave(3, 8000, 8, 600),
@@ -59,8 +59,8 @@ TEST_F(SoundSpiel, BilderDieKeinGeraetSpielenKannBleibenStumm) {
     };
     std::vector<std::byte> daten, index;
     for (const auto& b : bilder) {
-        for (std::uint32_t v : {static_cast<std::uint32_t>(daten.size()),
-                                static_cast<std::uint32_t>(b.size())})
+        for (std::uint32_t v :
+             {static_cast<std::uint32_t>(daten.size()), static_cast<std::uint32_t>(b.size())})
             for (int i = 0; i < 4; ++i) index.push_back(std::byte((v >> (8 * i)) & 0xFF));
         daten.insert(daten.end(), b.begin(), b.end());
     }

@@ -148,7 +148,10 @@ class LimitedServer {
             finished_ = true;
         });
     }
-    ~LimitedServer() { release(); if (thread_.joinable()) thread_.join(); }
+    ~LimitedServer() {
+        release();
+        if (thread_.joinable()) thread_.join();
+    }
     void release() {
         std::lock_guard lock(mutex_);
         released = true;

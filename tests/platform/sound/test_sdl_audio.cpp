@@ -96,8 +96,8 @@ TEST(SdlAudioConversion, StaysWithinWhatTheImageCanBecome) {
     device.channels = 2;
     for (const WaveFormat f : {WaveFormat{1, 1000, 8}, WaveFormat{2, 1000, 16},
                                WaveFormat{1, 384000, 16}, WaveFormat{2, 11025, 8}}) {
-        SCOPED_TRACE(testing::Message() << f.sample_rate << " Hz, " << f.channels << " x "
-                                        << f.bits_per_sample);
+        SCOPED_TRACE(testing::Message()
+                     << f.sample_rate << " Hz, " << f.channels << " x " << f.bits_per_sample);
         const Bytes image = write_wave(f, filled(64000));
         const Wave wave = *parse_wave(image);
         const std::size_t expected = wave.frames() * 48000 / std::size_t(f.sample_rate) * 4;

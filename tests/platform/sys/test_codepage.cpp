@@ -32,7 +32,7 @@ TEST(Codepage, WhatItCannotHold) {
     EXPECT_TRUE(ansi_can_hold(U'A'));
     EXPECT_TRUE(ansi_can_hold(U'ß'));
     EXPECT_TRUE(ansi_can_hold(U'€'));
-    EXPECT_TRUE(ansi_can_hold(U'\u0178')); // Ÿ
+    EXPECT_TRUE(ansi_can_hold(U'\u0178'));  // Ÿ
     EXPECT_FALSE(ansi_can_hold(U'\u0080')); // its byte is the euro sign's
     EXPECT_FALSE(ansi_can_hold(U'\u0100'));
     EXPECT_FALSE(ansi_can_hold(U'\uFFFD'));
