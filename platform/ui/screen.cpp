@@ -85,7 +85,7 @@ Size choose_screen_size(std::optional<Size> host) {
 
 Screen::Screen(Size size)
     : size_(size), menus_(std::make_unique<MenuTracker>()),
-      tracking_(std::make_unique<FrameTracker>()), frame_(size.width, size.height) {
+      tracking_(std::make_unique<FrameTracker>()) {
     current = this;
 }
 
@@ -293,7 +293,7 @@ Rect unite(const Rect& a, const Rect& b) {
 } // namespace
 
 void Screen::touch(const Rect& r) {
-    Rect part = r.intersect(frame_.bounds());
+    Rect part = r.intersect(Rect{0, 0, size_.width, size_.height});
     if (part.empty()) return;
     dirty_ = true;
     if (full_damage_) return;
@@ -323,7 +323,7 @@ void Screen::touch(const Rect& r) {
 }
 
 std::vector<Rect> Screen::pending_damage() const {
-    if (full_damage_) return {frame_.bounds()};
+    if (full_damage_) return {Rect{0, 0, size_.width, size_.height}};
     return damage_;
 }
 
@@ -337,7 +337,18 @@ void Screen::compose_part(const Rect& part) {
     tracking_->draw(frame_, part);
 }
 
+void Screen::bind_frame() {
+    gfx::Surface target = display_ ? display_->frame_buffer(size_) : gfx::Surface();
+    const bool fits = target.width() == size_.width && target.height() == size_.height;
+    if (fits && target.row(0) == frame_.row(0)) return;
+    if (!fits && frame_.width() == size_.width && !frame_.is_view()) return;
+    // Another place to compose into holds none of the picture yet.
+    frame_ = fits ? std::move(target) : gfx::Surface(size_.width, size_.height);
+    touch();
+}
+
 const gfx::Surface& Screen::frame() {
+    bind_frame();
     if (!dirty_) return frame_;
     for (const Rect& part : pending_damage()) compose_part(part);
     dirty_ = false;

@@ -124,6 +124,8 @@ class Screen {
     friend struct Dispatch;
     void compose_part(const Rect& part);
     void draw_desktop(const Rect& part);
+    // Composes into the display's own pixels where it offers them.
+    void bind_frame();
 
     Size size_;
     std::vector<Form*> forms_;

@@ -62,14 +62,27 @@ void SdlDisplay::copy(const gfx::Surface& frame, const ui::Rect& r, SDL_Surface*
     }
 }
 
+gfx::Surface SdlDisplay::frame_buffer(ui::Size size) {
+    SDL_Surface* target = SDL_GetWindowSurface(window_);
+    if (!target || scale_ != 1 || SDL_MUSTLOCK(target) || target->w != size.width ||
+        target->h != size.height || target->format->BytesPerPixel != 4 ||
+        target->format->Rmask != 0xFF0000 || target->format->Gmask != 0x00FF00 ||
+        target->format->Bmask != 0x0000FF || target->pitch % 4 != 0)
+        return {};
+    return gfx::Surface::view(static_cast<gfx::Pixel*>(target->pixels), target->w, target->h,
+                              target->pitch / 4);
+}
+
 void SdlDisplay::present(const gfx::Surface& frame, const std::vector<ui::Rect>& changed) {
     SDL_Surface* target = SDL_GetWindowSurface(window_);
     if (!target) return;
+    // A picture composed into the framebuffer is there already.
+    const bool in_place = frame.height() > 0 && frame.row(0) == target->pixels;
     if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
     std::vector<SDL_Rect> rects;
     rects.reserve(changed.size());
     for (const ui::Rect& r : changed) {
-        copy(frame, r, target);
+        if (!in_place) copy(frame, r, target);
         rects.push_back({r.left * scale_, r.top * scale_, r.width() * scale_, r.height() * scale_});
     }
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
