@@ -216,11 +216,27 @@ std::optional<InputEvent> SdlDisplay::translate(const SDL_Event& e) {
     }
 }
 
+namespace {
+
+// Pointer moves queued one after the other with the same buttons held become the last of
+// them: whoever follows the pointer needs only where it is now.
+void skip_to_last_motion(SDL_Event& e) {
+    SDL_Event next;
+    while (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+           next.type == SDL_MOUSEMOTION && next.motion.state == e.motion.state &&
+           next.motion.windowID == e.motion.windowID &&
+           SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION) == 1)
+        e = next;
+}
+
+} // namespace
+
 std::optional<InputEvent> SdlDisplay::next_event(bool wait) {
     SDL_Event e;
     for (;;) {
         const int got = wait ? SDL_WaitEvent(&e) : SDL_PollEvent(&e);
         if (!got) return std::nullopt;
+        if (e.type == SDL_MOUSEMOTION) skip_to_last_motion(e);
         if (auto out = translate(e)) return out;
     }
 }
