@@ -3,9 +3,6 @@
 // 20 x 20 square to the pointer on every mouse move, presenting the two squares it changed.
 
 #include <SDL.h>
-#include <cstdlib>
-#include <cstring>
-#include <unistd.h>
 
 int main() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -18,11 +15,6 @@ int main() {
     const Uint32 square = SDL_MapRGB(s->format, 255, 0, 0);
     SDL_FillRect(s, nullptr, background);
     SDL_UpdateWindowSurface(w);
-    if (const char* fd = std::getenv("DNK_FIRST_FRAME_FD")) {
-        const int f = std::atoi(fd);
-        [[maybe_unused]] const auto n = ::write(f, "1", 1);
-        ::close(f);
-    }
     SDL_Rect at{0, 0, 20, 20};
     SDL_Event e;
     while (SDL_WaitEvent(&e)) {

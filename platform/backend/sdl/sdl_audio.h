@@ -27,6 +27,9 @@ class SdlAudio final : public sound::AudioOutput {
 
     // Starts opening the device on a thread of its own.
     void open_in_background();
+    // Has the first sound start opening the device on a thread of its own, so that the caller
+    // does not wait for it; the sound plays once the device is open.
+    void open_in_background_at_first_sound() { background_at_first_ = true; }
 
     // Whether a device is open (false before the first sound and when none could be opened).
     bool is_open() const;
@@ -54,6 +57,7 @@ class SdlAudio final : public sound::AudioOutput {
     SDL_AudioSpec spec_{};
     std::optional<Pending> pending_;
     SDL_Thread* opener_ = nullptr;
+    bool background_at_first_ = false;
 };
 
 // Installs an SdlAudio as the audio output and returns it.

@@ -36,7 +36,6 @@ class SdlDisplay final : public ui::Display {
     SDL_Window* window_ = nullptr;
     ui::Size size_;
     int scale_ = 1;
-    int first_frame_fd_ = -1;
 };
 
 // Maps an SDL key onto the desktop's key code (0 when it has none).
