@@ -1,6 +1,7 @@
 // Matching fonts through fontconfig and keeping the faces loaded.
 
 #include "platform/gfx/font_cache.h"
+#include "platform/gfx/font_match_cache.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -10,6 +11,7 @@
 #include <cctype>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <tuple>
 
@@ -45,11 +47,6 @@ const Substitute* substitute_for(std::string_view family) {
         if (s.family == key) return &s;
     return nullptr;
 }
-
-struct Match {
-    std::string file, family;
-    int index = 0, weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
-};
 
 bool match_font(FcConfig* config, const Font& font, bool bold, Match& out) {
     FcPattern* pattern = FcPatternCreate();
@@ -90,9 +87,8 @@ bool match_font(FcConfig* config, const Font& font, bool bold, Match& out) {
 
 class FontLibrary {
   public:
-    FontLibrary() {
+    FontLibrary() : matches_(MatchCache::default_path()) {
         if (FT_Init_FreeType(&library_)) library_ = nullptr;
-        config_ = FcInitLoadConfigAndFonts();
     }
     ~FontLibrary() {
         faces_.clear(); // before the library they belong to
@@ -114,9 +110,19 @@ class FontLibrary {
 
   private:
     std::unique_ptr<FontFace> load(const Font& font, int height, bool bold) {
-        if (!library_ || !config_) return nullptr;
-        Match m;
-        if (!match_font(config_, font, bold, m)) return nullptr;
+        if (!library_) return nullptr;
+        const std::string key = lower(font.family) + "/" + std::to_string(height) +
+                                (bold ? "/bold" : "") + (font.italic ? "/italic" : "");
+        std::optional<Match> known = matches_.find(key);
+        if (!known) {
+            // fontconfig's configuration is loaded only for a question the cache cannot answer.
+            if (!config_) config_ = FcInitLoadConfigAndFonts();
+            Match found;
+            if (!config_ || !match_font(config_, font, bold, found)) return nullptr;
+            matches_.store(key, found, config_);
+            known = found;
+        }
+        const Match& m = *known;
         FT_Face face = nullptr;
         if (FT_New_Face(library_, m.file.c_str(), m.index, &face)) return nullptr;
         const bool embolden = bold && m.weight < FC_WEIGHT_DEMIBOLD;
@@ -126,6 +132,7 @@ class FontLibrary {
 
     FT_Library library_ = nullptr;
     FcConfig* config_ = nullptr;
+    MatchCache matches_;
     std::map<std::tuple<std::string, int, bool, bool>, std::unique_ptr<FontFace>> faces_;
 };
 
