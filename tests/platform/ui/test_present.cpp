@@ -113,6 +113,7 @@ TEST_F(Present, TheHostShowsThePictureAfterEveryKindOfChange) {
         {"the menu closed", [&] { input().key(keys::Escape), input().key(keys::Escape); }},
         {"the other form hidden", [&] { other.hide(); }},
         {"minimised to an icon", [&] { f.set_window_state(WindowState::Minimized); }},
+        {"the icon's title changed", [&] { f.set_caption("Ein anderer Titel"); }},
         {"restored", [&] { f.set_window_state(WindowState::Normal); }},
     };
     for (const auto& s : steps) {
