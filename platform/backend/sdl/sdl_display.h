@@ -4,7 +4,7 @@
 // shown whenever the user-interface thread waits: for an event, in an explicit repaint, or in
 // a busy wait on the tick counter.
 
-#include "platform/ui/display.h"
+#include "platform/backend/display.h"
 
 #include <SDL.h>
 #include <string>
@@ -20,7 +20,6 @@ class SdlDisplay final : public ui::Display {
     SdlDisplay& operator=(const SdlDisplay&) = delete;
 
     std::optional<ui::InputEvent> next_event(bool wait) override;
-    bool input_exhausted(const ui::Form*) override { return false; }
     void present(const gfx::Surface& frame, const std::vector<ui::Rect>& changed) override;
     // The window's framebuffer itself, where it holds the screen pixel for pixel in the
     // screen's pixel format.
