@@ -66,24 +66,26 @@ BENCHMARK(BM_PegMove)->Arg(4)->Arg(12);
 
 // As a pointer move does it: the peg drawn, then what changed handed to the display.
 void BM_PegMoveShown(benchmark::State& state) {
-    Spielfenster f(10, 4, 4);
+    Brettfenster f(10, 4, 4);
     platform::ui::Window& brett = f.window().Brett;
+    Stift& stift = f.window().Partie.Zeigerstift;
     platform::ui::Screen& screen = platform::ui::screen();
-    StiftAufnehmen(brett, 10, 10, 3);
+    stift.StiftAufnehmen(brett, 10, 10, 3);
     screen.present(true);
     int i = 0;
     for (auto _ : state) {
         const auto d = static_cast<std::int16_t>((i++ & 1) ? 3 : 0);
-        StiftBewegen(brett, static_cast<std::int16_t>(20 + d), static_cast<std::int16_t>(20 + d));
+        stift.StiftBewegen(brett, static_cast<std::int16_t>(20 + d),
+                           static_cast<std::int16_t>(20 + d));
         screen.present(true);
     }
-    StiftAblegen();
+    stift.StiftAblegen();
 }
 BENCHMARK(BM_PegMoveShown);
 
 // The main window's sizing outline following the pointer, presented after each move.
 void BM_OutlineMove(benchmark::State& state) {
-    Spielfenster f(10, 4, 4);
+    Brettfenster f(10, 4, 4);
     platform::ui::Screen& screen = platform::ui::screen();
     const platform::ui::Rect b = f.window().bounds();
     const platform::ui::Point corner{b.right - 2, b.bottom - 2};
