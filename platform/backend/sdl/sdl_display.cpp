@@ -167,7 +167,9 @@ std::optional<InputEvent> SdlDisplay::translate(const SDL_Event& e) {
         }
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
             e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            // The host lost what it showed: everything again.
+            // The host lost what it showed, and a new framebuffer holds nothing: the whole
+            // picture again.
+            ui::screen().touch();
             const gfx::Surface& frame = ui::screen().frame();
             present(frame, {frame.bounds()});
         }
