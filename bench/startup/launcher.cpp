@@ -10,7 +10,6 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
-
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -50,9 +49,9 @@ class Reader {
         const int screen = DefaultScreen(d);
         image_ = XShmCreateImage(d, DefaultVisual(d, screen), DefaultDepth(d, screen), ZPixmap,
                                  nullptr, &info_, width, height);
-        info_.shmid = shmget(IPC_PRIVATE, static_cast<std::size_t>(image_->bytes_per_line) *
-                                              image_->height,
-                             IPC_CREAT | 0600);
+        info_.shmid =
+            shmget(IPC_PRIVATE, static_cast<std::size_t>(image_->bytes_per_line) * image_->height,
+                   IPC_CREAT | 0600);
         info_.shmaddr = image_->data = static_cast<char*>(shmat(info_.shmid, nullptr, 0));
         info_.readOnly = False;
         XShmAttach(d, &info_);
@@ -78,8 +77,8 @@ class Reader {
         if (!XShmGetImage(d_, w, image_, 0, 0, AllPlanes)) return 0;
         std::uint64_t h = 0xcbf29ce484222325ull;
         for (int y = 0; y < height; ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(image_->data +
-                                                                     y * image_->bytes_per_line);
+            const auto* row =
+                reinterpret_cast<const std::uint32_t*>(image_->data + y * image_->bytes_per_line);
             for (int x = 0; x < width; ++x) h = (h ^ (row[x] & 0xFFFFFF)) * 0x100000001b3ull;
         }
         return h;

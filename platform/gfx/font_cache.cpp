@@ -1,6 +1,7 @@
 // Matching fonts through fontconfig and keeping the faces loaded.
 
 #include "platform/gfx/font_cache.h"
+
 #include "platform/gfx/font_match_cache.h"
 
 #include <fontconfig/fontconfig.h>

@@ -53,7 +53,7 @@ std::string MatchCache::default_path() {
 }
 
 long long MatchCache::mtime_of(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return -1;
     return static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
 }

@@ -5,7 +5,6 @@
 // modification time of each and is thrown away when any differs.
 
 #include <fontconfig/fontconfig.h>
-
 #include <map>
 #include <optional>
 #include <string>

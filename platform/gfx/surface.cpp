@@ -19,8 +19,8 @@ Surface Surface::view(Pixel* pixels, int width, int height, int stride) {
 }
 
 Surface::Surface(const Surface& other)
-    : width_(other.width_), height_(other.height_), stride_(other.width_),
-      pixels_(other.pixels()), data_(pixels_.data()) {}
+    : width_(other.width_), height_(other.height_), stride_(other.width_), pixels_(other.pixels()),
+      data_(pixels_.data()) {}
 
 Surface& Surface::operator=(const Surface& other) {
     if (this != &other) *this = Surface(other);

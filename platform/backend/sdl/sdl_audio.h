@@ -1,9 +1,9 @@
 #pragma once
 // The SDL audio output: the default device, opened at the first sound, or ahead of it on a
 // thread of its own (finding a device can take a tenth of a second). Each image is converted
-// to the device's format and queued; a new sound clears the queue first, stopping clears it. A sound started while the
-// device is still being opened is played once it is open. Without a usable device every sound
-// is silent, for the rest of the run.
+// to the device's format and queued; a new sound clears the queue first, stopping clears it.
+// A sound started while the device is still being opened is played once it is open. Without a
+// usable device every sound is silent, for the rest of the run.
 
 #include "platform/backend/audio_output.h"
 

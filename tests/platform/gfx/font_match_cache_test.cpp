@@ -61,8 +61,8 @@ TEST_F(FontMatches, AnAnswerIsKeptBetweenRunsUntilWhatItDependsOnChanges) {
 TEST_F(FontMatches, ADamagedOrMissingCacheAnswersNothing) {
     EXPECT_FALSE(MatchCache(cache()).find("helvetica/13"));
     MatchCache(cache()).store("helvetica/13", match, config);
-    for (const char* text : {"", "font-matches 1\n", "font-matches 1\nenv\t\t\t\t\nmatch\tx\n",
-                             "something else\n"}) {
+    for (const char* text :
+         {"", "font-matches 1\n", "font-matches 1\nenv\t\t\t\t\nmatch\tx\n", "something else\n"}) {
         std::ofstream(cache(), std::ios::trunc) << text;
         EXPECT_FALSE(MatchCache(cache()).find("helvetica/13")) << text;
     }

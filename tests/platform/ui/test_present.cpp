@@ -1,9 +1,8 @@
 // What the host window is given: after any sequence of drawing and window actions the presented
 // pixels are those of the picture composed afresh, and a small change shows only its own place.
 
-#include "ui_fixture.h"
-
 #include "platform/ui/menu_tracker.h"
+#include "ui_fixture.h"
 
 #include <functional>
 
