@@ -176,9 +176,9 @@ void FrameTracker::finish(bool apply) {
     }
 }
 
-// The outline's four edges, each as thick as the form's frame.
 namespace {
 
+// The outline's four edges, `t` pixels thick, none overlapping another.
 std::array<Rect, 4> outline_edges(const Rect& o, int t) {
     const Rect top{o.left, o.top, o.right, std::min(o.bottom, o.top + t)};
     const Rect bottom{o.left, std::max(top.bottom, o.bottom - t), o.right, o.bottom};
