@@ -71,8 +71,12 @@ bool Canvas::visible(int sx, int sy) const {
 
 void Canvas::touched(const Rect& surface_rect) const {
     if (!listener_) return;
-    const Rect r = surface_rect.intersect(clip_);
-    if (!r.empty()) listener_->damaged(r);
+    // Only the clip's pieces can have been drawn on: a window's frame, say, and not its client
+    // area inside.
+    for (const Rect& p : pieces_) {
+        const Rect r = surface_rect.intersect(p);
+        if (!r.empty()) listener_->damaged(r);
+    }
 }
 
 Rect Canvas::draw_clip() const {

@@ -46,8 +46,8 @@ inline constexpr unsigned SingleLine = 0x0020;
 inline constexpr unsigned NoPrefix = 0x0800; // "&" is shown as is, not as an underline
 } // namespace text
 
-// Told which part of its surface a canvas drew on: a rectangle in surface coordinates, within
-// the canvas's clip, that holds every pixel the drawing operation may have changed.
+// Told which parts of its surface a canvas drew on: rectangles in surface coordinates, within
+// the pieces of the canvas's clip, that hold every pixel a drawing operation may have changed.
 class DamageListener {
   public:
     virtual void damaged(const Rect& surface_rect) = 0;
