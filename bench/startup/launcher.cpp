@@ -1,7 +1,9 @@
-// Starts a program a number of times on the X display and measures, for the whole process and
-// from outside: the time from the start until its window is mapped, the time until the window
-// first shows its complete picture (the picture it then keeps), and its resident memory shortly
-// after. Prints the medians: "<map ms> <paint ms> <kilobytes>".
+// Starts programs a number of times on the X display, in turn, and measures for each, for the
+// whole process and from outside: the time from the start until its window is mapped, the time
+// until the window first shows its complete picture (the picture it then keeps), and its
+// resident memory shortly after. Prints the medians, a line per program:
+// "<map ms> <paint ms> <kilobytes>". Taking the programs in turn keeps a drift of the machine's
+// speed out of their ratios.
 //
 // The window's pixels are read back through shared memory every millisecond or so from the map
 // on, until they have not changed for a while; the complete picture is the last one, and its
@@ -167,7 +169,7 @@ double median(std::vector<double> v) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s <runs> <program> [arguments...]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <runs> <program>...\n", argv[0]);
         return 2;
     }
     Display* d = XOpenDisplay(nullptr);
@@ -177,18 +179,22 @@ int main(int argc, char** argv) {
     }
     XSetErrorHandler(ignore_errors);
     const int runs = std::max(1, std::atoi(argv[1]));
-    std::vector<double> maps, paints, mems;
-    for (int i = 0; i < runs; ++i) {
-        Run r;
-        if (!measure(d, argv + 2, r)) {
-            std::fprintf(stderr, "%s: no window was shown\n", argv[2]);
-            return 1;
+    const int programs = argc - 2;
+    std::vector<std::vector<double>> maps(programs), paints(programs), mems(programs);
+    for (int i = 0; i < runs; ++i)
+        for (int p = 0; p < programs; ++p) {
+            char* program[] = {argv[2 + p], nullptr};
+            Run r;
+            if (!measure(d, program, r)) {
+                std::fprintf(stderr, "%s: no window was shown\n", program[0]);
+                return 1;
+            }
+            maps[p].push_back(r.map_ms);
+            paints[p].push_back(r.paint_ms);
+            mems[p].push_back(static_cast<double>(r.kb));
         }
-        maps.push_back(r.map_ms);
-        paints.push_back(r.paint_ms);
-        mems.push_back(static_cast<double>(r.kb));
-    }
-    std::printf("%.1f %.1f %.0f\n", median(maps), median(paints), median(mems));
+    for (int p = 0; p < programs; ++p)
+        std::printf("%.1f %.1f %.0f\n", median(maps[p]), median(paints[p]), median(mems[p]));
     XCloseDisplay(d);
     return 0;
 }

@@ -4,7 +4,8 @@
 # an X server that does not reset between runs, beside a bare SDL2 program that opens a window
 # and presents one frame in software.
 #
-# usage: startup.sh <launcher> <bare program> <program>... (each measured RUNS times, default 10)
+# usage: startup.sh <launcher> <bare program> <program>... (each measured RUNS times, default 10,
+# the programs taken in turn)
 set -eu
 
 here=$(dirname "$0")
@@ -16,9 +17,6 @@ runs=${RUNS:-10}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"; xserver_stop' EXIT INT TERM
 xserver_start
-# A warm-up run, so the first measured program does not pay for the cold file cache alone.
-"$launcher" 1 "$1" >/dev/null
-
 # The game also with its sound off: a copy of its directory whose DENKOMAX.CFG holds the
 # defaults saved on this 1024 x 768 screen with the sound off.
 programs=
@@ -33,21 +31,23 @@ for program in "$@"; do
     fi
 done
 set -- $programs
+# A warm-up run, so that no measured run pays for a cold file cache.
+"$launcher" 1 "$@" >/dev/null
 
 ratio() { awk "BEGIN{printf \"%.2f\", $1/$2}"; }
 mb() { awk "BEGIN{printf \"%.1f\", $1/1024}"; }
 printf '%-20s %14s %14s %12s\n' "program" "mapped" "complete" "resident"
+"$launcher" "$runs" "$@" >"$tmp/figures"
 base=
 for program in "$@"; do
-    set -- $("$launcher" "$runs" "$program")
+    read -r map paint kb
     name=$(basename "$program")
     case $program in *-sound-off/dnk.exe) name="$name, sound off" ;; esac
+    printf '%-20s %11s ms %11s ms %9s MB\n' "$name" "$map" "$paint" "$(mb "$kb")"
     if [ -z "$base" ]; then
-        base_map=$1 base_paint=$2 base_kb=$3 base=1
-        printf '%-20s %11s ms %11s ms %9s MB\n' "$name" "$1" "$2" "$(mb "$3")"
+        base_map=$map base_paint=$paint base_kb=$kb base=1
     else
-        printf '%-20s %11s ms %11s ms %9s MB\n' "$name" "$1" "$2" "$(mb "$3")"
-        printf '%-20s %13sx %13sx %+9.1f MB\n' "  beside the floor" "$(ratio "$1" "$base_map")" \
-            "$(ratio "$2" "$base_paint")" "$(awk "BEGIN{print ($3-$base_kb)/1024}")"
+        printf '%-20s %13sx %13sx %+9.1f MB\n' "  beside the floor" "$(ratio "$map" "$base_map")" \
+            "$(ratio "$paint" "$base_paint")" "$(awk "BEGIN{print ($kb-$base_kb)/1024}")"
     fi
-done
+done <"$tmp/figures"
