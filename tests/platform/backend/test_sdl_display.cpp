@@ -23,21 +23,20 @@ class SdlDummyDisplay : public ::testing::Test {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         ::unsetenv("SDL_VIDEODRIVER");
     }
-    static void motion(int x, int y, Uint32 buttons) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.x = x;
-        e.motion.y = y;
-        e.motion.state = buttons;
-        SDL_PushEvent(&e);
-    }
-    static void button(Uint32 type, int x, int y) {
+    // A pointer move with `buttons` held, or a press or release of the left button.
+    static void mouse(Uint32 type, int x, int y, Uint32 buttons = 0) {
         SDL_Event e{};
         e.type = type;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = x;
-        e.button.y = y;
-        e.button.clicks = 1;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+            e.motion.state = buttons;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+            e.button.clicks = 1;
+        }
         SDL_PushEvent(&e);
     }
     // Every event the display hands out now, as "type x,y".
@@ -57,16 +56,16 @@ class SdlDummyDisplay : public ::testing::Test {
 };
 
 TEST_F(SdlDummyDisplay, QueuedPointerMovesBecomeTheLastOneWithTheSameButtonsHeld) {
-    motion(10, 10, 0);
-    motion(20, 21, 0);
-    motion(30, 31, 0);
-    button(SDL_MOUSEBUTTONDOWN, 30, 31);
-    motion(40, 41, SDL_BUTTON_LMASK);
-    motion(50, 51, SDL_BUTTON_LMASK);
-    button(SDL_MOUSEBUTTONUP, 50, 51);
-    motion(60, 61, 0);
-    motion(70, 71, SDL_BUTTON_RMASK); // a press the queue has not seen yet
-    motion(80, 81, SDL_BUTTON_RMASK);
+    mouse(SDL_MOUSEMOTION, 10, 10, 0);
+    mouse(SDL_MOUSEMOTION, 20, 21, 0);
+    mouse(SDL_MOUSEMOTION, 30, 31, 0);
+    mouse(SDL_MOUSEBUTTONDOWN, 30, 31);
+    mouse(SDL_MOUSEMOTION, 40, 41, SDL_BUTTON_LMASK);
+    mouse(SDL_MOUSEMOTION, 50, 51, SDL_BUTTON_LMASK);
+    mouse(SDL_MOUSEBUTTONUP, 50, 51);
+    mouse(SDL_MOUSEMOTION, 60, 61, 0);
+    mouse(SDL_MOUSEMOTION, 70, 71, SDL_BUTTON_RMASK); // a press the queue has not seen yet
+    mouse(SDL_MOUSEMOTION, 80, 81, SDL_BUTTON_RMASK);
     EXPECT_EQ(drain(), (std::vector<std::string>{"move 30,31", "down 30,31", "move 50,51",
                                                  "up 50,51", "move 60,61", "move 80,81"}));
 }
