@@ -8,11 +8,7 @@
 
 namespace platform::backend {
 
-// Whether the program plays sound: only a program that does opens the audio device.
-enum class Sound { Played, None };
-
 // Returns the program's exit code.
-int run_program(const std::function<void()>& body, std::string_view name = "Denko Maxidrall",
-                Sound sound = Sound::Played);
+int run_program(const std::function<void()>& body, std::string_view name = "Denko Maxidrall");
 
 } // namespace platform::backend

@@ -38,7 +38,7 @@ void present_while_busy() {
 
 } // namespace
 
-int run_program(const std::function<void()>& body, std::string_view name, Sound sound) {
+int run_program(const std::function<void()>& body, std::string_view name) {
     // The window framebuffer is drawn in software: no OpenGL context at start.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -71,7 +71,9 @@ int run_program(const std::function<void()>& body, std::string_view name, Sound 
     int code = 0;
     {
         ui::Session session(std::move(display), size);
-        if (sound == Sound::Played) install_sdl_audio().open_in_background();
+        // The audio device is opened by the first sound, without holding up the window: a
+        // program that plays none opens none.
+        install_sdl_audio().open_in_background_at_first_sound();
         sys::set_tick_hook(present_while_busy);
         try {
             body();
