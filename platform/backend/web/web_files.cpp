@@ -1,0 +1,54 @@
+#include "platform/backend/web/web_files.h"
+
+#include <emscripten.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
+
+namespace platform::backend {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Writes the storage through to IndexedDB; 0 on success.
+EM_ASYNC_JS(int, dnk_sync_storage, (), {
+    return await new Promise(resolve => FS.syncfs(false, err => {
+        if (err) console.error("Speichern im Browser fehlgeschlagen:", err);
+        resolve(err ? 1 : 0);
+    }));
+});
+
+} // namespace
+
+void install_program_files() {
+    std::error_code ec;
+    fs::create_directories(program_directory, ec);
+    for (const fs::directory_entry& e : fs::directory_iterator(storage_directory, ec)) {
+        if (!e.is_regular_file()) continue;
+        fs::copy_file(e.path(), fs::path(program_directory) / e.path().filename(),
+                      fs::copy_options::overwrite_existing, ec);
+        if (ec) std::fprintf(stderr, "%s: %s\n", e.path().c_str(), ec.message().c_str());
+    }
+    // The module file name is read from here, as on Linux.
+    const fs::path program = fs::path(program_directory) / "dnk.exe";
+    ::unlink("/proc/self/exe");
+    if (::symlink(program.c_str(), "/proc/self/exe") != 0) std::perror("/proc/self/exe");
+}
+
+bool keep_in_storage(const std::string& host_path) {
+    const fs::path path(host_path);
+    if (path.parent_path() != fs::path(program_directory)) return true;
+    const fs::path stored = fs::path(storage_directory) / path.filename();
+    std::error_code ec;
+    if (fs::exists(path, ec))
+        fs::copy_file(path, stored, fs::copy_options::overwrite_existing, ec);
+    else
+        fs::remove(stored, ec);
+    if (ec) return false;
+    return dnk_sync_storage() == 0;
+}
+
+} // namespace platform::backend
