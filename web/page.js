@@ -130,6 +130,11 @@ Module.dnk = (() => {
 
   return {
     queue,
+    // Whether the program waits for input with none left to handle (the tests' sign that a
+    // click has had its effect).
+    idle() {
+      return waiting !== null && queue.length === 0;
+    },
     waitForEvent(resolve) {
       if (queue.length) resolve();
       else waiting = resolve;

@@ -1,0 +1,180 @@
+"""The browser page in a real headless Chromium: the first frame, a short game with one colour
+won by clicks on the canvas (the marks and the revealed code read back from the canvas), the
+high score and the settings saved, and both found again after a reload.
+
+Usage: test_page.py <page directory>. Exit code 77 (skipped) without Chromium or emscripten."""
+
+import base64
+import functools
+import http.server
+import os
+import shutil
+import sys
+import threading
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from cdp import Browser, find_chromium  # noqa: E402
+
+RED, BLACK, GREY, BLUE = "ff0000", "000000", "c0c0c0", "0000ff"
+
+# The defaults on the 1024 x 768 screen: the palette's paint box at 341,496, the board's at
+# 469,248, the code's at 469,188, the marks' at 629,248 (screen coordinates).
+PALETTE_FIRST, PALETTE_SECOND = (355, 510), (379, 510)
+MENU_OPTIONEN, MENU_EINSTELLEN, MENU_SPEICHERN = (424, 161), (428, 180), (428, 206)
+FARBEN_MINUS, OPTIONS_OK = (469, 395), (333, 478)
+ICH_HABS = (392, 371)
+NAME_OK, LIST_WEITER = (511, 466), (512, 546)
+MENU_SPIEL, MENU_HISCORES = (347, 161), (360, 224)
+# The list's first line, in large yellow letters: "1." and the name from 374, the score at 656.
+FIRST_NAME, AFTER_SHORT_NAME = (374, 290, 430, 310), (440, 290, 600, 310)
+YELLOW = "ffff00"
+
+
+def cell(row, position):
+    return 469 + 32 * (position - 1) + 18, 248 + 36 * (row - 1) + 22
+
+
+def code_peg(position):
+    return 469 + 32 * (position - 1) + 18, 210
+
+
+def mark(position):
+    return 637 + 12 * (position - 1), 596
+
+
+class Failure(Exception):
+    pass
+
+
+class Page:
+    def __init__(self, browser, url):
+        self.b = browser
+        self.url = url
+
+    def load(self):
+        self.b.navigate(self.url)
+        self.b.wait_for("window.dnkFirstFrame !== undefined", 60, "the first frame")
+        self.settle()
+
+    def settle(self, timeout=30):
+        self.b.wait_for("Module.dnk.idle()", timeout, "the game to wait for input")
+
+    def click(self, at, settle=True):
+        self.b.click(*at)
+        if settle:
+            self.settle()
+
+    def type(self, text):
+        for ch in text:
+            self.b.key(ch, "Key" + ch.upper(), ord(ch.upper()), text=ch)
+        self.settle()
+
+    def pixel(self, at):
+        rgba = self.b.evaluate(
+            f"Array.from(document.getElementById('screen').getContext('2d')"
+            f".getImageData({at[0]}, {at[1]}, 1, 1).data)")
+        return "".join(f"{v:02x}" for v in rgba[:3])
+
+    def count(self, area, colour):
+        """Pixels of the colour in the area (left, top, right, bottom)."""
+        l, t, r, b = area
+        rgb = [int(colour[i:i + 2], 16) for i in (0, 2, 4)]
+        return self.b.evaluate(
+            f"(() => {{ const d = document.getElementById('screen').getContext('2d')"
+            f".getImageData({l}, {t}, {r - l}, {b - t}).data; let n = 0;"
+            f" for (let i = 0; i < d.length; i += 4)"
+            f" if (d[i] === {rgb[0]} && d[i + 1] === {rgb[1]} && d[i + 2] === {rgb[2]}) ++n;"
+            f" return n; }})()")
+
+    def expect(self, at, colour, what):
+        got = self.pixel(at)
+        if got != colour:
+            keep = os.environ.get("E2E_KEEP")
+            if keep:
+                shot = self.b.call("Page.captureScreenshot", session=True, format="png")
+                with open(keep, "wb") as f:
+                    f.write(base64.b64decode(shot["data"]))
+            raise Failure(f"{what}: {got} at {at}, expected {colour}; console: {self.b.console}")
+
+
+def play(page):
+    page.load()
+    page.expect(PALETTE_SECOND, BLUE, "six colours at the start")
+    page.expect(code_peg(1), GREY, "the code is covered")
+
+    # Options: one colour only.
+    page.click(MENU_OPTIONEN)
+    page.click(MENU_EINSTELLEN)
+    for _ in range(5):
+        page.click(FARBEN_MINUS)
+        time.sleep(0.6)  # presses apart, not a double click
+    page.click(OPTIONS_OK)
+    page.expect(PALETTE_SECOND, GREY, "one colour after the options")
+
+    # The one colour in every position of the first row, carried from the palette.
+    for p in range(1, 5):
+        page.click(PALETTE_FIRST)
+        page.click(cell(10, p))
+        page.expect(cell(10, p), RED, f"the peg placed at position {p}")
+    page.click(ICH_HABS, settle=False)
+    # The fanfare plays while the revealed code shows; then the name is asked for.
+    page.settle(60)
+    for p in range(1, 5):
+        page.expect(code_peg(p), RED, f"revealed code, position {p}")
+        page.expect(mark(p), BLACK, f"mark {p} of the winning row")
+    page.type("Web")
+    page.click(NAME_OK)
+    page.click(LIST_WEITER)
+    page.click(MENU_OPTIONEN)
+    page.click(MENU_SPEICHERN)
+
+    # A reload starts the game again from the browser's storage.
+    page.load()
+    page.expect(PALETTE_FIRST, RED, "the one colour after the reload")
+    page.expect(PALETTE_SECOND, GREY, "the saved settings after the reload")
+    page.click(MENU_SPIEL)
+    page.click(MENU_HISCORES)
+    if not page.count(FIRST_NAME, YELLOW) or page.count(AFTER_SHORT_NAME, YELLOW):
+        raise Failure("the high score list after the reload does not begin with the short name")
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__)
+        return 2
+    if not find_chromium():
+        print("chromium missing, skipped")
+        return 77
+    directory = sys.argv[1]
+    if not os.path.exists(os.path.join(directory, "index.html")) and not shutil.which("emcc"):
+        print("emscripten missing, the page is not built, skipped")
+        return 77
+    if not os.path.exists(os.path.join(directory, "index.html")):
+        print(f"{directory}/index.html missing: build the page first (make web)")
+        return 1
+    handler = functools.partial(Quiet, directory=directory)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    browser = Browser()
+    try:
+        browser.call("Emulation.setDeviceMetricsOverride", session=True, width=1024, height=768,
+                     deviceScaleFactor=1, mobile=False)
+        play(Page(browser, f"http://127.0.0.1:{server.server_address[1]}/index.html"))
+    except (Failure, TimeoutError) as e:
+        print(e)
+        return 1
+    finally:
+        browser.close()
+        server.shutdown()
+    print("played in the browser")
+    return 0
+
+
+class Quiet(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+if __name__ == "__main__":
+    sys.exit(main())
