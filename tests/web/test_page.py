@@ -1,15 +1,20 @@
-"""The browser page in a real headless Chromium: the first frame, a short game with one colour
-won by clicks on the canvas (the marks and the revealed code read back from the canvas), the
-high score and the settings saved, and both found again after a reload.
+"""The browser page in a real headless Chromium: the first frame, pixel for pixel the desktop
+build's, a short game with one colour won by clicks on the canvas (the marks and the revealed
+code read back from the canvas), the high score and the settings saved, and both found again
+after a reload.
 
-Usage: test_page.py <page directory>. Exit code 77 (skipped) without Chromium or emscripten."""
+Usage: test_page.py <page directory> --desktop-frame <program> --shipped <files...>
+Exit code 77 (skipped) without Chromium or emscripten."""
 
+import argparse
 import base64
 import functools
 import http.server
 import os
 import shutil
 import sys
+import subprocess
+import tempfile
 import threading
 import time
 
@@ -87,6 +92,15 @@ class Page:
             f" if (d[i] === {rgb[0]} && d[i + 1] === {rgb[1]} && d[i + 2] === {rgb[2]}) ++n;"
             f" return n; }})()")
 
+    def canvas_rgb(self):
+        rgba = base64.b64decode(self.b.evaluate(
+            "(() => { const c = document.getElementById('screen');"
+            " const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;"
+            " let s = ''; for (let i = 0; i < d.length; i += 0x8000)"
+            " s += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));"
+            " return btoa(s); })()"))
+        return bytes(b for i, b in enumerate(rgba) if i % 4 != 3)
+
     def expect(self, at, colour, what):
         got = self.pixel(at)
         if got != colour:
@@ -98,8 +112,31 @@ class Page:
             raise Failure(f"{what}: {got} at {at}, expected {colour}; console: {self.b.console}")
 
 
-def play(page):
+def desktop_frame(program, shipped):
+    """The desktop build's first frame, from the same shipped files, as raw RGB."""
+    with tempfile.TemporaryDirectory() as game:
+        for f in shipped:
+            shutil.copy(f, game)
+        out = os.path.join(game, "frame.rgb")
+        subprocess.run([program, game, out], check=True, timeout=60)
+        with open(out, "rb") as f:
+            return f.read()
+
+
+def compare_frames(page_rgb, desktop_rgb, width=1024):
+    if len(page_rgb) != len(desktop_rgb):
+        raise Failure(f"the canvas holds {len(page_rgb)} bytes, the desktop {len(desktop_rgb)}")
+    wrong = [i // 3 for i in range(0, len(page_rgb), 3) if page_rgb[i:i + 3] != desktop_rgb[i:i + 3]]
+    if wrong:
+        xs = [i % width for i in wrong]
+        ys = [i // width for i in wrong]
+        raise Failure(f"{len(wrong)} pixels of the first frame differ from the desktop's, "
+                      f"within {min(xs)},{min(ys)} to {max(xs)},{max(ys)}")
+
+
+def play(page, desktop_rgb):
     page.load()
+    compare_frames(page.canvas_rgb(), desktop_rgb)
     page.expect(PALETTE_SECOND, BLUE, "six colours at the start")
     page.expect(code_peg(1), GREY, "the code is covered")
 
@@ -140,13 +177,15 @@ def play(page):
 
 
 def main():
-    if len(sys.argv) != 2:
-        print(__doc__)
-        return 2
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("page")
+    parser.add_argument("--desktop-frame", required=True)
+    parser.add_argument("--shipped", nargs="+", required=True)
+    args = parser.parse_args()
     if not find_chromium():
         print("chromium missing, skipped")
         return 77
-    directory = sys.argv[1]
+    directory = args.page
     if not os.path.exists(os.path.join(directory, "index.html")) and not shutil.which("emcc"):
         print("emscripten missing, the page is not built, skipped")
         return 77
@@ -160,7 +199,8 @@ def main():
     try:
         browser.call("Emulation.setDeviceMetricsOverride", session=True, width=1024, height=768,
                      deviceScaleFactor=1, mobile=False)
-        play(Page(browser, f"http://127.0.0.1:{server.server_address[1]}/index.html"))
+        play(Page(browser, f"http://127.0.0.1:{server.server_address[1]}/index.html"),
+             desktop_frame(args.desktop_frame, args.shipped))
     except (Failure, TimeoutError) as e:
         print(e)
         return 1
