@@ -1,5 +1,6 @@
 #include "platform/gfx/png_decode.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <stdexcept>
@@ -190,7 +191,7 @@ Surface decode_png(std::span<const unsigned char> png) {
     if (png.size() < 8 || !std::equal(signature, signature + 8, png.begin())) fail("not a PNG");
     std::size_t at = 8;
     std::uint32_t width = 0, height = 0;
-    int color_type = -1;
+    int color_type = -1, depth = 8;
     std::vector<unsigned char> idat;
     std::vector<std::uint32_t> palette;
     bool ended = false;
@@ -204,9 +205,12 @@ Surface decode_png(std::span<const unsigned char> png) {
             if (len != 13) fail("bad header");
             width = be32(body);
             height = be32(body + 4);
+            depth = body[8];
             color_type = body[9];
-            if (body[8] != 8 || body[10] != 0 || body[11] != 0 || body[12] != 0)
-                fail("only 8-bit pictures without interlacing");
+            const bool small = (color_type == 0 || color_type == 3) &&
+                               (depth == 1 || depth == 2 || depth == 4);
+            if ((depth != 8 && !small) || body[10] != 0 || body[11] != 0 || body[12] != 0)
+                fail("only 8-bit pictures (fewer bits for grey and palette), not interlaced");
             if (width == 0 || height == 0 || static_cast<std::uint64_t>(width) * height > (1u << 26))
                 fail("picture size out of range");
         } else if (type == "PLTE") {
@@ -229,18 +233,21 @@ Surface decode_png(std::span<const unsigned char> png) {
     case 6: channels = 4; break;
     default: fail("unknown colour type");
     }
-    const std::size_t stride = static_cast<std::size_t>(width) * channels;
+    const std::size_t stride = (static_cast<std::size_t>(width) * channels * depth + 7) / 8;
+    // Filters look back a whole pixel, or a byte where pixels are smaller.
+    const std::size_t bpp = std::max<std::size_t>(1, static_cast<std::size_t>(channels) * depth / 8);
     std::vector<std::uint8_t> raw = inflate_zlib(idat, (stride + 1) * height);
     if (raw.size() != (stride + 1) * height) fail("picture data too short");
     Surface surface(static_cast<int>(width), static_cast<int>(height));
     std::vector<std::uint8_t> prev(stride, 0), cur(stride);
+    const unsigned top = (1u << depth) - 1;
     for (std::uint32_t y = 0; y < height; ++y) {
         const std::uint8_t* line = &raw[y * (stride + 1)];
         const unsigned filter = line[0];
         for (std::size_t i = 0; i < stride; ++i) {
-            const int a = i >= static_cast<std::size_t>(channels) ? cur[i - channels] : 0;
+            const int a = i >= bpp ? cur[i - bpp] : 0;
             const int b = prev[i];
-            const int c = i >= static_cast<std::size_t>(channels) ? prev[i - channels] : 0;
+            const int c = i >= bpp ? prev[i - bpp] : 0;
             int p = 0;
             switch (filter) {
             case 0: p = 0; break;
@@ -254,6 +261,18 @@ Surface decode_png(std::span<const unsigned char> png) {
         }
         Pixel* out = surface.row(static_cast<int>(y));
         for (std::uint32_t x = 0; x < width; ++x) {
+            if (depth < 8) {
+                const std::size_t bit = static_cast<std::size_t>(x) * depth;
+                const unsigned v = (cur[bit / 8] >> (8 - depth - bit % 8)) & top;
+                if (color_type == 3) {
+                    if (v >= palette.size()) fail("colour outside the palette");
+                    out[x] = palette[v];
+                } else {
+                    const Pixel g = v * 255 / top;
+                    out[x] = g << 16 | g << 8 | g;
+                }
+                continue;
+            }
             const std::uint8_t* px = &cur[x * static_cast<std::uint32_t>(channels)];
             if (color_type == 3) {
                 if (px[0] >= palette.size()) fail("colour outside the palette");
