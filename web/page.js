@@ -130,6 +130,7 @@ Module.dnk = (() => {
 
   return {
     queue,
+    soundsPlayed: 0,
     // Whether the program waits for input with none left to handle (the tests' sign that a
     // click has had its effect).
     idle() {
@@ -175,6 +176,7 @@ Module.dnk = (() => {
       };
       source = s;
       s.start();
+      ++this.soundsPlayed;
       return true;
     },
     stopSamples() {

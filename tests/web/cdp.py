@@ -87,7 +87,6 @@ class Browser:
         self.profile = tempfile.mkdtemp(prefix="dnk-chromium-")
         args = [find_chromium(), "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                "--autoplay-policy=no-user-gesture-required",
                 f"--user-data-dir={self.profile}", f"--window-size={width},{height}",
                 "--remote-debugging-port=0", "about:blank"]
         if os.getuid() == 0:

@@ -31,6 +31,8 @@ FARBEN_MINUS, OPTIONS_OK = (469, 395), (333, 478)
 ICH_HABS = (392, 371)
 NAME_OK, LIST_WEITER = (511, 466), (512, 546)
 MENU_SPIEL, MENU_HISCORES = (347, 161), (360, 224)
+NOTICE_CAPTION, NOTICE_OK = (400, 296), (490, 459)
+NAVY = "000080"
 # The list's first line, in large yellow letters: "1." and the name from 374, the score at 656.
 FIRST_NAME, AFTER_SHORT_NAME = (374, 290, 430, 310), (440, 290, 600, 310)
 YELLOW = "ffff00"
@@ -137,6 +139,16 @@ def compare_frames(page_rgb, desktop_rgb, width=1024):
 def play(page, desktop_rgb):
     page.load()
     compare_frames(page.canvas_rgb(), desktop_rgb)
+
+    # The browser's storage refuses: the game's notice of a failed save.
+    page.b.evaluate("window.workingSyncfs = FS.syncfs;"
+                    " FS.syncfs = (populate, done) => done(new Error('quota'))")
+    page.click(MENU_OPTIONEN)
+    page.click(MENU_SPEICHERN)
+    page.expect(NOTICE_CAPTION, NAVY, "the notice of the failed save")
+    page.click(NOTICE_OK)
+    page.b.evaluate("FS.syncfs = window.workingSyncfs")
+    page.expect(NOTICE_CAPTION, GREY, "the notice closed")
     page.expect(PALETTE_SECOND, BLUE, "six colours at the start")
     page.expect(code_peg(1), GREY, "the code is covered")
 
@@ -160,6 +172,8 @@ def play(page, desktop_rgb):
     for p in range(1, 5):
         page.expect(code_peg(p), RED, f"revealed code, position {p}")
         page.expect(mark(p), BLACK, f"mark {p} of the winning row")
+    if not page.b.evaluate("Module.dnk.soundsPlayed"):
+        raise Failure("no sound heard: the first click did not unlock the page's audio")
     page.type("Web")
     page.click(NAME_OK)
     page.click(LIST_WEITER)
