@@ -19,7 +19,7 @@ web: build
 	cmake --preset web -B $(BUILD_DIR)-web -DDNK_NATIVE_BUILD_DIR=$(abspath $(BUILD_DIR)) -DDNK_WEB_DIR=$(abspath $(BUILD_DIR))/web
 	NODE_PATH=/usr/share/nodejs$${NODE_PATH:+:$$NODE_PATH} cmake --build $(BUILD_DIR)-web -j $(JOBS)
 
-bench: deps
+bench: web
 	cmake --preset bench
 	cmake --build $(BUILD_DIR)-bench -j $(JOBS)
 	cmake --build $(BUILD_DIR)-bench --target run-benchmarks

@@ -130,6 +130,7 @@ Module.dnk = (() => {
 
   return {
     queue,
+    push,
     soundsPlayed: 0,
     // Whether the program waits for input with none left to handle (the tests' sign that a
     // click has had its effect).

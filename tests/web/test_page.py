@@ -67,8 +67,20 @@ class Page:
     def settle(self, timeout=30):
         self.b.wait_for("Module.dnk.idle()", timeout, "the game to wait for input")
 
+    def view(self, width, height):
+        """The browser window's inner size; the page scales the screen to it."""
+        self.b.call("Emulation.setDeviceMetricsOverride", session=True, width=width,
+                    height=height, deviceScaleFactor=1, mobile=False)
+        self.b.evaluate("new Promise(r => requestAnimationFrame(() => r()))", await_promise=True)
+
+    def scale(self):
+        return self.b.evaluate("(() => { const r = document.getElementById('screen')"
+                               ".getBoundingClientRect(); return [r.left, r.top, r.width / 1024]; })()")
+
     def click(self, at, settle=True):
-        self.b.click(*at)
+        left, top, scale = self.scale()
+        # The middle of the screen pixel, wherever the page shows it.
+        self.b.click(left + (at[0] + 0.5) * scale, top + (at[1] + 0.5) * scale)
         if settle:
             self.settle()
 
@@ -184,6 +196,10 @@ def play(page, desktop_rgb):
     page.load()
     page.expect(PALETTE_FIRST, RED, "the one colour after the reload")
     page.expect(PALETTE_SECOND, GREY, "the saved settings after the reload")
+    # A window twice the screen's size shows it twice as large, and clicks still hit.
+    page.view(2100, 1600)
+    if page.scale() != [26, 32, 2]:
+        raise Failure(f"the page shows the screen at {page.scale()} in a 2100 x 1600 window")
     page.click(MENU_SPIEL)
     page.click(MENU_HISCORES)
     if not page.count(FIRST_NAME, YELLOW) or page.count(AFTER_SHORT_NAME, YELLOW):
@@ -211,10 +227,9 @@ def main():
     threading.Thread(target=server.serve_forever, daemon=True).start()
     browser = Browser()
     try:
-        browser.call("Emulation.setDeviceMetricsOverride", session=True, width=1024, height=768,
-                     deviceScaleFactor=1, mobile=False)
-        play(Page(browser, f"http://127.0.0.1:{server.server_address[1]}/index.html"),
-             desktop_frame(args.desktop_frame, args.shipped))
+        page = Page(browser, f"http://127.0.0.1:{server.server_address[1]}/index.html")
+        page.view(1024, 768)
+        play(page, desktop_frame(args.desktop_frame, args.shipped))
     except (Failure, TimeoutError) as e:
         print(e)
         return 1
