@@ -42,6 +42,7 @@ class Spielfenster {
         MainWindow = nullptr;
     }
     TMainWindow& window() { return *window_; }
+    platform::backend::HeadlessSession& session() { return session_; }
 
   private:
     platform::backend::HeadlessSession session_;
@@ -62,6 +63,22 @@ void BM_PegMove(benchmark::State& state) {
     StiftAblegen();
 }
 BENCHMARK(BM_PegMove)->Arg(4)->Arg(12);
+
+// The same move as the pointer's event: dispatched by the screen, the peg drawn, the changed
+// pixels presented as the loop does (the browser page's figure counts the same path).
+void BM_PegMoveEvent(benchmark::State& state) {
+    Spielfenster f(10, 4, 4);
+    StiftAufnehmen(f.window().Brett, 10, 10, 3);
+    constexpr int moves = 100;
+    for (auto _ : state) {
+        for (int i = 0; i < moves; ++i)
+            f.session().display().move({520 + (i & 1) * 3, 420 + (i & 1) * 3});
+        f.session().run_until_idle();
+    }
+    state.SetItemsProcessed(state.iterations() * moves);
+    StiftAblegen();
+}
+BENCHMARK(BM_PegMoveEvent)->Unit(benchmark::kMicrosecond);
 
 void BM_Auffrischen(benchmark::State& state) {
     const int R = static_cast<int>(state.range(0)), S = static_cast<int>(state.range(1));

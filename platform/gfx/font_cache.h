@@ -25,8 +25,8 @@ class FontFace {
     // Takes over the FreeType face.
     FontFace(FT_FaceRec_* face, std::string family, int height, bool embolden, bool slant);
     // A face rendered beforehand (a glyph atlas); a character it lacks draws as `missing`.
-    FontFace(std::string family, FontMetrics metrics, int underline_offset,
-             int underline_thickness, std::unordered_map<char32_t, Glyph> glyphs, Glyph missing);
+    FontFace(std::string family, FontMetrics metrics, int underline_offset, int underline_thickness,
+             std::unordered_map<char32_t, Glyph> glyphs, Glyph missing);
     ~FontFace();
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;

@@ -195,7 +195,8 @@ int find_face(const Atlas& atlas, const FaceKey& key) {
     for (const auto& [k, face] : atlas.keys) {
         const bool same_style = k.bold == key.bold && k.italic == key.italic;
         // Another family weighs more than any difference of height, another style more still.
-        const long score = (same_style ? 0 : 2'000'000L) + (k.family == key.family ? 0 : 1'000'000L) +
+        const long score = (same_style ? 0 : 2'000'000L) +
+                           (k.family == key.family ? 0 : 1'000'000L) +
                            std::abs(k.height - key.height);
         if (score < best_score) {
             best_score = score;

@@ -50,7 +50,8 @@ struct Huffman {
         for (int l = 1; l < 16; ++l) offset[l] = offset[l - 1] + count[l - 1];
         symbol.resize(lengths.size());
         for (std::size_t s = 0; s < lengths.size(); ++s)
-            if (lengths[s]) symbol[static_cast<std::size_t>(offset[lengths[s]]++)] = static_cast<int>(s);
+            if (lengths[s])
+                symbol[static_cast<std::size_t>(offset[lengths[s]]++)] = static_cast<int>(s);
     }
 
     int decode(Bits& in) const {
@@ -67,15 +68,14 @@ struct Huffman {
     }
 };
 
-constexpr std::array<int, 29> length_base{3,  4,  5,  6,  7,  8,  9,  10, 11,  13,
-                                          15, 17, 19, 23, 27, 31, 35, 43, 51,  59,
+constexpr std::array<int, 29> length_base{3,  4,  5,  6,   7,   8,   9,   10,  11, 13,
+                                          15, 17, 19, 23,  27,  31,  35,  43,  51, 59,
                                           67, 83, 99, 115, 131, 163, 195, 227, 258};
 constexpr std::array<int, 29> length_extra{0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
                                            2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-constexpr std::array<int, 30> distance_base{1,    2,    3,    4,    5,    7,     9,     13,
-                                            17,   25,   33,   49,   65,   97,    129,   193,
-                                            257,  385,  513,  769,  1025, 1537,  2049,  3073,
-                                            4097, 6145, 8193, 12289, 16385, 24577};
+constexpr std::array<int, 30> distance_base{
+    1,   2,   3,   4,   5,   7,    9,    13,   17,   25,   33,   49,   65,    97,    129,
+    193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
 constexpr std::array<int, 30> distance_extra{0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
                                              6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
 
@@ -107,7 +107,8 @@ void inflate_block(Bits& in, const Huffman& lit, const Huffman& dist,
 
 void dynamic_codes(Bits& in, std::vector<std::uint8_t>& lit, std::vector<std::uint8_t>& dist) {
     const unsigned hlit = in.bits(5) + 257, hdist = in.bits(5) + 1, hclen = in.bits(4) + 4;
-    constexpr std::array<int, 19> order{16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
+    constexpr std::array<int, 19> order{16, 17, 18, 0, 8,  7, 9,  6, 10, 5,
+                                        11, 4,  12, 3, 13, 2, 14, 1, 15};
     std::vector<std::uint8_t> cl(19, 0);
     for (unsigned i = 0; i < hclen; ++i)
         cl[static_cast<std::size_t>(order[i])] = static_cast<std::uint8_t>(in.bits(3));
@@ -173,7 +174,8 @@ std::vector<std::uint8_t> inflate_zlib(std::span<const unsigned char> data, std:
             in.skip_bytes(4 + len);
         } else if (type == 1) {
             std::vector<std::uint8_t> lit(288), dist(30, 5);
-            for (std::size_t i = 0; i < 288; ++i) lit[i] = i < 144 ? 8 : i < 256 ? 9 : i < 280 ? 7 : 8;
+            for (std::size_t i = 0; i < 288; ++i)
+                lit[i] = i < 144 ? 8 : i < 256 ? 9 : i < 280 ? 7 : 8;
             inflate_block(in, Huffman(lit), Huffman(dist), out, limit);
         } else if (type == 2) {
             std::vector<std::uint8_t> lit, dist;
@@ -207,11 +209,12 @@ Surface decode_png(std::span<const unsigned char> png) {
             height = be32(body + 4);
             depth = body[8];
             color_type = body[9];
-            const bool small = (color_type == 0 || color_type == 3) &&
-                               (depth == 1 || depth == 2 || depth == 4);
+            const bool small =
+                (color_type == 0 || color_type == 3) && (depth == 1 || depth == 2 || depth == 4);
             if ((depth != 8 && !small) || body[10] != 0 || body[11] != 0 || body[12] != 0)
                 fail("only 8-bit pictures (fewer bits for grey and palette), not interlaced");
-            if (width == 0 || height == 0 || static_cast<std::uint64_t>(width) * height > (1u << 26))
+            if (width == 0 || height == 0 ||
+                static_cast<std::uint64_t>(width) * height > (1u << 26))
                 fail("picture size out of range");
         } else if (type == "PLTE") {
             for (std::uint32_t i = 0; i + 2 < len; i += 3)
@@ -226,16 +229,28 @@ Surface decode_png(std::span<const unsigned char> png) {
     }
     int channels = 0;
     switch (color_type) {
-    case 0: channels = 1; break;
-    case 2: channels = 3; break;
-    case 3: channels = 1; break;
-    case 4: channels = 2; break;
-    case 6: channels = 4; break;
-    default: fail("unknown colour type");
+    case 0:
+        channels = 1;
+        break;
+    case 2:
+        channels = 3;
+        break;
+    case 3:
+        channels = 1;
+        break;
+    case 4:
+        channels = 2;
+        break;
+    case 6:
+        channels = 4;
+        break;
+    default:
+        fail("unknown colour type");
     }
     const std::size_t stride = (static_cast<std::size_t>(width) * channels * depth + 7) / 8;
     // Filters look back a whole pixel, or a byte where pixels are smaller.
-    const std::size_t bpp = std::max<std::size_t>(1, static_cast<std::size_t>(channels) * depth / 8);
+    const std::size_t bpp =
+        std::max<std::size_t>(1, static_cast<std::size_t>(channels) * depth / 8);
     std::vector<std::uint8_t> raw = inflate_zlib(idat, (stride + 1) * height);
     if (raw.size() != (stride + 1) * height) fail("picture data too short");
     Surface surface(static_cast<int>(width), static_cast<int>(height));
@@ -250,12 +265,23 @@ Surface decode_png(std::span<const unsigned char> png) {
             const int c = i >= bpp ? prev[i - bpp] : 0;
             int p = 0;
             switch (filter) {
-            case 0: p = 0; break;
-            case 1: p = a; break;
-            case 2: p = b; break;
-            case 3: p = (a + b) / 2; break;
-            case 4: p = paeth(a, b, c); break;
-            default: fail("unknown filter");
+            case 0:
+                p = 0;
+                break;
+            case 1:
+                p = a;
+                break;
+            case 2:
+                p = b;
+                break;
+            case 3:
+                p = (a + b) / 2;
+                break;
+            case 4:
+                p = paeth(a, b, c);
+                break;
+            default:
+                fail("unknown filter");
             }
             cur[i] = static_cast<std::uint8_t>(line[1 + i] + p);
         }

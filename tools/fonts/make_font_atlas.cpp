@@ -45,12 +45,9 @@ struct Request {
 // main window's font grows with its size step up to 40 pixels on the page's screen. A font
 // outside these draws with the nearest one.
 constexpr Request requests[] = {
-    {"Helvetica", false, false, 1, 40},
-    {"Helvetica", true, false, 8, 24},
-    {"Helvetica", false, true, 27, 27},
-    {"MS Sans Serif", false, false, 8, 24},
-    {"MS Sans Serif", true, false, 8, 24},
-    {"System", false, false, 8, 24},
+    {"Helvetica", false, false, 1, 40},    {"Helvetica", true, false, 8, 24},
+    {"Helvetica", false, true, 27, 27},    {"MS Sans Serif", false, false, 8, 24},
+    {"MS Sans Serif", true, false, 8, 24}, {"System", false, false, 8, 24},
 };
 
 AtlasFace render(gfx::detail::FontFace& face, const std::vector<char32_t>& chars) {
@@ -98,7 +95,8 @@ int main(int argc, char** argv) {
     }
     const std::vector<std::uint8_t> bytes = gfx::atlas::encode(atlas);
     std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     out.close();
     if (!out) {
         std::fprintf(stderr, "make_font_atlas: cannot write %s\n", argv[1]);

@@ -13,9 +13,8 @@
 #include "platform/ui/application.h"
 #include "platform/ui/screen.h"
 
-#include <emscripten.h>
-
 #include <cstdio>
+#include <emscripten.h>
 #include <exception>
 #include <memory>
 

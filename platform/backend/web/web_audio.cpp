@@ -2,9 +2,8 @@
 
 #include "platform/sound/sound.h"
 
-#include <emscripten.h>
-
 #include <cstdint>
+#include <emscripten.h>
 #include <vector>
 
 namespace platform::backend {
@@ -13,15 +12,16 @@ namespace {
 
 // Starts the samples (channel after channel) and returns whether they play.
 EM_JS(int, dnk_play_samples, (const float* samples, int channels, int frames, int rate), {
-    return Module.dnk.playSamples(HEAPF32.subarray(samples >> 2, (samples >> 2) + channels * frames),
-                                  channels, frames, rate) ? 1 : 0;
+    return Module.dnk.playSamples(
+               HEAPF32.subarray(samples >> 2, (samples >> 2) + channels * frames), channels, frames,
+               rate)
+               ? 1
+               : 0;
 });
 
 EM_JS(void, dnk_stop_samples, (), { Module.dnk.stopSamples(); });
 
-EM_ASYNC_JS(void, dnk_wait_samples, (), {
-    await Module.dnk.samplesEnded();
-});
+EM_ASYNC_JS(void, dnk_wait_samples, (), { await Module.dnk.samplesEnded(); });
 
 // The samples as floats in -1..1, one channel after the other.
 std::vector<float> planar(const sound::Wave& wave) {

@@ -1,7 +1,6 @@
 #include "platform/backend/web/web_display.h"
 
 #include <emscripten.h>
-
 #include <string>
 
 namespace platform::backend {
@@ -22,15 +21,14 @@ EM_JS(void, dnk_set_title, (const char* title), { document.title = UTF8ToString(
 EM_JS(int, dnk_take_event, (int* fields, char* text, int text_size), {
     const e = Module.dnk.queue.shift();
     if (!e) return 0;
-    const values = [e.type, e.x | 0, e.y | 0, e.button | 0, e.clicks | 0, e.key | 0, e.shift | 0];
+    const values = [ e.type, e.x | 0, e.y | 0, e.button | 0, e.clicks | 0, e.key | 0, e.shift | 0 ];
     for (let i = 0; i < values.length; ++i) HEAP32[(fields >> 2) + i] = values[i];
     stringToUTF8(e.text || "", text, text_size);
     return 1;
 });
 
-EM_ASYNC_JS(void, dnk_wait_for_event, (), {
-    await new Promise(resolve => Module.dnk.waitForEvent(resolve));
-});
+EM_ASYNC_JS(void, dnk_wait_for_event, (),
+            { await new Promise(resolve = > Module.dnk.waitForEvent(resolve)); });
 
 } // namespace
 

@@ -1,8 +1,7 @@
 #include "platform/backend/web/web_files.h"
 
-#include <emscripten.h>
-
 #include <cstdio>
+#include <emscripten.h>
 #include <filesystem>
 #include <system_error>
 #include <unistd.h>
@@ -15,10 +14,12 @@ namespace {
 
 // Writes the storage through to IndexedDB; 0 on success.
 EM_ASYNC_JS(int, dnk_sync_storage, (), {
-    return await new Promise(resolve => FS.syncfs(false, err => {
-        if (err) console.error("Speichern im Browser fehlgeschlagen:", err);
-        resolve(err ? 1 : 0);
-    }));
+    return await new Promise(
+        resolve = > FS.syncfs(
+                        false, err = > {
+                            if (err) console.error("Speichern im Browser fehlgeschlagen:", err);
+                            resolve(err ? 1 : 0);
+                        }));
 });
 
 } // namespace

@@ -38,7 +38,8 @@ TEST(GfxGlyphAtlas, FacesComeBackAsTheyWereRendered) {
     atlas.faces.push_back(rendered({"Helvetica", 27, false, true}, U"Wq"));
     // Both packings: coverage with grey levels, and only full and empty pixels.
     detail::Glyph grey{3, 2, 1, 2, 4, {0, 17, 255, 128, 0, 1}};
-    detail::Glyph mono{9, 2, 0, 2, 9, {255, 0, 0, 0, 0, 0, 0, 0, 255, 0, 255, 0, 0, 0, 0, 0, 255, 0}};
+    detail::Glyph mono{9, 2, 0,
+                       2, 9, {255, 0, 0, 0, 0, 0, 0, 0, 255, 0, 255, 0, 0, 0, 0, 0, 255, 0}};
     atlas.faces[1].glyphs.emplace_back(U'x', grey);
     atlas.faces[1].glyphs.emplace_back(U'y', mono);
     atlas.keys = {{{"ms sans serif", 13, false, false}, 0}, {{"helvetica", 27, false, true}, 1}};
@@ -69,10 +70,8 @@ TEST(GfxGlyphAtlas, FontsFindTheirFaceOrTheNearest) {
     Atlas atlas;
     atlas.faces.resize(5);
     atlas.keys = {
-        {{"helvetica", 14, false, false}, 0},
-        {{"helvetica", 20, false, false}, 1},
-        {{"helvetica", 16, true, false}, 2},
-        {{"ms sans serif", 13, false, false}, 3},
+        {{"helvetica", 14, false, false}, 0}, {{"helvetica", 20, false, false}, 1},
+        {{"helvetica", 16, true, false}, 2},  {{"ms sans serif", 13, false, false}, 3},
         {{"helvetica", 27, false, true}, 4},
     };
     struct Case {
@@ -88,7 +87,8 @@ TEST(GfxGlyphAtlas, FontsFindTheirFaceOrTheNearest) {
         {{"MS Sans Serif", 13, false, true}, 4}, // the slant before the family
     };
     for (const Case& c : cases)
-        EXPECT_EQ(find_face(atlas, key_of(c.font)), c.face) << c.font.family << " " << c.font.height;
+        EXPECT_EQ(find_face(atlas, key_of(c.font)), c.face)
+            << c.font.family << " " << c.font.height;
     EXPECT_EQ(find_face(Atlas{}, key_of({"Helvetica", 14})), -1);
 }
 

@@ -44,8 +44,9 @@ std::vector<unsigned char> encode(png_uint_32 format, int width, int height) {
         image.colormap_entries = 16;
         for (png_byte& b : px) b &= 0x0F;
         for (int i = 0; i < 16; ++i)
-            colormap.insert(colormap.end(), {static_cast<png_byte>(i * 16), static_cast<png_byte>(255 - i * 9),
-                                             static_cast<png_byte>(i * i)});
+            colormap.insert(colormap.end(),
+                            {static_cast<png_byte>(i * 16), static_cast<png_byte>(255 - i * 9),
+                             static_cast<png_byte>(i * i)});
     }
     const void* map = palette ? colormap.data() : nullptr;
     png_alloc_size_t size = 0;
@@ -65,11 +66,8 @@ TEST(GfxPngDecode, ReadsWhatLibpngReadsInEveryFormat) {
         png_uint_32 format;
     };
     const Case cases[] = {
-        {"grey", PNG_FORMAT_GRAY},
-        {"grey and alpha", PNG_FORMAT_GA},
-        {"rgb", PNG_FORMAT_RGB},
-        {"rgba", PNG_FORMAT_RGBA},
-        {"palette", PNG_FORMAT_RGB_COLORMAP},
+        {"grey", PNG_FORMAT_GRAY}, {"grey and alpha", PNG_FORMAT_GA},    {"rgb", PNG_FORMAT_RGB},
+        {"rgba", PNG_FORMAT_RGBA}, {"palette", PNG_FORMAT_RGB_COLORMAP},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -98,11 +96,13 @@ TEST(GfxPngDecode, InflatesStoredFixedAndDynamicBlocks) {
         {}, {'a', 'b', 'c'}, repetitive, std::vector<std::uint8_t>(png.begin(), png.end())};
     for (int level : {0, 1, 9}) {
         for (const auto& data : inputs) {
-            SCOPED_TRACE(testing::Message() << "level " << level << ", " << data.size() << " bytes");
+            SCOPED_TRACE(testing::Message()
+                         << "level " << level << ", " << data.size() << " bytes");
             uLongf size = compressBound(static_cast<uLong>(data.size()));
             std::vector<unsigned char> z(size);
-            ASSERT_EQ(compress2(z.data(), &size, data.data(), static_cast<uLong>(data.size()), level),
-                      Z_OK);
+            ASSERT_EQ(
+                compress2(z.data(), &size, data.data(), static_cast<uLong>(data.size()), level),
+                Z_OK);
             z.resize(size);
             EXPECT_EQ(inflate_zlib(z, data.size()), data);
         }
