@@ -137,9 +137,19 @@ Module.dnk = (() => {
     idle() {
       return waiting !== null && queue.length === 0;
     },
-    waitForEvent(resolve) {
-      if (queue.length) resolve();
-      else waiting = resolve;
+    // Resolves once an event is queued.
+    nextEvent() {
+      return new Promise(resolve => {
+        if (queue.length) resolve();
+        else waiting = resolve;
+      });
+    },
+    // Writes the storage through to IndexedDB; resolves to 0, or 1 when that failed.
+    syncStorage() {
+      return new Promise(resolve => FS.syncfs(false, err => {
+        if (err) console.error("Speichern im Browser fehlgeschlagen:", err);
+        resolve(err ? 1 : 0);
+      }));
     },
     setScreenSize(w, h) {
       width = canvas.width = w;

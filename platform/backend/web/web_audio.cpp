@@ -11,17 +11,16 @@ namespace platform::backend {
 namespace {
 
 // Starts the samples (channel after channel) and returns whether they play.
+// clang-format off
 EM_JS(int, dnk_play_samples, (const float* samples, int channels, int frames, int rate), {
-    return Module.dnk.playSamples(
-               HEAPF32.subarray(samples >> 2, (samples >> 2) + channels * frames), channels, frames,
-               rate)
-               ? 1
-               : 0;
+    const data = HEAPF32.subarray(samples >> 2, (samples >> 2) + channels * frames);
+    return Module.dnk.playSamples(data, channels, frames, rate) ? 1 : 0;
 });
 
 EM_JS(void, dnk_stop_samples, (), { Module.dnk.stopSamples(); });
 
 EM_ASYNC_JS(void, dnk_wait_samples, (), { await Module.dnk.samplesEnded(); });
+// clang-format on
 
 // The samples as floats in -1..1, one channel after the other.
 std::vector<float> planar(const sound::Wave& wave) {

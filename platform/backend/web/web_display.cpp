@@ -9,7 +9,10 @@ namespace {
 
 // The page's part lives in page.js: Module.dnk holds the canvas and the queue of events.
 
-EM_JS(void, dnk_canvas_size, (int width, int height), { Module.dnk.setScreenSize(width, height); });
+// clang-format off
+EM_JS(void, dnk_canvas_size, (int width, int height), {
+    Module.dnk.setScreenSize(width, height);
+});
 
 EM_JS(void, dnk_put_pixels, (const std::uint8_t* rgba, int x, int y, int width, int height), {
     Module.dnk.putPixels(HEAPU8.subarray(rgba, rgba + width * height * 4), x, y, width, height);
@@ -21,14 +24,14 @@ EM_JS(void, dnk_set_title, (const char* title), { document.title = UTF8ToString(
 EM_JS(int, dnk_take_event, (int* fields, char* text, int text_size), {
     const e = Module.dnk.queue.shift();
     if (!e) return 0;
-    const values = [ e.type, e.x | 0, e.y | 0, e.button | 0, e.clicks | 0, e.key | 0, e.shift | 0 ];
+    const values = [e.type, e.x | 0, e.y | 0, e.button | 0, e.clicks | 0, e.key | 0, e.shift | 0];
     for (let i = 0; i < values.length; ++i) HEAP32[(fields >> 2) + i] = values[i];
     stringToUTF8(e.text || "", text, text_size);
     return 1;
 });
 
-EM_ASYNC_JS(void, dnk_wait_for_event, (),
-            { await new Promise(resolve = > Module.dnk.waitForEvent(resolve)); });
+EM_ASYNC_JS(void, dnk_wait_for_event, (), { await Module.dnk.nextEvent(); });
+// clang-format on
 
 } // namespace
 

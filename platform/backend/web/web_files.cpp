@@ -13,14 +13,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // Writes the storage through to IndexedDB; 0 on success.
-EM_ASYNC_JS(int, dnk_sync_storage, (), {
-    return await new Promise(
-        resolve = > FS.syncfs(
-                        false, err = > {
-                            if (err) console.error("Speichern im Browser fehlgeschlagen:", err);
-                            resolve(err ? 1 : 0);
-                        }));
-});
+// clang-format off
+EM_ASYNC_JS(int, dnk_sync_storage, (), { return await Module.dnk.syncStorage(); });
+// clang-format on
 
 } // namespace
 
