@@ -8,7 +8,7 @@
 #include "platform/backend/web/web_audio.h"
 #include "platform/backend/web/web_display.h"
 #include "platform/backend/web/web_files.h"
-#include "platform/sys/clock.h"
+#include "platform/backend/clock.h"
 #include "platform/sys/file.h"
 #include "platform/ui/application.h"
 #include "platform/ui/screen.h"

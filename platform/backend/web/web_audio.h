@@ -3,7 +3,7 @@
 // sound cuts off the one before, stopping ends it. Browsers let a page sound only after the
 // player's first click or key, so until then (and without Web Audio) every sound is silent.
 
-#include "platform/sound/audio_output.h"
+#include "platform/backend/audio_output.h"
 
 namespace platform::backend {
 

@@ -3,7 +3,7 @@
 // pointer and keyboard events of the page queued for the program. Waiting for an event gives
 // the browser its turn (through Asyncify) until the page queues one.
 
-#include "platform/ui/display.h"
+#include "platform/backend/display.h"
 
 #include <cstdint>
 #include <vector>
@@ -15,7 +15,6 @@ class WebDisplay final : public ui::Display {
     explicit WebDisplay(ui::Size screen_size);
 
     std::optional<ui::InputEvent> next_event(bool wait) override;
-    bool input_exhausted(const ui::Form*) override { return false; }
     void present(const gfx::Surface& frame, const std::vector<ui::Rect>& changed) override;
     void set_title(std::string_view title) override;
 
