@@ -8,7 +8,7 @@ packages=(
   libpng-dev libmspack-dev mscompress
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick sox desktop-file-utils
-  emscripten node-acorn chromium
+  emscripten node-acorn chromium firefox-esr
 )
 
 missing=()

@@ -156,8 +156,14 @@ class Browser:
     def navigate(self, url):
         self.call("Page.navigate", session=True, url=url)
 
-    def reload(self):
-        self.call("Page.reload", session=True, ignoreCache=True)
+    def view(self, width, height):
+        """The page's viewport in CSS pixels."""
+        self.call("Emulation.setDeviceMetricsOverride", session=True, width=width, height=height,
+                  deviceScaleFactor=1, mobile=False)
+
+    def screenshot(self):
+        return base64.b64decode(self.call("Page.captureScreenshot", session=True,
+                                          format="png")["data"])
 
     def mouse(self, kind, x, y, button="left", clicks=1):
         self.call("Input.dispatchMouseEvent", session=True, type=kind, x=x, y=y,
@@ -170,6 +176,7 @@ class Browser:
         self.mouse("mouseReleased", x, y)
 
     def key(self, key, code, vk, text=None):
+        """A key pressed and released, typing `text`."""
         params = {"key": key, "code": code, "windowsVirtualKeyCode": vk}
         self.call("Input.dispatchKeyEvent", session=True, type="keyDown", text=text or "", **params)
         self.call("Input.dispatchKeyEvent", session=True, type="keyUp", **params)
