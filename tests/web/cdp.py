@@ -13,6 +13,8 @@ import tempfile
 import time
 import urllib.parse
 
+from driver import Driver
+
 
 class WebSocket:
     def __init__(self, url):
@@ -80,7 +82,7 @@ def find_chromium():
     return None
 
 
-class Browser:
+class Browser(Driver):
     """One headless Chromium on a fresh profile with one page."""
 
     def __init__(self, width=1100, height=840):
@@ -144,15 +146,6 @@ class Browser:
             raise RuntimeError(f"{expression}: {result['exceptionDetails']}")
         return result["result"].get("value")
 
-    def wait_for(self, expression, timeout=60, what=None):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            value = self.evaluate(expression)
-            if value:
-                return value
-            time.sleep(0.05)
-        raise TimeoutError(f"waited {timeout} s for {what or expression}; console: {self.console}")
-
     def navigate(self, url):
         self.call("Page.navigate", session=True, url=url)
 
@@ -180,13 +173,3 @@ class Browser:
         params = {"key": key, "code": code, "windowsVirtualKeyCode": vk}
         self.call("Input.dispatchKeyEvent", session=True, type="keyDown", text=text or "", **params)
         self.call("Input.dispatchKeyEvent", session=True, type="keyUp", **params)
-
-    def close(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
-        shutil.rmtree(self.profile, ignore_errors=True)

@@ -10,6 +10,8 @@ import subprocess
 import tempfile
 import time
 
+from driver import Driver
+
 # A quiet profile: no first-run pages, no updates, no reports; Marionette on a free port.
 PREFS = {
     "marionette.port": 0,
@@ -35,7 +37,7 @@ def find_firefox():
     return None
 
 
-class Firefox:
+class Firefox(Driver):
     def __init__(self):
         self.profile = tempfile.mkdtemp(prefix="dnk-firefox-")
         with open(os.path.join(self.profile, "user.js"), "w") as f:
@@ -83,15 +85,6 @@ class Firefox:
         return self.call("WebDriver:ExecuteScript", script="return (0, eval)(arguments[0]);",
                          args=[expression])["value"]
 
-    def wait_for(self, expression, timeout=60, what=None):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            value = self.evaluate(expression)
-            if value:
-                return value
-            time.sleep(0.05)
-        raise TimeoutError(f"waited {timeout} s for {what or expression}")
-
     def navigate(self, url):
         self.call("WebDriver:Navigate", url=url)
 
@@ -119,15 +112,8 @@ class Firefox:
             "actions": [{"type": "keyDown", "value": text or key},
                         {"type": "keyUp", "value": text or key}]}])
 
-    def close(self):
-        if self.process.poll() is None:
-            try:
-                self.call("Marionette:Quit")
-            except Exception:  # noqa: BLE001 - it may be gone already
-                pass
-            try:
-                self.process.wait(10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
-        shutil.rmtree(self.profile, ignore_errors=True)
+    def ask_to_quit(self):
+        try:
+            self.call("Marionette:Quit")
+        except (OSError, RuntimeError, AttributeError):
+            self.process.terminate()

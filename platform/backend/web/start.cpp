@@ -5,17 +5,16 @@
 
 #include "platform/backend/start.h"
 
+#include "platform/backend/clock.h"
+#include "platform/backend/run_body.h"
 #include "platform/backend/web/web_audio.h"
 #include "platform/backend/web/web_display.h"
 #include "platform/backend/web/web_files.h"
-#include "platform/backend/clock.h"
 #include "platform/sys/file.h"
 #include "platform/ui/application.h"
 #include "platform/ui/screen.h"
 
-#include <cstdio>
 #include <emscripten.h>
-#include <exception>
 #include <memory>
 
 namespace platform::backend {
@@ -47,16 +46,7 @@ int run_program(const std::function<void()>& body, std::string_view name) {
     {
         ui::Session session(std::make_unique<WebDisplay>(screen_size), screen_size);
         sound::set_audio_output(std::make_unique<WebAudio>());
-        sys::set_tick_hook(present_while_busy);
-        try {
-            body();
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(name.size()), name.data(),
-                         e.what());
-            code = 1;
-        }
-        sys::set_tick_hook({});
-        sound::set_audio_output(nullptr);
+        code = run_body(body, name, present_while_busy);
     }
     sys::set_file_change_hook({});
     dnk_program_ended();
