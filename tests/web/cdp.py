@@ -168,8 +168,14 @@ class Browser(Driver):
         self.mouse("mousePressed", x, y)
         self.mouse("mouseReleased", x, y)
 
-    def key(self, key, code, vk, text=None):
-        """A key pressed and released, typing `text`."""
-        params = {"key": key, "code": code, "windowsVirtualKeyCode": vk}
-        self.call("Input.dispatchKeyEvent", session=True, type="keyDown", text=text or "", **params)
+    def key(self, key, code, vk, text=None, alt=False):
+        """A key pressed and released, typing `text`; with `alt`, while Alt is held."""
+        alt_key = {"key": "Alt", "code": "AltLeft", "windowsVirtualKeyCode": 18, "modifiers": 1}
+        params = {"key": key, "code": code, "windowsVirtualKeyCode": vk, "modifiers": int(alt)}
+        if alt:
+            self.call("Input.dispatchKeyEvent", session=True, type="rawKeyDown", **alt_key)
+        self.call("Input.dispatchKeyEvent", session=True, type="keyDown",
+                  text="" if alt else text or "", **params)
         self.call("Input.dispatchKeyEvent", session=True, type="keyUp", **params)
+        if alt:
+            self.call("Input.dispatchKeyEvent", session=True, type="keyUp", **alt_key)

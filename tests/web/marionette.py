@@ -105,12 +105,15 @@ class Firefox(Driver):
                         {"type": "pointerDown", "button": 0},
                         {"type": "pointerUp", "button": 0}]}])
 
-    def key(self, key, code, vk, text=None):
-        """A key pressed and released, typing `text`."""
-        self.call("WebDriver:PerformActions", actions=[{
-            "type": "key", "id": "keyboard",
-            "actions": [{"type": "keyDown", "value": text or key},
-                        {"type": "keyUp", "value": text or key}]}])
+    def key(self, key, code, vk, text=None, alt=False):
+        """A key pressed and released, typing `text`; with `alt`, while Alt is held."""
+        value = text or key
+        actions = [{"type": "keyDown", "value": value}, {"type": "keyUp", "value": value}]
+        if alt:
+            actions = ([{"type": "keyDown", "value": "\ue00a"}] + actions +
+                       [{"type": "keyUp", "value": "\ue00a"}])
+        self.call("WebDriver:PerformActions", actions=[
+            {"type": "key", "id": "keyboard", "actions": actions}])
 
     def ask_to_quit(self):
         try:

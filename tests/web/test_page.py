@@ -2,7 +2,7 @@
 frame, pixel for pixel the desktop build's; a failing storage shown by the game's notice; a short
 game with one colour won by clicks on the canvas (the marks and the revealed code read back from
 the canvas); the high score and the settings saved, and both found again after a reload, at
-twice the scale.
+twice the scale; the game's menu from the keyboard, and the game ended from it.
 
 Usage: test_page.py <page directory> --desktop-frame <program> --shipped <files...>
 Exit code 77 (skipped) without Chromium or emscripten."""
@@ -33,6 +33,7 @@ FARBEN_MINUS, OPTIONS_OK = (469, 395), (333, 478)
 ICH_HABS = (392, 371)
 NAME_OK, LIST_WEITER = (511, 466), (512, 546)
 MENU_SPIEL, MENU_HISCORES = (347, 161), (360, 224)
+SPIEL_TITLE_OPEN = (320, 165)  # the menu bar's "Spiel" on navy while its menu is open
 NOTICE_CAPTION, NOTICE_OK = (400, 296), (490, 459)
 NAVY = "000080"
 # The list's first line, in large yellow letters: "1." and the name from 374, the score at 656.
@@ -211,6 +212,15 @@ def play(page, desktop_rgb):
     page.click(MENU_HISCORES)
     if not page.count(FIRST_NAME, YELLOW) or page.count(AFTER_SHORT_NAME, YELLOW):
         raise Failure("the high score list after the reload does not begin with the short name")
+    page.click(LIST_WEITER)
+
+    # The keyboard: Alt+S opens the game's menu, B ends the game, and the page says so.
+    page.b.key("s", "KeyS", ord("S"), alt=True)
+    page.settle()
+    page.expect(SPIEL_TITLE_OPEN, NAVY, "the game's menu opened by Alt+S")
+    page.b.key("b", "KeyB", ord("B"), text="b")
+    page.b.wait_for("document.getElementById('status').style.display === 'block'", 30,
+                    "the page's line that the game has ended")
 
 
 def main():
