@@ -1,5 +1,6 @@
 #include "platform/sys/file.h"
 
+#include "platform/backend/file_store.h"
 #include "platform/sys/dos_error.h"
 #include "platform/sys/host.h"
 #include "platform/sys/paths.h"

@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace platform::sys {
@@ -71,11 +70,5 @@ void delete_file(const std::string& dos_path);
 // Renames atomically, replacing an existing target unless that is read-only (AccessDenied);
 // used for saving safely. NotSameDevice when the two lie on different host file systems.
 void rename_file(const std::string& from_dos, const std::string& to_dos);
-
-// Called with the host path of a file that a rename has put in place or a delete removed. A
-// host that keeps the files in a store of its own as well (the browser's storage) brings the
-// store up to date and returns false when it cannot: the rename or delete then fails with
-// DiskWriteError. None by default.
-void set_file_change_hook(std::function<bool(const std::string& host_path)> hook);
 
 } // namespace platform::sys

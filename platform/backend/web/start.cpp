@@ -6,11 +6,11 @@
 #include "platform/backend/start.h"
 
 #include "platform/backend/clock.h"
+#include "platform/backend/file_store.h"
 #include "platform/backend/run_body.h"
 #include "platform/backend/web/web_audio.h"
 #include "platform/backend/web/web_display.h"
 #include "platform/backend/web/web_files.h"
-#include "platform/sys/file.h"
 #include "platform/ui/application.h"
 #include "platform/ui/screen.h"
 

@@ -1,3 +1,4 @@
+#include "platform/backend/file_store.h"
 #include "platform/sys/file.h"
 #include "temp_drive.h"
 
