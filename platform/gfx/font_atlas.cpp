@@ -9,6 +9,8 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <set>
+#include <string>
 
 namespace platform::gfx::detail {
 
@@ -31,8 +33,17 @@ class AtlasLibrary {
     }
 
     FontFace* face(const Font& font) {
-        const int index = atlas::find_face(atlas_, atlas::key_of(font));
+        const atlas::FaceKey key = atlas::key_of(font);
+        bool exact = false;
+        const int index = atlas::find_face(atlas_, key, &exact);
         if (index < 0) return nullptr;
+        if (!exact && missed_
+                          .insert(key.family + " " + std::to_string(key.height) +
+                                  (key.bold ? " bold" : "") + (key.italic ? " italic" : ""))
+                          .second)
+            std::fprintf(stderr, "glyph atlas: no face rendered for %s %d%s%s, the nearest drawn\n",
+                         font.family.c_str(), font.height, font.bold ? " bold" : "",
+                         font.italic ? " italic" : "");
         std::unique_ptr<FontFace>& face = faces_[static_cast<std::size_t>(index)];
         if (!face) {
             atlas::AtlasFace& f = atlas_.faces[static_cast<std::size_t>(index)];
@@ -49,6 +60,7 @@ class AtlasLibrary {
   private:
     atlas::Atlas atlas_;
     std::vector<std::unique_ptr<FontFace>> faces_;
+    std::set<std::string> missed_; // fonts already reported
 };
 
 } // namespace

@@ -189,7 +189,7 @@ Atlas decode(std::span<const std::uint8_t> bytes) {
     return atlas;
 }
 
-int find_face(const Atlas& atlas, const FaceKey& key) {
+int find_face(const Atlas& atlas, const FaceKey& key, bool* exact) {
     int best = -1;
     long best_score = std::numeric_limits<long>::max();
     for (const auto& [k, face] : atlas.keys) {
@@ -203,6 +203,7 @@ int find_face(const Atlas& atlas, const FaceKey& key) {
             best = face;
         }
     }
+    if (exact) *exact = best_score == 0;
     return best;
 }
 

@@ -41,7 +41,8 @@ std::vector<std::uint8_t> encode(const Atlas& atlas);
 Atlas decode(std::span<const std::uint8_t> bytes);
 
 // The face for a font: the one rendered for it, else the nearest height of the same family,
-// weight and slant, else the nearest height of any family; -1 for an empty atlas.
-int find_face(const Atlas& atlas, const FaceKey& key);
+// weight and slant, else the nearest height of any family; -1 for an empty atlas. `exact`, if
+// given, tells whether the face was rendered for this very font.
+int find_face(const Atlas& atlas, const FaceKey& key, bool* exact = nullptr);
 
 } // namespace platform::gfx::atlas

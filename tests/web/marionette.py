@@ -29,6 +29,10 @@ PREFS = {
 }
 
 
+# WebDriver's codes of the keys that type no character.
+SPECIAL_KEYS = {"Enter": "\ue007", "Escape": "\ue00c", "Tab": "\ue004"}
+
+
 def find_firefox():
     for name in ("firefox-esr", "firefox"):
         path = shutil.which(name)
@@ -107,7 +111,7 @@ class Firefox(Driver):
 
     def key(self, key, code, vk, text=None, alt=False):
         """A key pressed and released, typing `text`; with `alt`, while Alt is held."""
-        value = text or key
+        value = SPECIAL_KEYS.get(key) or text or key
         actions = [{"type": "keyDown", "value": value}, {"type": "keyUp", "value": value}]
         if alt:
             actions = ([{"type": "keyDown", "value": "\ue00a"}] + actions +

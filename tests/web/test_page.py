@@ -2,7 +2,8 @@
 frame, pixel for pixel the desktop build's; a failing storage shown by the game's notice; a short
 game with one colour won by clicks on the canvas (the marks and the revealed code read back from
 the canvas); the high score and the settings saved, and both found again after a reload, at
-twice the scale; the game's menu from the keyboard, and the game ended from it.
+twice the scale; the help, the info box and the colour dialog, every font found in the glyph
+atlas; the game's menu from the keyboard, and the game ended from it.
 
 Usage: test_page.py <page directory> --desktop-frame <program> --shipped <files...>
 Exit code 77 (skipped) without Chromium or emscripten."""
@@ -33,7 +34,11 @@ FARBEN_MINUS, OPTIONS_OK = (469, 395), (333, 478)
 ICH_HABS = (392, 371)
 NAME_OK, LIST_WEITER = (511, 466), (512, 546)
 MENU_SPIEL, MENU_HISCORES = (347, 161), (360, 224)
-SPIEL_TITLE_OPEN = (320, 165)  # the menu bar's "Spiel" on navy while its menu is open
+SPIEL_TITLE_OPEN = (320, 165)
+MENU_HILFE, MENU_HILFE_HILFE, MENU_HILFE_INFO = (499, 161), (500, 180), (498, 206)
+HELP_CAPTION, HELP_CLOSE = (306, 163), (688, 593)
+COLOUR_CAPTION, COLOUR_CANCEL = (420, 234), (565, 522)
+TEAL = "008080"  # the menu bar's "Spiel" on navy while its menu is open
 NOTICE_CAPTION, NOTICE_OK = (400, 296), (490, 459)
 NAVY = "000080"
 # The list's first line, in large yellow letters: "1." and the name from 374, the score at 656.
@@ -214,6 +219,22 @@ def play(page, desktop_rgb):
         raise Failure("the high score list after the reload does not begin with the short name")
     page.click(LIST_WEITER)
 
+    # The help, the info box and the colour dialog show (and draw with the atlas's fonts).
+    page.click(MENU_HILFE)
+    page.click(MENU_HILFE_HILFE)
+    page.expect(HELP_CAPTION, NAVY, "the help window")
+    page.click(HELP_CLOSE)
+    page.expect(HELP_CAPTION, TEAL, "the help window closed")
+    page.click(MENU_HILFE)
+    page.click(MENU_HILFE_INFO)
+    page.b.key("Enter", "Enter", 13, text="\r")
+    page.settle()
+    page.click(PALETTE_FIRST)
+    page.click(PALETTE_FIRST)
+    page.expect(COLOUR_CAPTION, NAVY, "the colour dialog")
+    page.click(COLOUR_CANCEL)
+    page.expect(COLOUR_CAPTION, GREY, "the colour dialog closed")
+
     # The keyboard: Alt+S opens the game's menu, B ends the game, and the page says so.
     page.b.key("s", "KeyS", ord("S"), alt=True)
     page.settle()
@@ -221,6 +242,10 @@ def play(page, desktop_rgb):
     page.b.key("b", "KeyB", ord("B"), text="b")
     page.b.wait_for("document.getElementById('status').style.display === 'block'", 30,
                     "the page's line that the game has ended")
+    # Every font the game drew with was in the glyph atlas (Chromium's console tells).
+    missing = [line for line in page.b.console if "glyph atlas" in line]
+    if missing:
+        raise Failure(f"fonts drawn with a stand-in: {missing}")
 
 
 def main():

@@ -44,11 +44,17 @@ struct Request {
 // The fonts of the forms, the dialogs, the menus and the help, and some sizes around them; the
 // main window's font grows with its size step up to 40 pixels on the page's screen. A font
 // outside these draws with the nearest one.
+// clang-format off
 constexpr Request requests[] = {
-    {"Helvetica", false, false, 1, 40},    {"Helvetica", true, false, 8, 24},
-    {"Helvetica", false, true, 27, 27},    {"MS Sans Serif", false, false, 8, 24},
-    {"MS Sans Serif", true, false, 8, 24}, {"System", false, false, 8, 24},
+    {"Helvetica",     false, false, 1, 40},
+    {"Helvetica",     true,  false, 8, 24},
+    {"Helvetica",     false, true, 27, 27},
+    {"MS Sans Serif", false, false, 8, 24},
+    {"MS Sans Serif", true,  false, 8, 24},
+    {"System",        false, false, 8, 24},
+    {"System",        true,  false, 8, 24},
 };
+// clang-format on
 
 AtlasFace render(gfx::detail::FontFace& face, const std::vector<char32_t>& chars) {
     AtlasFace f;
