@@ -144,6 +144,24 @@ Module.dnk = (() => {
         else waiting = resolve;
       });
     },
+    // Mounts the browser's storage (IndexedDB) at the directory and reads what an earlier
+    // visit saved there; resolves to 0, or 1 when the storage cannot be read.
+    mountStorage(directory) {
+      return new Promise(resolve => {
+        try {
+          FS.mkdir(directory);
+          FS.mount(IDBFS, {}, directory);
+        } catch (e) {
+          console.error("Browser-Speicher nicht verfügbar:", e);
+          resolve(1);
+          return;
+        }
+        FS.syncfs(true, err => {
+          if (err) console.error("Browser-Speicher nicht lesbar:", err);
+          resolve(err ? 1 : 0);
+        });
+      });
+    },
     // Writes the storage through to IndexedDB; resolves to 0, or 1 when that failed.
     syncStorage() {
       return new Promise(resolve => FS.syncfs(false, err => {
@@ -208,16 +226,3 @@ Module.dnk = (() => {
     },
   };
 })();
-
-// The files the game saved in an earlier visit are read from the browser's storage before it
-// starts.
-Module.preRun = Module.preRun || [];
-Module.preRun.push(() => {
-  FS.mkdir("/persist");
-  FS.mount(IDBFS, {}, "/persist");
-  addRunDependency("dnk-storage");
-  FS.syncfs(true, err => {
-    if (err) console.error("Browser-Speicher nicht lesbar:", err);
-    removeRunDependency("dnk-storage");
-  });
-});

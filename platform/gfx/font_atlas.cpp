@@ -17,7 +17,7 @@ namespace platform::gfx::detail {
 namespace {
 
 // Where the page's loader puts the atlas.
-constexpr const char* atlas_path = "/fonts/glyphs.atlas";
+constexpr const char* atlas_path = DNK_WEB_ATLAS;
 
 class AtlasLibrary {
   public:

@@ -8,12 +8,13 @@
 
 namespace platform::backend {
 
-// The program's directory in the page, as a host path; the program file's name lies in it.
-inline constexpr const char* program_directory = "/home/web_user/dnk";
-// Where the browser's storage is mounted; the loader has read it before the program starts.
+// The program's file in the page, as a host path; the loader fills its directory.
+inline constexpr const char* program_file = DNK_WEB_PROGRAM;
+// Where the browser's storage is mounted.
 inline constexpr const char* storage_directory = "/persist";
 
-// Copies the stored files into the program's directory and gives the program its file name.
+// Mounts and reads the browser's storage, copies the stored files into the program's directory
+// and gives the program its file name.
 void install_program_files();
 
 // A file of the program's directory was saved or deleted: the storage gets the same, and is
