@@ -102,7 +102,7 @@ def main():
         browser.close()
         server.shutdown()
     if args.desktop_bench:
-        subprocess.run([args.desktop_bench, "--benchmark_filter=BM_PegMove/4|BM_PegMoveEvent"], check=True)
+        subprocess.run([args.desktop_bench, "--benchmark_filter=BM_PegMove/4|BM_PegMoveShown"], check=True)
     return 0
 
 
