@@ -12,5 +12,5 @@ int main() {
             app.create_form<inst::TInstallation>();
             app.run();
         },
-        "Installation");
+        "Installation", "denko-maxidrall-install");
 }

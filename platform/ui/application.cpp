@@ -41,6 +41,7 @@ void Application::set_title(std::string_view t) {
 }
 
 void Application::run() {
+    if (Display* d = screen().display(); d && main_form_) d->set_icon(main_form_->icon);
     if (main_form_ && !main_form_->visible() && !terminated_) main_form_->show();
     while (!terminated_) {
         if (handle_message(true)) continue;

@@ -46,6 +46,8 @@ class Display {
     virtual void present(const gfx::Surface& frame, const std::vector<Rect>& changed) = 0;
     // The application's title, for the host window.
     virtual void set_title(std::string_view) {}
+    // The main form's icon, for the host window.
+    virtual void set_icon(const gfx::Surface&) {}
 };
 
 } // namespace platform::ui
