@@ -44,7 +44,7 @@ while(dnk_shipped_programs)
     OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${DNK_STRIPPED_DIR}
     COMMAND ${CMAKE_OBJCOPY} --only-keep-debug $<TARGET_FILE:${target}> ${out}.debug
-    COMMAND ${CMAKE_OBJCOPY} --strip-all --add-gnu-debuglink=${out}.debug
+    COMMAND ${CMAKE_OBJCOPY} --strip-all --remove-section=.comment --add-gnu-debuglink=${out}.debug
             $<TARGET_FILE:${target}> ${out}
     DEPENDS ${target}
     COMMENT "Stripping ${name}"

@@ -13,7 +13,6 @@ the code is solved, the more points; the twelve best wins are kept.
 .
 The game runs on a small desktop of its own in the style of the early
 nineties. Its installer and program manager come along.")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Install with DESTDIR, so that what the installation writes knows its real prefix.
 set(CPACK_SET_DESTDIR ON)
 set(CPACK_STRIP_FILES OFF)
