@@ -29,7 +29,6 @@ endfunction()
 
 dnk_product_targets(dnk_medium_inputs ${PROJECT_SOURCE_DIR})
 
-set(DNK_STRIPPED_DIR ${CMAKE_BINARY_DIR}/stripped)
 if(NOT CMAKE_OBJCOPY)
   find_program(CMAKE_OBJCOPY objcopy REQUIRED)
 endif()

@@ -40,8 +40,12 @@ void Application::set_title(std::string_view t) {
     if (Display* d = screen().display()) d->set_title(title_);
 }
 
+void Application::set_main_form(Form& f) {
+    main_form_ = &f;
+    if (Display* d = screen().display()) d->set_icon(f.icon);
+}
+
 void Application::run() {
-    if (Display* d = screen().display(); d && main_form_) d->set_icon(main_form_->icon);
     if (main_form_ && !main_form_->visible() && !terminated_) main_form_->show();
     while (!terminated_) {
         if (handle_message(true)) continue;

@@ -2,12 +2,13 @@
 # The real installer from the medium under Xvfb: "Installieren" clicked with the default path,
 # the closing message accepted, then the game's five files looked for in C:\DNK\ and the
 # program item looked for among the desktop's menu entries that progman wrote.
-# Usage: installer_e2e.sh <medium directory> <game directory>
+# Usage: installer_e2e.sh <medium directory> <game directory> <directory of the shipped programs>
 set -euo pipefail
 . "$(dirname "$0")/xvfb.sh"
 
 medium=$1
 spiel_dir=$2
+programme=$3
 for tool in Xvfb xdotool import convert flock; do
   command -v "$tool" >/dev/null || { echo "missing $tool, skipped"; exit 77; }
 done
@@ -76,7 +77,8 @@ fi
 wait "$inst_pid" || { echo "the installer failed"; cat "$tmp/install.log"; exit 1; }
 inst_pid=""
 
-for datei in dnk.exe dnk.hlp sounds.dat sounds.idx; do
+cmp -s "$ziel/dnk.exe" "$programme/dnk.exe" || { echo "dnk.exe differs from the shipped one"; exit 1; }
+for datei in dnk.hlp sounds.dat sounds.idx; do
   cmp -s "$ziel/$datei" "$spiel_dir/$datei" || { echo "$datei differs from the game's"; exit 1; }
 done
 cmp -s "$ziel/denkomax.cfg" "$medium/denkomax.cfg" || { echo "denkomax.cfg differs"; exit 1; }
