@@ -4,8 +4,8 @@
 // Changed pixels are shown whenever the user-interface thread waits: for an event, in an
 // explicit repaint, or in a busy wait on the tick counter. F11 and Alt+Enter switch full screen.
 
+#include "platform/backend/display.h"
 #include "platform/backend/sdl/host_window.h"
-#include "platform/ui/display.h"
 
 #include <SDL.h>
 #include <string>
@@ -21,7 +21,6 @@ class SdlDisplay final : public ui::Display {
     SdlDisplay& operator=(const SdlDisplay&) = delete;
 
     std::optional<ui::InputEvent> next_event(bool wait) override;
-    bool input_exhausted(const ui::Form*) override { return false; }
     void present(const gfx::Surface& frame, const std::vector<ui::Rect>& changed) override;
     void set_title(std::string_view title) override;
     void set_icon(const gfx::Surface& icon) override;
@@ -40,7 +39,6 @@ class SdlDisplay final : public ui::Display {
     int scale_ = 1;
     gfx::Rect shown_; // where the scaled screen lies in the window
     FullScreenKeys own_keys_;
-    int first_frame_fd_ = -1;
 };
 
 // Maps an SDL key onto the desktop's key code (0 when it has none).

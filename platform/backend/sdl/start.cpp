@@ -2,10 +2,10 @@
 
 #include "platform/backend/start.h"
 
+#include "platform/backend/clock.h"
 #include "platform/backend/sdl/host_window.h"
 #include "platform/backend/sdl/sdl_audio.h"
 #include "platform/backend/sdl/sdl_display.h"
-#include "platform/sys/clock.h"
 #include "platform/ui/application.h"
 #include "platform/ui/screen.h"
 

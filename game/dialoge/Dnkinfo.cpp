@@ -1,6 +1,6 @@
-#include "game/sound/Dnkinfo.h"
+#include "game/dialoge/Dnkinfo.h"
 
-#include "game/Dnkmain.h"
+#include "platform/ui/application.h"
 
 namespace dnk {
 
@@ -59,7 +59,8 @@ TAboutBox::TAboutBox()
     ProgramIcon.name = "ProgramIcon";
     ProgramIcon.set_bounds(40, 115, 47, 44);
     ProgramIcon.set_stretch(true);
-    if (MainWindow != nullptr) ProgramIcon.set_picture(MainWindow->icon);
+    // The program's icon is the main window's, the form created first.
+    if (const ui::Form* haupt = ui::application().main_form()) ProgramIcon.set_picture(haupt->icon);
 
     OKButton.name = "OKButton";
     OKButton.set_bounds(93, 179, 77, 27);
