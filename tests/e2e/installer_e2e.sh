@@ -9,9 +9,7 @@ set -euo pipefail
 medium=$1
 spiel_dir=$2
 programme=$3
-for tool in Xvfb xdotool import convert flock; do
-  command -v "$tool" >/dev/null || { echo "missing $tool, skipped"; exit 77; }
-done
+werkzeuge_pruefen Xvfb xdotool import convert flock
 for datei in install progman dnk.ex_ dnk.hl_ sounds.da_ sounds.idx denkomax.cfg; do
   [ -e "$medium/$datei" ] || { echo "the medium lacks $datei, skipped"; exit 77; }
 done
@@ -19,9 +17,7 @@ done
 tmp=$(mktemp -d)
 xvfb_pid="" inst_pid=""
 aufraeumen() {
-  [ -n "$inst_pid" ] && kill "$inst_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
+  beenden "$inst_pid" "$xvfb_pid"
   # progman ends by itself once its socket is gone; wait until it has let go of its lock.
   local lock="$tmp/run/dnk-dde/progman.lock"
   rm -f "$tmp/run/dnk-dde/progman.sock"

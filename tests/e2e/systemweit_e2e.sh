@@ -10,9 +10,8 @@ set -euo pipefail
 
 cmake=$1
 build=$2
-for tool in Xvfb xdotool xprop import convert identify desktop-file-validate appstreamcli readelf; do
-  command -v "$tool" >/dev/null || { echo "missing $tool, skipped"; exit 77; }
-done
+werkzeuge_pruefen Xvfb xdotool xprop import convert identify desktop-file-validate appstreamcli \
+  readelf
 if [ "$(id -u)" -eq 0 ]; then
   command -v setpriv >/dev/null && id nobody >/dev/null 2>&1 || { echo "no user to drop to, skipped"; exit 77; }
 fi
@@ -20,9 +19,7 @@ fi
 tmp=$(mktemp -d)
 xvfb_pid="" game_pid=""
 aufraeumen() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
+  beenden "$game_pid" "$xvfb_pid"
   chmod -R u+w "$tmp" 2>/dev/null || true
   rm -rf "$tmp"
 }
