@@ -61,8 +61,10 @@ int run_program(const std::function<void()>& body, std::string_view name,
     }
     SDL_Rect usable{};
     std::optional<ui::Size> host;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
-        host = ui::Size{usable.w, usable.h};
+    // The window's frame and title bar need room too; their size is known only once it is open.
+    constexpr int title_bar_room = 48;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > title_bar_room)
+        host = ui::Size{usable.w, usable.h - title_bar_room};
     const HostScreen chosen =
         choose_host_screen(host, ui::screen_setting(), parse_scale(std::getenv("DNK_SCALE")));
     const ui::Size size = chosen.size;
