@@ -39,13 +39,15 @@ foreach(pair "denko-maxidrall:${DNK_INSTALL_GAMEDIR}/dnk.exe"
   install(FILES ${dnk_links}/${command} DESTINATION ${DNK_INSTALL_GAMESDIR})
 endforeach()
 
-# The menu entry starts the command by its full path, which is known only when installing.
+# The menu entry starts the command by its full path, which is known only when installing; it
+# is written straight into place, so the build tree may be read-only then.
 set(dnk_desktop_in ${PROJECT_SOURCE_DIR}/data/desktop/denko-maxidrall.desktop.in)
 install(CODE "
   set(DNK_LAUNCHER \"\${CMAKE_INSTALL_PREFIX}/${DNK_INSTALL_GAMESDIR}/denko-maxidrall\")
-  configure_file(\"${dnk_desktop_in}\" \"${CMAKE_BINARY_DIR}/desktop/denko-maxidrall.desktop\" @ONLY)
-  file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${dnk_share}/applications\" TYPE FILE
-       FILES \"${CMAKE_BINARY_DIR}/desktop/denko-maxidrall.desktop\")")
+  set(dnk_entry \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${dnk_share}/applications/denko-maxidrall.desktop\")
+  message(STATUS \"Installing: \${dnk_entry}\")
+  configure_file(\"${dnk_desktop_in}\" \"\${dnk_entry}\" @ONLY)
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${dnk_entry}\")")
 
 foreach(n IN LISTS DNK_ICON_SIZES)
   install(FILES ${DNK_ICON_DIR}/${n}x${n}/denko-maxidrall.png

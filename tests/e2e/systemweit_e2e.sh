@@ -66,8 +66,8 @@ for befehl in denko-maxidrall denko-maxidrall-install denko-maxidrall-progman; d
   grep -q "^$befehl (Denko Maxidrall) " "$tmp/version" || fail "$befehl --version: $(cat "$tmp/version")"
 done
 
-# A player who cannot write the game's directory: another user when we are root, otherwise
-# the directory made read-only.
+# A player who cannot write the game's directory nor its files: another user when we are root,
+# otherwise the directory and its files made read-only.
 chmod 755 "$tmp"
 mkdir -p "$tmp/home"
 als_spieler=()
@@ -75,7 +75,7 @@ if [ "$(id -u)" -eq 0 ]; then
   chown nobody "$tmp/home"
   als_spieler=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups)
 else
-  chmod a-w "$spiel"
+  chmod -R a-w "$spiel"
 fi
 cfg_vorher=$(od -An -tx1 "$spiel/denkomax.cfg")
 
