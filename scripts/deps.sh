@@ -8,7 +8,7 @@ set -euo pipefail
 
 play=(
   build-essential cmake pkg-config
-  libsdl2-dev libfreetype-dev libfontconfig-dev fonts-liberation2
+  libsdl2-dev libx11-dev libxext-dev libfreetype-dev libfontconfig-dev fonts-liberation2
   libpng-dev libmspack-dev mscompress
 )
 test=(

@@ -22,6 +22,9 @@ class SdlDisplay final : public ui::Display {
 
     std::optional<ui::InputEvent> next_event(bool wait) override;
     void present(const gfx::Surface& frame, const std::vector<ui::Rect>& changed) override;
+    // The window's framebuffer itself, where it holds the screen pixel for pixel in the
+    // screen's pixel format.
+    gfx::Surface frame_buffer(ui::Size size) override;
     void set_title(std::string_view title) override;
     void set_icon(const gfx::Surface& icon) override;
 
