@@ -39,7 +39,8 @@ EM_JS(void, dnk_program_ended, (), { Module.dnk.ended(); });
 
 } // namespace
 
-int run_program(const std::function<void()>& body, std::string_view name) {
+// The page has no desktop entry: `app_id` names nothing here.
+int run_program(const std::function<void()>& body, std::string_view name, std::string_view) {
     install_program_files();
     sys::set_file_change_hook(keep_in_storage);
     int code = 0;
