@@ -1,18 +1,29 @@
-# Set-up and everyday commands. Each target installs what is missing first.
+# Set-up and everyday commands. Each target installs what is missing first (scripts/deps.sh):
+# `play` only what building and playing need, `test` also the test tools.
 BUILD_DIR := build
+DEB_DIR := build-deb
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS := 60
 
-.PHONY: play test test-asan build bench fuzz deps configure clean format
+.PHONY: play test test-asan build web bench fuzz deb deps configure clean format
 
-play: build
+play:
+	@scripts/deps.sh play
+	cmake --preset play
+	cmake --build $(BUILD_DIR) -j $(JOBS)
 	$(BUILD_DIR)/dnk/dnk.exe
 
-test: build
+test: build web
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+# The browser page in build/web/, from the native build's data. emcc's optimiser needs Debian's
+# node-acorn, which a Node.js of another origin does not look for in Debian's folder.
+web: build
+	cmake --preset web -B $(BUILD_DIR)-web -DDNK_NATIVE_BUILD_DIR=$(abspath $(BUILD_DIR)) -DDNK_WEB_DIR=$(abspath $(BUILD_DIR))/web
+	NODE_PATH=/usr/share/nodejs$${NODE_PATH:+:$$NODE_PATH} cmake --build $(BUILD_DIR)-web -j $(JOBS)
 
 # The tests again with address and undefined-behaviour sanitizers and assertions on.
 test-asan: deps
@@ -21,24 +32,39 @@ test-asan: deps
 	ctest --preset asan -j $(JOBS)
 
 # Every fuzz harness, FUZZ_SECONDS each, built with clang and libFuzzer.
-fuzz: deps
+fuzz:
+	@scripts/deps.sh fuzz
 	cmake --preset fuzz
 	cmake --build $(BUILD_DIR)-fuzz --target fuzzers -j $(JOBS)
 	scripts/fuzz.sh $(BUILD_DIR)-fuzz $(FUZZ_SECONDS)
 
-bench: deps
+# The page's figures come along where `make web` has built it.
+bench:
+	@scripts/deps.sh bench
 	cmake --preset bench
 	cmake --build $(BUILD_DIR)-bench -j $(JOBS)
 	cmake --build $(BUILD_DIR)-bench --target run-benchmarks
+
+# The Debian package in build-deb/, built with Debian's compiler and linker flags, then checked.
+deb:
+	@scripts/deps.sh deb
+	export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
+	cmake --preset deb \
+	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	  -DCMAKE_C_FLAGS="$$(dpkg-buildflags --get CFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
+	cmake --build $(DEB_DIR) -j $(JOBS)
+	cd $(DEB_DIR) && cpack
+	lintian --fail-on error $(DEB_DIR)/denko-maxidrall_*.deb
 
 configure: deps
 	cmake --preset default
 
 deps:
-	@scripts/deps.sh
+	@scripts/deps.sh test
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR) $(BUILD_DIR)-bench $(BUILD_DIR)-asan $(BUILD_DIR)-fuzz
+	rm -rf $(BUILD_DIR) $(BUILD_DIR)-bench $(BUILD_DIR)-asan $(BUILD_DIR)-fuzz $(BUILD_DIR)-web $(DEB_DIR)

@@ -1,15 +1,37 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the game and the tests need, when any is missing.
+# Installs the Debian packages that are missing for what is asked:
+#   scripts/deps.sh play    building the game and playing it
+#   scripts/deps.sh web     that, and emscripten for the browser page
+#   scripts/deps.sh test    that, and what the tests need (the page's test: two browsers)
+#   scripts/deps.sh bench   that, and the benchmark library
+#   scripts/deps.sh fuzz    that, and clang with libFuzzer for the fuzz harnesses
+#   scripts/deps.sh deb     that, and what builds and checks the Debian package
 set -euo pipefail
 
-packages=(
+play=(
   build-essential cmake pkg-config
-  libsdl2-dev libx11-dev libxext-dev libfreetype-dev libfontconfig-dev fonts-liberation2 fonts-dejavu-core
+  libsdl2-dev libx11-dev libxext-dev libfreetype-dev libfontconfig-dev fonts-liberation2
   libpng-dev libmspack-dev mscompress
-  libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool imagemagick sox desktop-file-utils libglib2.0-bin
-  clang libclang-rt-dev
 )
+test=(
+  libgtest-dev libgmock-dev fonts-dejavu-core
+  xvfb xdotool x11-utils imagemagick desktop-file-utils appstream libglib2.0-bin
+)
+web=(emscripten node-acorn)
+browsers=(chromium firefox-esr)
+bench=(libbenchmark-dev xvfb)
+fuzz=(clang libclang-rt-dev)
+deb=(dpkg-dev lintian desktop-file-utils appstream)
+
+case "${1:-test}" in
+  play) packages=("${play[@]}") ;;
+  web) packages=("${play[@]}" "${web[@]}") ;;
+  test) packages=("${play[@]}" "${test[@]}" "${web[@]}" "${browsers[@]}") ;;
+  bench) packages=("${play[@]}" "${bench[@]}") ;;
+  fuzz) packages=("${play[@]}" "${fuzz[@]}") ;;
+  deb) packages=("${play[@]}" "${deb[@]}") ;;
+  *) echo "usage: scripts/deps.sh [play|web|test|bench|fuzz|deb]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

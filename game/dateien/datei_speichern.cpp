@@ -4,6 +4,7 @@
 #include "game/model/datenpfad.h"
 #include "platform/sys/directory.h"
 #include "platform/sys/dos_error.h"
+#include "platform/sys/paths.h"
 #include "platform/sys/replace_file.h"
 
 namespace dnk {
@@ -34,7 +35,10 @@ bool DatenSpeichern(const std::string& datei, std::span<const std::uint8_t> satz
     {
         const OhneSystemfehlerbox modus;
         try {
-            sys::replace_file(Datenpfad(datei), std::as_bytes(satz));
+            const std::string ziel = SpielerdateiSpeichern(datei);
+            // The player's data directory is made by the first save into it.
+            if (ziel != Datenpfad(datei)) sys::make_directories(sys::dos_directory_of(ziel));
+            sys::replace_file(ziel, std::as_bytes(satz));
         } catch (const sys::DosError&) {
             gelungen = false;
         }

@@ -1,7 +1,8 @@
 #pragma once
-// Saving a data file beside the program without ever losing the one that was there: the record
-// goes to a new file beside it, which replaces the old one only once it is written and closed
-// (or, where the directory takes no new file but the file may be written, into the file itself).
+// Saving a data file where the player's files lie (beside the program, or in the player's data
+// directory) without ever losing the one that was there: the record goes to a new file beside
+// it, which replaces the old one only once it is written and closed (or, where the directory
+// takes no new file but the file may be written, into the file itself).
 // No system box asks about the drive meanwhile; a failure shows the save-error notice.
 
 #include <cstdint>

@@ -44,6 +44,8 @@ class Display {
     virtual gfx::Surface frame_buffer(Size) { return {}; }
     // The application's title, for the host window.
     virtual void set_title(std::string_view) {}
+    // The main form's icon, for the host window.
+    virtual void set_icon(const gfx::Surface&) {}
 };
 
 } // namespace platform::ui
