@@ -7,9 +7,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
 #include <optional>
-#include <sys/random.h>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -35,14 +36,11 @@ mode_t new_file_mode(const std::string& name) {
 
 // ".NAME.3f9a0c1e": hidden beside its target, and unguessable.
 std::string temp_name(const std::string& target) {
-    unsigned char random[4] = {};
-    if (::getrandom(random, sizeof random, 0) != sizeof random) throw_errno(EIO);
+    static std::random_device random;
     static const char digits[] = "0123456789abcdef";
+    std::uint32_t r = random();
     std::string name = "." + target + ".";
-    for (unsigned char b : random) {
-        name += digits[b >> 4];
-        name += digits[b & 0xF];
-    }
+    for (int i = 0; i < 8; ++i, r >>= 4) name += digits[r & 0xF];
     return name;
 }
 
