@@ -24,9 +24,13 @@ std::function<bool(const std::string&)>& change_hook() {
     return hook;
 }
 
-void file_changed(const fs::path& host) {
+} // namespace
+
+void detail::file_changed(const fs::path& host) {
     if (change_hook() && !change_hook()(host.string())) throw DosError(dos::DiskWriteError);
 }
+
+namespace {
 
 [[noreturn]] void throw_errno() {
     throw DosError(dos_code_from_errno(errno));
@@ -211,7 +215,7 @@ void delete_file(const std::string& dos_path) {
     if (S_ISDIR(st.st_mode) || (S_ISREG(st.st_mode) && !(st.st_mode & S_IWUSR)))
         throw DosError(dos::AccessDenied);
     if (::unlink(host.c_str()) != 0) throw_host_error(errno, host);
-    file_changed(host);
+    detail::file_changed(host);
 }
 
 void rename_file(const std::string& from_dos, const std::string& to_dos) {
@@ -222,7 +226,7 @@ void rename_file(const std::string& from_dos, const std::string& to_dos) {
     if (::stat(to.c_str(), &st) == 0 && S_ISREG(st.st_mode) && !(st.st_mode & S_IWUSR))
         throw DosError(dos::AccessDenied);
     if (::rename(from.c_str(), to.c_str()) != 0) throw_host_error(errno, to);
-    file_changed(to);
+    detail::file_changed(to);
 }
 
 void set_file_change_hook(std::function<bool(const std::string& host_path)> hook) {

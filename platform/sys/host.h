@@ -12,6 +12,10 @@ namespace platform::sys::detail {
 int dos_code_for(int err, const std::filesystem::path& host);
 [[noreturn]] void throw_host_error(int err, const std::filesystem::path& host);
 
+// Tells the backend's file store (set_file_change_hook) that the file at `host` was put in
+// place or removed; DiskWriteError when the store cannot follow.
+void file_changed(const std::filesystem::path& host);
+
 // DOS attributes of a host entry: Directory, ReadOnly (no owner-write bit), Hidden (a name
 // starting with a dot), Archive (every plain file).
 unsigned dos_attributes(const struct stat& st, std::string_view host_name);

@@ -115,11 +115,14 @@ void rewrite_in_place(const Place& p, std::span<const std::byte> bytes) {
 
 } // namespace
 
-FileReplacement::FileReplacement(int dir_fd, std::string target, std::string temp, File file)
-    : dir_fd_(dir_fd), target_(std::move(target)), temp_(std::move(temp)), file_(std::move(file)) {}
+FileReplacement::FileReplacement(int dir_fd, fs::path host, std::string target, std::string temp,
+                                 File file)
+    : dir_fd_(dir_fd), host_(std::move(host)), target_(std::move(target)), temp_(std::move(temp)),
+      file_(std::move(file)) {}
 
 FileReplacement::FileReplacement(FileReplacement&& other) noexcept
-    : dir_fd_(std::exchange(other.dir_fd_, -1)), target_(std::move(other.target_)),
+    : dir_fd_(std::exchange(other.dir_fd_, -1)), host_(std::move(other.host_)),
+      target_(std::move(other.target_)),
       temp_(std::move(other.temp_)), file_(std::move(other.file_)),
       done_(std::exchange(other.done_, true)) {}
 
@@ -135,7 +138,7 @@ FileReplacement FileReplacement::begin(const std::string& dos_path) {
                          O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, mode);
             if (fd < 0 && errno == EEXIST) continue;
             if (fd < 0) throw_errno(errno);
-            FileReplacement r(p.dir_fd, p.name, std::move(temp), File(fd));
+            FileReplacement r(p.dir_fd, p.host, p.name, std::move(temp), File(fd));
             p.dir_fd = -1; // the replacement holds it now
             // The old file's permissions carry over to its successor.
             if (old && S_ISREG(old->st_mode)) ::fchmod(fd, old->st_mode & 07777);
@@ -173,6 +176,7 @@ void FileReplacement::commit() {
     // The rename itself reaches the disk with the directory.
     ::fsync(dir_fd_);
     discard();
+    detail::file_changed(host_);
 }
 
 void replace_file(const std::string& dos_path, std::span<const std::byte> bytes) {
@@ -192,6 +196,7 @@ void replace_file(const std::string& dos_path, std::span<const std::byte> bytes)
                 ::faccessat(p.dir_fd, ".", W_OK, AT_EACCESS) != 0;
             if (!writable_file) throw;
             rewrite_in_place(p, bytes);
+            detail::file_changed(p.host);
         } catch (...) {
             ::close(p.dir_fd);
             throw;

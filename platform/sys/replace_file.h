@@ -8,6 +8,7 @@
 #include "platform/sys/file.h"
 
 #include <cstddef>
+#include <filesystem>
 #include <span>
 #include <string>
 
@@ -32,11 +33,13 @@ class FileReplacement {
     void commit();
 
   private:
-    FileReplacement(int dir_fd, std::string target, std::string temp, File file);
+    FileReplacement(int dir_fd, std::filesystem::path host, std::string target, std::string temp,
+                    File file);
     void discard() noexcept;
 
     int dir_fd_ = -1;
-    std::string target_; // names inside the directory
+    std::filesystem::path host_; // the target's host path
+    std::string target_;         // names inside the directory
     std::string temp_;
     File file_;
     bool done_ = false;
