@@ -25,11 +25,12 @@ web: build
 	cmake --preset web -B $(BUILD_DIR)-web -DDNK_NATIVE_BUILD_DIR=$(abspath $(BUILD_DIR)) -DDNK_WEB_DIR=$(abspath $(BUILD_DIR))/web
 	NODE_PATH=/usr/share/nodejs$${NODE_PATH:+:$$NODE_PATH} cmake --build $(BUILD_DIR)-web -j $(JOBS)
 
-# The tests again with address and undefined-behaviour sanitizers and assertions on.
+# The tests again with address and undefined-behaviour sanitizers and assertions on; the
+# browser page, a build of its own, is tested by `make test`.
 test-asan: deps
 	cmake --preset asan
 	cmake --build $(BUILD_DIR)-asan -j $(JOBS)
-	ctest --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS) -E '^web_page$$'
 
 # Every fuzz harness, FUZZ_SECONDS each, built with clang and libFuzzer.
 fuzz:
