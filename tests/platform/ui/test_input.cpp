@@ -224,6 +224,45 @@ TEST_F(Frames, SizingDrawsAnOutlineAndAppliesOneSizeChangeOnRelease) {
     EXPECT_EQ(sizes.size(), 1u);
 }
 
+TEST_F(Frames, MovingAndSizingStopWhereThePointerMeetsTheScreensEdge) {
+    // The host's pointer may leave the host window while a button is held; the desktop's
+    // could not leave the screen, so the frame follows it only to the edge.
+    struct Case {
+        const char* what;
+        Point press, release;
+        Rect bounds;
+    };
+    const Case cases[] = {
+        {"caption up and left", {150, 110}, {-400, -300}, Rect::from_size(-50, -10, 300, 200)},
+        {"caption down and right", {150, 110}, {2000, 2000}, Rect::from_size(973, 757, 300, 200)},
+        {"lower right corner", {398, 298}, {3000, 3000}, Rect::from_size(100, 100, 925, 669)},
+        {"upper left corner", {101, 101}, {-50, -50}, Rect::from_size(-1, -1, 401, 301)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Form& f = shown_form(Rect::from_size(100, 100, 300, 200));
+        input().mouse_down(c.press);
+        input().move({c.release.x / 2, c.release.y / 2});
+        input().move(c.release);
+        input().mouse_up(c.release);
+        run();
+        EXPECT_EQ(f.bounds(), c.bounds);
+        f.hide();
+    }
+}
+
+TEST_F(Frames, MovingByKeyboardKeepsTheCaptionOnTheScreen) {
+    Form& f = shown_form(Rect::from_size(100, 100, 300, 200));
+    input().key(keys::Space, shift::Alt);
+    input().key('V'); // Verschieben
+    for (int i = 0; i < 40; ++i) input().key(keys::Up);
+    input().key(keys::Return);
+    run();
+    const Rect cap = f.caption_rect();
+    EXPECT_EQ(f.top() + (cap.top + cap.bottom) / 2, 0);
+    EXPECT_EQ(f.left(), 100);
+}
+
 TEST_F(Frames, MinimisingAndRestoringSendNoSizeChange) {
     Form& f = shown_form(Rect::from_size(100, 100, 300, 200));
     f.set_border_icons({true, true, false});
