@@ -46,6 +46,9 @@ class Display {
     virtual void present(const gfx::Surface& frame, const std::vector<Rect>& changed) = 0;
     // The application's title, for the host window.
     virtual void set_title(std::string_view) {}
+    // The host desktop's clipboard as UTF-8 text; empty when it holds none.
+    virtual std::string clipboard_text() { return {}; }
+    virtual void set_clipboard_text(std::string_view) {}
 };
 
 } // namespace platform::ui

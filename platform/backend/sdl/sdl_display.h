@@ -23,6 +23,8 @@ class SdlDisplay final : public ui::Display {
     bool input_exhausted(const ui::Form*) override { return false; }
     void present(const gfx::Surface& frame, const std::vector<ui::Rect>& changed) override;
     void set_title(std::string_view title) override;
+    std::string clipboard_text() override;
+    void set_clipboard_text(std::string_view utf8) override;
 
     int scale() const { return scale_; }
 
