@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libfreetype-dev libfontconfig-dev fonts-liberation2 fonts-dejavu-core
   libpng-dev libmspack-dev mscompress
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool imagemagick sox desktop-file-utils
+  xvfb xdotool xclip imagemagick sox desktop-file-utils
 )
 
 missing=()
