@@ -49,6 +49,26 @@ TEST_F(MenuBar, WrappedLinesComeOffTheClientHeight) {
     }
 }
 
+TEST_F(MenuBar, HoldsOnlyItsTextAndBackgroundColours) {
+    Form& f = shown_form();
+    game_menu(f);
+    run();
+    const Rect bar = f.menu_bar_rect().offset(f.left(), f.top());
+    const platform::gfx::Pixel text =
+        platform::gfx::to_pixel(platform::gfx::sys_color(platform::gfx::SysColor::MenuText));
+    const platform::gfx::Pixel ground =
+        platform::gfx::to_pixel(platform::gfx::sys_color(platform::gfx::SysColor::Menu));
+    int ink = 0;
+    for (int y = bar.top; y < bar.bottom - 1; ++y)
+        for (int x = bar.left; x < bar.right; ++x) {
+            const platform::gfx::Pixel p = scr().frame().at(x, y);
+            ASSERT_TRUE(p == text || p == ground) << std::hex << p << " at " << std::dec << x
+                                                  << "," << y;
+            ink += p == text;
+        }
+    EXPECT_GT(ink, 0);
+}
+
 TEST_F(MenuBar, WrappedItemsStartTheirLineAtTheLeft) {
     Form& f = shown_form();
     MainMenu& m = game_menu(f);
