@@ -59,7 +59,8 @@ TAboutBox::TAboutBox()
     ProgramIcon.name = "ProgramIcon";
     ProgramIcon.set_bounds(40, 115, 47, 44);
     ProgramIcon.set_stretch(true);
-    if (MainWindow != nullptr) ProgramIcon.set_picture(MainWindow->icon);
+    // An icon keeps its 32 x 32 pixels in the stretched picture's place, well inside the panel.
+    if (MainWindow != nullptr) ProgramIcon.set_icon(MainWindow->icon);
 
     OKButton.name = "OKButton";
     OKButton.set_bounds(93, 179, 77, 27);

@@ -79,7 +79,11 @@ Glyph FontFace::render(char32_t c) const {
     // desktop drew its text.
     if (FT_Load_Glyph(face_, index, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP)) return g;
     FT_Pos advance = face_->glyph->advance.x;
-    if (FT_Load_Glyph(face_, index, FT_LOAD_TARGET_MONO | FT_LOAD_NO_BITMAP)) return g;
+    // FreeType's own hinter for black and white keeps the stems of a word even; the faces'
+    // instructions give some letters of a bold word one pixel, others two.
+    if (FT_Load_Glyph(face_, index,
+                      FT_LOAD_TARGET_MONO | FT_LOAD_FORCE_AUTOHINT | FT_LOAD_NO_BITMAP))
+        return g;
     FT_GlyphSlot slot = face_->glyph;
     if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
         if (embolden_) {

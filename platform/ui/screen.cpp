@@ -1,10 +1,10 @@
 #include "platform/ui/screen.h"
 
+#include "platform/gfx/text_layout.h"
 #include "platform/ui/form.h"
 #include "platform/ui/frame_tracker.h"
 #include "platform/ui/menu_tracker.h"
 #include "platform/ui/paint.h"
-#include "platform/gfx/text_layout.h"
 
 #include <algorithm>
 #include <chrono>
@@ -287,7 +287,8 @@ Rect Screen::icon_rect(const Form& f) const {
         const int first = row * per_row;
         const int last = std::min(static_cast<int>(icons_.size()), first + per_row);
         for (int k = first; k < last; ++k)
-            row_height = std::max(row_height, icon_slot_height(*icons_[static_cast<std::size_t>(k)]));
+            row_height =
+                std::max(row_height, icon_slot_height(*icons_[static_cast<std::size_t>(k)]));
         if (i < last)
             return Rect::from_size(4 + (i % per_row) * IconSlotWidth, bottom - row_height,
                                    IconSlotWidth, row_height);
@@ -328,7 +329,8 @@ void Screen::draw_desktop() {
         const Rect title{slot.left, slot.top + IconTitleTop, slot.right, slot.bottom};
         if (f == active_icon_ && !f->caption().empty()) {
             // The active icon's title stands on the caption colours, as an active window's.
-            const auto lines = gfx::layout_text(c.font, f->caption(), IconTitleFlags, title.width());
+            const auto lines =
+                gfx::layout_text(c.font, f->caption(), IconTitleFlags, title.width());
             int w = 0;
             for (const auto& line : lines) w = std::max(w, gfx::text_width(c.font, line.text) + 4);
             w = std::min(w, title.width());

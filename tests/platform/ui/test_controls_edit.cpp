@@ -51,9 +51,9 @@ TEST(EditText, APasteTakesItsFirstLineAsTypingWould) {
     const Case cases[] = {
         {"C:\\DNK\\", 0, "ab|C:\\DNK\\cd"},
         {"Zeile eins\r\nZeile zwei", 0, "ab|Zeile einscd"},
-        {"Maß ✓ €", 0, "ab|Maß  €cd"},   // what typing refuses stays out
+        {"Maß ✓ €", 0, "ab|Maß  €cd"}, // what typing refuses stays out
         {"\tTab", 0, "ab|Tabcd"},
-        {"123456", 8, "ab|123cd"},      // the length limit holds
+        {"123456", 8, "ab|123cd"}, // the length limit holds
         {"", 0, "ab|cd"},
     };
     for (const Case& c : cases) {

@@ -1,11 +1,10 @@
-#include "platform/ui/frame_tracker.h"
-#include "platform/ui/menu_tracker.h"
 #include "platform/gfx/canvas.h"
+#include "platform/ui/frame_tracker.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/menu_tracker.h"
 #include "ui_fixture.h"
 
 #include <algorithm>
-
 #include <cstdlib>
 
 namespace ui_test {
