@@ -70,6 +70,10 @@ class Pager {
 
   private:
     void put_line(std::vector<PlacedText> line, int height) {
+        // The blank at a line's end is not drawn (nor underlined, in a link).
+        if (!line.empty())
+            while (!line.back().text.empty() && line.back().text.back() == ' ')
+                line.back().text.pop_back();
         if (y_ > 0 && y_ + height > height_) {
             pages_.emplace_back();
             y_ = 0;
