@@ -3,12 +3,8 @@
 
 #include "game/Dnkmain.h"
 #include "game/board/anordnen.h"
-#include "game/board/hauptfenster.h"
 #include "game/board/neuzeichnen.h"
-#include "game/board/stift.h"
 #include "game/model/datenpfad.h"
-#include "game/model/spielstand.h"
-#include "game/sound/soundbank.h"
 #include "platform/backend/headless/headless_display.h"
 #include "platform/backend/headless/recording_audio.h"
 #include "platform/sys/paths.h"
@@ -21,24 +17,24 @@ namespace {
 using namespace dnk;
 
 // The main window shown and first activated, for rows R, positions S and step u.
-class Spielfenster {
+class Brettfenster {
   public:
-    Spielfenster(int R, int S, int u) : session_({1024, 768}) {
+    Brettfenster(int R, int S, int u) : session_({1024, 768}) {
         platform::backend::install_recording_audio();
         DatenverzeichnisSetzen(platform::sys::to_dos(DNK_BENCH_GAME_DIR) + "\\");
         window_ = &session_.app().create_form<TMainWindow>();
         window_->show();
         session_.run_until_idle();
-        Reihen = static_cast<std::uint8_t>(R);
-        Spalten = static_cast<std::uint8_t>(S);
-        SoundAn = false;
-        SpielBeginnen();
-        Anordnen(static_cast<std::uint8_t>(u));
+        Spielstand& s = window_->Partie.Stand;
+        s.Reihen = static_cast<std::uint8_t>(R);
+        s.Spalten = static_cast<std::uint8_t>(S);
+        s.SoundAn = false;
+        SpielBeginnen(s);
+        Anordnen(window_->Partie, static_cast<std::uint8_t>(u));
         session_.run_until_idle();
     }
-    ~Spielfenster() {
-        if (FarbeAmZeiger) StiftAblegen();
-        Hauptfenster = {};
+    ~Brettfenster() {
+        window_->StiftWeglegen();
         MainWindow = nullptr;
     }
     TMainWindow& window() { return *window_; }
@@ -50,30 +46,33 @@ class Spielfenster {
 
 void BM_PegMove(benchmark::State& state) {
     const int u = static_cast<int>(state.range(0));
-    Spielfenster f(10, 4, u);
+    Brettfenster f(10, 4, u);
     platform::ui::Window& brett = f.window().Brett;
-    StiftAufnehmen(brett, 10, 10, 3);
+    Stift& stift = f.window().Partie.Zeigerstift;
+    stift.StiftAufnehmen(brett, 10, 10, 3);
     int i = 0;
     for (auto _ : state) {
         // Back and forth by a few pixels, so the squares overlap as a real pointer's do.
         const auto d = static_cast<std::int16_t>((i++ & 1) ? 3 : 0);
-        StiftBewegen(brett, static_cast<std::int16_t>(20 + d), static_cast<std::int16_t>(20 + d));
+        stift.StiftBewegen(brett, static_cast<std::int16_t>(20 + d),
+                           static_cast<std::int16_t>(20 + d));
     }
-    StiftAblegen();
+    stift.StiftAblegen();
 }
 BENCHMARK(BM_PegMove)->Arg(4)->Arg(12);
 
 void BM_Auffrischen(benchmark::State& state) {
     const int R = static_cast<int>(state.range(0)), S = static_cast<int>(state.range(1));
-    Spielfenster f(R, S, static_cast<int>(state.range(2)));
+    Brettfenster f(R, S, static_cast<int>(state.range(2)));
+    Spiel& spiel = f.window().Partie;
     // A board with a peg in every cell and marks in every row but the top one.
     for (int r = 1; r <= R; ++r)
         for (int p = 1; p <= S; ++p) {
-            Tipps[r][p] = static_cast<std::uint8_t>((r + p) % 6 + 1);
-            Wertung[r][p] = static_cast<std::uint8_t>(r > 1 ? (p % 3) : 0);
+            spiel.Stand.Tipps[r][p] = static_cast<std::uint8_t>((r + p) % 6 + 1);
+            spiel.Stand.Wertung[r][p] = static_cast<std::uint8_t>(r > 1 ? (p % 3) : 0);
         }
-    AktReihe = 1;
-    for (auto _ : state) Auffrischen();
+    spiel.Stand.AktReihe = 1;
+    for (auto _ : state) Auffrischen(spiel);
 }
 BENCHMARK(BM_Auffrischen)->Args({10, 4, 4})->Args({30, 12, 2})->Unit(benchmark::kMicrosecond);
 

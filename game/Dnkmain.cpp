@@ -2,20 +2,13 @@
 
 #include "game/board/anordnen.h"
 #include "game/board/geometrie.h"
-#include "game/board/hauptfenster.h"
 #include "game/board/neuzeichnen.h"
-#include "game/board/stift.h"
+#include "game/dialoge/Dnkinfo.h"
 #include "game/highscores/Dnkhighs.h"
-#include "game/highscores/highscoreliste.h"
 #include "game/model/datenpfad.h"
 #include "game/model/geheimcode.h"
-#include "game/model/punkte.h"
-#include "game/model/spielstand.h"
 #include "game/settings/Dnkoptio.h"
 #include "game/settings/einstellungen.h"
-#include "game/sound/Dnkinfo.h"
-#include "game/sound/soundbank.h"
-#include "game/spielzug.h"
 #include "platform/help/win_help.h"
 #include "platform/ui/application.h"
 
@@ -89,13 +82,12 @@ TMainWindow::TMainWindow()
 }
 
 void TMainWindow::MenueAnlegen() {
-    auto befehl = [](void (*handler)()) { return [handler](ui::MenuItem&) { handler(); }; };
     auto methode = [this](void (TMainWindow::*handler)()) {
         return [this, handler](ui::MenuItem&) { (this->*handler)(); };
     };
     ui::MenuItem& spiel = MainMenu1.add("&Spiel", {}, "Spiel1");
-    spiel.add("&Neues Spiel", befehl(NeuesSpiel1Click), "NeuesSpiel");
-    spiel.add("&Spiel abbrechen", befehl(Spielabbrechen1Click), "Spielabbrechen");
+    spiel.add("&Neues Spiel", methode(&TMainWindow::NeuesSpiel1Click), "NeuesSpiel");
+    spiel.add("&Spiel abbrechen", methode(&TMainWindow::Spielabbrechen1Click), "Spielabbrechen");
     spiel.add_separator("N3");
     spiel.add("&Hiscores", methode(&TMainWindow::Hiscores1Click), "Hiscores1");
     spiel.add_separator("N1");
@@ -115,67 +107,89 @@ void TMainWindow::MenueAnlegen() {
 }
 
 void TMainWindow::EreignisseBinden() {
+    Stift& stift = Partie.Zeigerstift;
+    auto malen = [this](ui::Window& sender) { Neuzeichnen(Partie, sender); };
     on_create = [this](ui::Window&) { Inits(); };
     on_activate = [this](ui::Window&) { Activating(); };
     on_close = [this](ui::Window&, ui::CloseAction&) { Closing(); };
-    on_paint = Neuzeichnen;
-    on_resize = Resize;
-    on_mouse_move = MouseMove;
+    on_paint = malen;
+    on_resize = [this](ui::Window& sender) { Resize(Partie, sender); };
+    on_mouse_move = [&stift](ui::Window& w, const ui::MouseEvent& e) { stift.MouseMove(w, e); };
 
-    Auswahl.on_mouse_move = Auswahl_MouseMove;
-    Auswahl_PB.on_mouse_down = Auswahl_click;
-    Auswahl_PB.on_mouse_move = Auswahl_MouseMove;
-    Auswahl_PB.on_paint = Neuzeichnen;
-    go.on_click = [](ui::Window&) { Go_Klick(); };
-    Neu.on_click = [](ui::Window&) { NeuesSpiel1Click(); };
-    Loesung_PB.on_paint = Neuzeichnen;
-    Brett_PB.on_mouse_down = Brett_Klick;
-    Brett_PB.on_mouse_move = Brett_MouseMove;
-    Brett_PB.on_paint = Neuzeichnen;
-    Auswertung_PB.on_paint = Neuzeichnen;
+    auto auswahlFolgen = [&stift](ui::Window& w, const ui::MouseEvent& e) {
+        stift.Auswahl_MouseMove(w, e);
+    };
+    Auswahl.on_mouse_move = auswahlFolgen;
+    Auswahl_PB.on_mouse_down = [this](ui::Window& w, const ui::MouseEvent& e) {
+        Auswahl_click(w, e);
+    };
+    Auswahl_PB.on_mouse_move = auswahlFolgen;
+    Auswahl_PB.on_paint = malen;
+    go.on_click = [this](ui::Window&) { Go_Klick(); };
+    Neu.on_click = [this](ui::Window&) { NeuesSpiel1Click(); };
+    Loesung_PB.on_paint = malen;
+    Brett_PB.on_mouse_down = [this](ui::Window& w, const ui::MouseEvent& e) { Brett_Klick(w, e); };
+    Brett_PB.on_mouse_move = [&stift](ui::Window& w, const ui::MouseEvent& e) {
+        stift.Brett_MouseMove(w, e);
+    };
+    Brett_PB.on_paint = malen;
+    Auswertung_PB.on_paint = malen;
+    SpielfensterEintragen();
+}
 
-    Hauptfenster = {this,
-                    &Punkte_label,
-                    &Punkte,
-                    &Auswahl,
-                    &Auswahl_PB,
-                    &go,
-                    &Neu,
-                    &Loesung,
-                    &Loesung_PB,
-                    &Brett,
-                    &Brett_PB,
-                    &Auswertung,
-                    &Auswertung_PB,
-                    [this](Farbwert farbe) -> std::optional<Farbwert> {
-                        Farbdialog.set_color(farbe);
-                        if (!Farbdialog.execute()) return std::nullopt;
-                        return Farbdialog.color();
-                    }};
-    PunkteAnzeigeSetzen([this](const std::string& text) { Punkte.set_caption(text); });
+void TMainWindow::SpielfensterEintragen() {
+    Partie.Hauptfenster = {this,
+                           &Punkte_label,
+                           &Punkte,
+                           &Auswahl,
+                           &Auswahl_PB,
+                           &go,
+                           &Neu,
+                           &Loesung,
+                           &Loesung_PB,
+                           &Brett,
+                           &Brett_PB,
+                           &Auswertung,
+                           &Auswertung_PB,
+                           [this](Farbwert farbe) -> std::optional<Farbwert> {
+                               Farbdialog.set_color(farbe);
+                               if (!Farbdialog.execute()) return std::nullopt;
+                               return Farbdialog.color();
+                           }};
+    Partie.Stand.PunkteAnzeige = [this](const std::string& text) { Punkte.set_caption(text); };
+}
+
+void TMainWindow::StiftWeglegen() {
+    if (Partie.Stand.FarbeAmZeiger) Partie.Zeigerstift.StiftAblegen();
+}
+
+// A bank that cannot be loaded is reported, and the game goes on without it.
+void TMainWindow::SoundsLadenOderMelden() {
+    try {
+        Sounds.SoundsLaden();
+    } catch (...) {
+        ui::application().show_exception(std::current_exception());
+    }
 }
 
 void TMainWindow::Inits() {
-    Zufallsstart();
-    EinstellungenLaden();
-    if (SoundAn) {
-        // A bank that cannot be loaded is reported, and start-up goes on with the rest: the
-        // high scores must be loaded and the window laid out before any game can end.
-        try {
-            SoundsLaden();
-            SoundSpielen(1);
-        } catch (...) {
-            ui::application().show_exception(std::current_exception());
-        }
+    Spielstand& s = Partie.Stand;
+    Zufallsstart(s);
+    EinstellungenLaden(s);
+    if (s.SoundAn) {
+        // The high scores must still be loaded and the window laid out before any game can
+        // end.
+        SoundsLadenOderMelden();
+        Sounds.SoundSpielen(1);
     }
-    HighscoresLaden();
-    FarbeAmZeiger = false;
-    VomBrett = false;
-    VonSpalte = 0;
+    HighscoresLaden(Highscoreliste);
+    s.FarbeAmZeiger = false;
+    s.VomBrett = false;
+    s.VonSpalte = 0;
     // Taken as a larger step than the one in effect, so that the window opens centred.
-    Fenster = static_cast<std::uint8_t>(Fenster - 1);
-    Anordnen(static_cast<std::uint8_t>(Fenster + 1));
-    SpielBeginnen();
+    s.Fenster = static_cast<std::uint8_t>(s.Fenster - 1);
+    Anordnen(Partie, static_cast<std::uint8_t>(s.Fenster + 1));
+    SpielBeginnen(s);
 }
 
 void TMainWindow::Activating() {
@@ -185,9 +199,9 @@ void TMainWindow::Activating() {
 }
 
 void TMainWindow::Closing() {
-    if (FarbeAmZeiger) StiftAblegen();
-    SoundStoppen();
-    SoundsFreigeben();
+    StiftWeglegen();
+    Sounds.SoundStoppen();
+    Sounds.SoundsFreigeben();
 }
 
 void TMainWindow::Info2Click() {
@@ -200,48 +214,44 @@ void TMainWindow::Beenden1Click() {
 
 // These hand over to the high-score list, the settings file, the options dialog and the help.
 void TMainWindow::Hiscores1Click() {
-    HighscoresZeigen();
+    HighscoresZeigen(Highscoreliste, Sounds, Partie.Stand.SoundAn);
 }
 
 void TMainWindow::Einstellungenspeichern1Click() {
-    EinstellungenSpeichern();
+    EinstellungenSpeichern(Partie.Stand);
 }
 
 void TMainWindow::Optionen_KIick() {
     if (Optionen == nullptr) return;
     TOptionen& dialog = *Optionen;
-    dialog.reihen_anz.set_text(ZahlAlsText(Reihen));
-    dialog.spalten_anz.set_text(ZahlAlsText(Spalten));
-    dialog.farben_anz.set_text(ZahlAlsText(Farben));
-    dialog.fenster_anz.set_text(ZahlAlsText(Fenster));
-    dialog.SoundBox.set_checked(SoundAn);
-    if (dialog.ShowCentered() == ui::mrOk) {
-        SoundAn = dialog.SoundBox.checked();
-        if (SoundAn) {
-            // A bank that cannot be loaded is reported; the other values still apply and the
-            // sounds stay silent.
-            try {
-                SoundsLaden();
-            } catch (...) {
-                ui::application().show_exception(std::current_exception());
-            }
-        }
-        const int reihen = TextAlsZahl(dialog.reihen_anz.text());
-        const int spalten = TextAlsZahl(dialog.spalten_anz.text());
-        const int farben = TextAlsZahl(dialog.farben_anz.text());
-        const int schritt = TextAlsZahl(dialog.fenster_anz.text());
-        const bool geaendert = reihen != Reihen || spalten != Spalten || farben != Farben;
-        if (geaendert || schritt != Fenster) {
-            if (geaendert && SpielLaeuft) SpielEnde(false);
-            Reihen = static_cast<std::uint8_t>(reihen);
-            Spalten = static_cast<std::uint8_t>(spalten);
-            Farben = static_cast<std::uint8_t>(farben);
-            // Never below 1, even where not one step fits the screen.
-            Anordnen(static_cast<std::uint8_t>(std::max(1, std::min<int>(schritt, MaxFenster()))));
-            if (geaendert) SpielBeginnen();
-        }
-    }
-    Auffrischen();
+    const Spielstand& s = Partie.Stand;
+    dialog.reihen_anz.set_text(ZahlAlsText(s.Reihen));
+    dialog.spalten_anz.set_text(ZahlAlsText(s.Spalten));
+    dialog.farben_anz.set_text(ZahlAlsText(s.Farben));
+    dialog.fenster_anz.set_text(ZahlAlsText(s.Fenster));
+    dialog.SoundBox.set_checked(s.SoundAn);
+    if (dialog.ShowCentered() == ui::mrOk) OptionenUebernehmen(dialog);
+    Auffrischen(Partie);
+}
+
+void TMainWindow::OptionenUebernehmen(const TOptionen& dialog) {
+    Spielstand& s = Partie.Stand;
+    s.SoundAn = dialog.SoundBox.checked();
+    // The other values still apply when the bank cannot be loaded; the sounds stay silent.
+    if (s.SoundAn) SoundsLadenOderMelden();
+    const int reihen = TextAlsZahl(dialog.reihen_anz.text());
+    const int spalten = TextAlsZahl(dialog.spalten_anz.text());
+    const int farben = TextAlsZahl(dialog.farben_anz.text());
+    const int schritt = TextAlsZahl(dialog.fenster_anz.text());
+    const bool geaendert = reihen != s.Reihen || spalten != s.Spalten || farben != s.Farben;
+    if (!geaendert && schritt == s.Fenster) return;
+    if (geaendert && s.SpielLaeuft) SpielEnde(false);
+    s.Reihen = static_cast<std::uint8_t>(reihen);
+    s.Spalten = static_cast<std::uint8_t>(spalten);
+    s.Farben = static_cast<std::uint8_t>(farben);
+    // Never below 1, even where not one step fits the screen.
+    Anordnen(Partie, static_cast<std::uint8_t>(std::max(1, std::min<int>(schritt, MaxFenster(s)))));
+    if (geaendert) SpielBeginnen(s);
 }
 
 void TMainWindow::Hilfe2Click() {

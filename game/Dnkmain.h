@@ -1,7 +1,12 @@
 #pragma once
 // The main window: score, palette, the two buttons, hidden code, board and marks, and the
-// menu; its creation, first activation and closing frame the program's life.
+// menu; its creation, first activation and closing frame the program's life. It owns the
+// whole state of the game.
 
+#include "game/board/spiel.h"
+#include "game/dialoge/Dnkcentr.h"
+#include "game/highscores/highscoreliste.h"
+#include "game/sound/soundbank.h"
 #include "platform/ui/button.h"
 #include "platform/ui/color_dialog.h"
 #include "platform/ui/form.h"
@@ -11,9 +16,20 @@
 
 namespace dnk {
 
-class TMainWindow : public platform::ui::Form {
+class TOptionen;
+
+class TMainWindow : public platform::ui::Form, public Spielbesitzer {
   public:
     TMainWindow();
+    TMainWindow(const TMainWindow&) = delete;
+    TMainWindow& operator=(const TMainWindow&) = delete;
+
+    // The game on the board, the sound bank and the high-score list.
+    Spiel Partie;
+    Soundbank Sounds;
+    HighscoreTabelle Highscoreliste = Standardliste;
+    // True until the main window is first activated.
+    bool ErsteAktivierung = true;
 
     platform::ui::Label& Punkte_label;
     platform::ui::Panel& Punkte;
@@ -43,14 +59,36 @@ class TMainWindow : public platform::ui::Form {
     void Optionen_KIick();
     void Hilfe2Click();
 
+    // The play with the mouse, in spielzug.cpp.
+    // OnMouseDown of the palette's paint box: takes a colour, or redefines it.
+    void Auswahl_click(platform::ui::Window& sender, const platform::ui::MouseEvent& e);
+    // OnMouseDown of the board's paint box: places, moves, removes or copies a peg.
+    void Brett_Klick(platform::ui::Window& sender, const platform::ui::MouseEvent& e);
+    // "&Ich hab's!": commits the current row once it is full.
+    void Go_Klick();
+    // Ends the running game, won or not: the code is revealed, a win is played and may enter
+    // the high-score list.
+    void SpielEnde(bool Gewonnen);
+    // "&Neues Spiel": a new game at once, a running one replaced without being ended.
+    void NeuesSpiel1Click();
+    // "&Spiel abbrechen": ends a running game as not won.
+    void Spielabbrechen1Click();
+
+    const Spielstand& Einstellungen() const override { return Partie.Stand; }
+    void StiftWeglegen() override;
+
   private:
     void MenueAnlegen();
     void EreignisseBinden();
+    void SpielfensterEintragen();
+    void SoundsLadenOderMelden();
+    void OptionenUebernehmen(const TOptionen& dialog);
+    void Aufnehmen(platform::ui::Window& panel, const platform::ui::MouseEvent& e,
+                   std::uint8_t farbe);
+    void FarbeNeuBestimmen(int k);
+    void AmZeigerKlicken(int r, int p, const platform::ui::MouseEvent& e);
 };
 
 inline TMainWindow* MainWindow = nullptr;
-
-// True until the main window is first activated.
-inline bool ErsteAktivierung = true;
 
 } // namespace dnk

@@ -1,11 +1,11 @@
 #include "game/programm.h"
 
 #include "game/Dnkmain.h"
-#include "game/highscores/Dnkfehlr.h"
+#include "game/dialoge/Dnkfehlr.h"
+#include "game/dialoge/Dnkinfo.h"
 #include "game/highscores/Dnkhigh2.h"
 #include "game/highscores/Dnkhighs.h"
 #include "game/settings/Dnkoptio.h"
-#include "game/sound/Dnkinfo.h"
 #include "platform/ui/application.h"
 
 namespace dnk {

@@ -2,9 +2,6 @@
 // size and presents one frame through the window framebuffer, in software.
 
 #include <SDL.h>
-#include <cstdlib>
-#include <cstring>
-#include <unistd.h>
 
 int main() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -15,11 +12,6 @@ int main() {
     SDL_Surface* s = SDL_GetWindowSurface(w);
     SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 128, 128));
     SDL_UpdateWindowSurface(w);
-    if (const char* fd = std::getenv("DNK_FIRST_FRAME_FD")) {
-        const int f = std::atoi(fd);
-        [[maybe_unused]] const auto n = ::write(f, "1", 1);
-        ::close(f);
-    }
     SDL_Event e;
     while (SDL_WaitEvent(&e))
         if (e.type == SDL_QUIT) break;

@@ -1,6 +1,7 @@
 // Starts a program a number of times and measures, for the whole process, the time from the
-// start to its first presented frame (the program writes to DNK_FIRST_FRAME_FD then) and its
-// resident memory shortly after. Prints the medians: "<milliseconds> <kilobytes>".
+// start to its first presented frame and its resident memory shortly after. The frame is
+// reported by the first-frame library loaded into the program, through DNK_FIRST_FRAME_FD.
+// Prints the medians: "<milliseconds> <kilobytes>".
 
 #include <algorithm>
 #include <chrono>
@@ -25,7 +26,7 @@ long resident_kb(pid_t pid) {
     return -1;
 }
 
-bool measure(char** argv, double& ms, long& kb) {
+bool measure(const char* first_frame, char** argv, double& ms, long& kb) {
     int fds[2];
     if (pipe(fds) != 0) return false;
     const auto start = std::chrono::steady_clock::now();
@@ -33,6 +34,7 @@ bool measure(char** argv, double& ms, long& kb) {
     if (pid == 0) {
         close(fds[0]);
         setenv("DNK_FIRST_FRAME_FD", std::to_string(fds[1]).c_str(), 1);
+        setenv("LD_PRELOAD", first_frame, 1);
         execv(argv[0], argv);
         _exit(127);
     }
@@ -59,17 +61,19 @@ double median(std::vector<double> v) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s <runs> <program> [arguments...]\n", argv[0]);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s <first-frame library> <runs> <program> [arguments...]\n",
+                     argv[0]);
         return 2;
     }
-    const int runs = std::max(1, std::atoi(argv[1]));
+    const char* first_frame = argv[1];
+    const int runs = std::max(1, std::atoi(argv[2]));
     std::vector<double> times, mems;
     for (int i = 0; i < runs; ++i) {
         double ms = 0;
         long kb = 0;
-        if (!measure(argv + 2, ms, kb)) {
-            std::fprintf(stderr, "%s: no frame was presented\n", argv[2]);
+        if (!measure(first_frame, argv + 3, ms, kb)) {
+            std::fprintf(stderr, "%s: no frame was presented\n", argv[3]);
             return 1;
         }
         times.push_back(ms);

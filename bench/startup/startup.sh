@@ -3,11 +3,13 @@
 # memory after start, of the whole process under Xvfb, beside a bare SDL2 program that opens a
 # window and presents one frame in software.
 #
-# usage: startup.sh <launcher> <bare program> <program>... (each measured RUNS times, default 10)
+# usage: startup.sh <launcher> <first-frame library> <bare program> <program>...
+# (each measured RUNS times, default 10)
 set -eu
 
 launcher=$1
-shift
+first_frame=$2
+shift 2
 runs=${RUNS:-10}
 
 display=
@@ -33,13 +35,13 @@ done
 export DISPLAY=":$display"
 unset WAYLAND_DISPLAY
 # A warm-up run, so the first measured program does not pay for the cold file cache alone.
-"$launcher" 1 "$1" >/dev/null
+"$launcher" "$first_frame" 1 "$1" >/dev/null
 
 printf '%-28s %12s %12s\n' "program" "first frame" "resident"
 base_ms=
 base_kb=
 for program in "$@"; do
-    set -- $("$launcher" "$runs" "$program")
+    set -- $("$launcher" "$first_frame" "$runs" "$program")
     ms=$1
     kb=$2
     name=$(basename "$program")

@@ -1,9 +1,7 @@
 #include "game/board/anordnen.h"
 
 #include "game/board/geometrie.h"
-#include "game/board/hauptfenster.h"
 #include "game/board/neuzeichnen.h"
-#include "game/model/spielstand.h"
 
 namespace dnk {
 
@@ -13,10 +11,10 @@ namespace {
 
 // The window's bounds for n menu lines: kept at its corner when the step did not grow and the
 // new size fits the screen (strictly), else centred.
-void Platzieren(ui::Window& f, bool groesser, int n) {
+void Platzieren(const Spielstand& s, ui::Window& f, bool groesser, int n) {
     const Bildschirmmasse m = BildschirmmasseAbfragen();
-    const int breite = AussenBreite(Spalten, Fenster, m);
-    const int hoehe = AussenHoehe(Reihen, Fenster, n, m);
+    const int breite = AussenBreite(s.Spalten, s.Fenster, m);
+    const int hoehe = AussenHoehe(s.Reihen, s.Fenster, n, m);
     if (!groesser && f.left() + breite < m.cxScreen && f.top() + hoehe < m.cyScreen)
         f.set_bounds(f.left(), f.top(), breite, hoehe);
     else
@@ -27,8 +25,7 @@ void Setzen(ui::Window* w, const Platz& p) {
     w->set_bounds(p.Links, p.Oben, p.Breite, p.Hoehe);
 }
 
-void SteuerelementeSetzen(const Anordnung& a) {
-    const Spielfenster& h = Hauptfenster;
+void SteuerelementeSetzen(const Spielfenster& h, const Anordnung& a) {
     Setzen(h.Auswahl, a.Auswahl);
     Setzen(h.Auswahl_PB, a.Auswahl_PB);
     Setzen(h.Loesung, a.Loesung);
@@ -45,39 +42,41 @@ void SteuerelementeSetzen(const Anordnung& a) {
 
 // Clears InAnordnung however Anordnen is left.
 struct Anordnungsphase {
-    Anordnungsphase() { InAnordnung = true; }
-    ~Anordnungsphase() { InAnordnung = false; }
+    explicit Anordnungsphase(bool& InAnordnung) : flag(InAnordnung) { flag = true; }
+    ~Anordnungsphase() { flag = false; }
     Anordnungsphase(const Anordnungsphase&) = delete;
     Anordnungsphase& operator=(const Anordnungsphase&) = delete;
+    bool& flag;
 };
 
 } // namespace
 
-void Anordnen(std::uint8_t Schritt) {
-    const Anordnungsphase phase;
-    const bool groesser = Schritt > Fenster;
-    Fenster = Schritt;
-    ui::Window& f = *Hauptfenster.Fenster;
+void Anordnen(Spiel& spiel, std::uint8_t Schritt) {
+    const Anordnungsphase phase(spiel.InAnordnung);
+    Spielstand& s = spiel.Stand;
+    const bool groesser = Schritt > s.Fenster;
+    s.Fenster = Schritt;
+    ui::Window& f = *spiel.Hauptfenster.Fenster;
 
     platform::gfx::Font schrift = f.font();
-    schrift.set_points(SchriftPunkte(Fenster));
+    schrift.set_points(SchriftPunkte(s.Fenster));
     f.set_font(schrift);
 
-    Platzieren(f, groesser, 1);
-    SteuerelementeSetzen(AnordnungBerechnen(Reihen, Spalten, Fenster));
+    Platzieren(s, f, groesser, 1);
+    SteuerelementeSetzen(spiel.Hauptfenster, AnordnungBerechnen(s.Reihen, s.Spalten, s.Fenster));
     // A narrow window wraps its menu bar, which takes client height from the board.
-    const int brettUnten = (9 * Reihen + 22) * Fenster;
+    const int brettUnten = (9 * s.Reihen + 22) * s.Fenster;
     if (f.client_height() < brettUnten) {
-        Platzieren(f, groesser, 2);
-        if (f.client_height() < brettUnten) Platzieren(f, groesser, 3);
+        Platzieren(s, f, groesser, 2);
+        if (f.client_height() < brettUnten) Platzieren(s, f, groesser, 3);
     }
-    Auffrischen();
+    Auffrischen(spiel);
 }
 
-void Resize(ui::Window& sender) {
-    if (InAnordnung) return;
-    Anordnen(FensterFuerGroesse(static_cast<std::int16_t>(sender.width()),
-                                static_cast<std::int16_t>(sender.height())));
+void Resize(Spiel& spiel, ui::Window& sender) {
+    if (spiel.InAnordnung) return;
+    Anordnen(spiel, FensterFuerGroesse(spiel.Stand, static_cast<std::int16_t>(sender.width()),
+                                       static_cast<std::int16_t>(sender.height())));
 }
 
 } // namespace dnk

@@ -1,23 +1,21 @@
 #include "game/board/geometrie.h"
 
-#include "game/model/spielstand.h"
-
 #include <algorithm>
 #include <cmath>
 
 namespace dnk {
 
-std::int16_t SpalteX(int p) {
-    return static_cast<std::int16_t>((8 * (p - 1) + 1) * Fenster);
+std::int16_t SpalteX(const Spielstand& s, int p) {
+    return static_cast<std::int16_t>((8 * (p - 1) + 1) * s.Fenster);
 }
-std::int16_t ReiheY(int r) {
-    return static_cast<std::int16_t>((9 * (r - 1) + 2) * Fenster);
+std::int16_t ReiheY(const Spielstand& s, int r) {
+    return static_cast<std::int16_t>((9 * (r - 1) + 2) * s.Fenster);
 }
-std::int16_t MarkeX(int k) {
-    return static_cast<std::int16_t>((3 * (k - 1) + 1) * Fenster);
+std::int16_t MarkeX(const Spielstand& s, int k) {
+    return static_cast<std::int16_t>((3 * (k - 1) + 1) * s.Fenster);
 }
-std::int16_t MarkeY(int r) {
-    return static_cast<std::int16_t>((9 * (r - 1) + 5) * Fenster);
+std::int16_t MarkeY(const Spielstand& s, int r) {
+    return static_cast<std::int16_t>((9 * (r - 1) + 5) * s.Fenster);
 }
 
 Anordnung AnordnungBerechnen(int R, int S, int u) {
@@ -75,20 +73,20 @@ std::uint8_t FensterFuerGroesse(int breite, int hoehe, int R, int S, const Bilds
     return static_cast<std::uint8_t>(s);
 }
 
-int ReiheBei(int y) {
-    for (int i = 1; i <= Reihen; ++i)
-        if (ReiheY(i) <= y && y <= ReiheY(i + 1) - 2 * Fenster) return i;
+int ReiheBei(const Spielstand& s, int y) {
+    for (int i = 1; i <= s.Reihen; ++i)
+        if (ReiheY(s, i) <= y && y <= ReiheY(s, i + 1) - 2 * s.Fenster) return i;
     return 0;
 }
 
-int SpalteBei(int x) {
-    for (int j = 1; j <= Spalten; ++j)
-        if (SpalteX(j) <= x && x <= SpalteX(j + 1) - Fenster) return j;
+int SpalteBei(const Spielstand& s, int x) {
+    for (int j = 1; j <= s.Spalten; ++j)
+        if (SpalteX(s, j) <= x && x <= SpalteX(s, j + 1) - s.Fenster) return j;
     return 0;
 }
 
-int PalettenfarbeBei(int x, int y) {
-    const int zelle = 6 * Fenster;
+int PalettenfarbeBei(const Spielstand& s, int x, int y) {
+    const int zelle = 6 * s.Fenster;
     const int c = x / zelle;
     const int q = y / zelle;
     int k = 4 * q + c + 1;

@@ -3,6 +3,8 @@
 // computed from Reihen and Spalten; the window's outer size, its placement, the largest step
 // that fits the screen, and the step a dragged size calls for.
 
+#include "game/model/spielstand.h"
+
 #include <cstdint>
 
 namespace dnk {
@@ -17,10 +19,10 @@ Bildschirmmasse BildschirmmasseAbfragen();
 
 // Cell corners in the coordinates of the paint box concerned; one beyond the last position or
 // row gives the right and bottom edges.
-std::int16_t SpalteX(int p);
-std::int16_t ReiheY(int r);
-std::int16_t MarkeX(int k);
-std::int16_t MarkeY(int r);
+std::int16_t SpalteX(const Spielstand& s, int p);
+std::int16_t ReiheY(const Spielstand& s, int r);
+std::int16_t MarkeX(const Spielstand& s, int k);
+std::int16_t MarkeY(const Spielstand& s, int r);
 
 struct Platz {
     int Links = 0, Oben = 0, Breite = 0, Hoehe = 0;
@@ -49,14 +51,14 @@ std::uint8_t MaxFenster(int R, int S, const Bildschirmmasse& m);
 std::uint8_t FensterFuerGroesse(int breite, int hoehe, int R, int S, const Bildschirmmasse& m);
 
 // The same for the settings in effect and the screen now.
-std::uint8_t MaxFenster();
-std::uint8_t FensterFuerGroesse(std::int16_t Breite, std::int16_t Hoehe);
+std::uint8_t MaxFenster(const Spielstand& s);
+std::uint8_t FensterFuerGroesse(const Spielstand& s, std::int16_t Breite, std::int16_t Hoehe);
 
 // Hit tests on the paint boxes, the inverse of the cells: the row (position) of Brett_PB under
 // y (x), both edges counting, or 0 between cells and beyond the last; the palette colour index
 // under (x, y) of Auswahl_PB, possibly above Farben or 12.
-int ReiheBei(int y);
-int SpalteBei(int x);
-int PalettenfarbeBei(int x, int y);
+int ReiheBei(const Spielstand& s, int y);
+int SpalteBei(const Spielstand& s, int x);
+int PalettenfarbeBei(const Spielstand& s, int x, int y);
 
 } // namespace dnk

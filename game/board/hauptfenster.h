@@ -1,6 +1,6 @@
 #pragma once
 // The parts of the main window that the board lays out, paints and carries the peg over. The
-// main window fills them in when it builds its components; the board reaches them only here.
+// main window fills them in when it builds its components.
 
 #include "game/model/spielstand.h"
 #include "platform/ui/window.h"
@@ -27,7 +27,5 @@ struct Spielfenster {
     // The colour dialog: shown preset to a colour; the colour chosen, or none when cancelled.
     std::function<std::optional<Farbwert>(Farbwert)> Farbdialog;
 };
-
-inline Spielfenster Hauptfenster;
 
 } // namespace dnk

@@ -1,34 +1,33 @@
 #include "game/board/neuzeichnen.h"
 
-#include "game/board/hauptfenster.h"
-#include "game/board/stift.h"
 #include "game/board/zeichnen.h"
-#include "game/model/spielstand.h"
 
 namespace dnk {
 
 namespace ui = platform::ui;
 
-void Neuzeichnen(ui::Window& sender) {
-    const Spielfenster& h = Hauptfenster;
+void Neuzeichnen(const Spiel& spiel, ui::Window& sender) {
+    const Spielfenster& h = spiel.Hauptfenster;
+    const Spielstand& s = spiel.Stand;
     if (&sender == h.Auswahl_PB)
-        AuswahlMalen(sender.canvas());
+        AuswahlMalen(sender.canvas(), s);
     else if (&sender == h.Loesung_PB)
-        LoesungMalen(sender.canvas());
+        LoesungMalen(sender.canvas(), s);
     else if (&sender == h.Brett_PB)
-        BrettMalen(sender.canvas());
+        BrettMalen(sender.canvas(), s);
     else if (&sender == h.Auswertung_PB)
-        AuswertungMalen(sender.canvas());
+        AuswertungMalen(sender.canvas(), s);
 }
 
-void ZelleZeichnen(int r, int p) {
-    BrettzelleZeichnen(Hauptfenster.Brett_PB->canvas(), r, p);
+void ZelleZeichnen(const Spiel& spiel, int r, int p) {
+    BrettzelleZeichnen(spiel.Hauptfenster.Brett_PB->canvas(), spiel.Stand, r, p);
 }
 
-void Auffrischen() {
-    if (FarbeAmZeiger) StiftVerbergen();
-    Hauptfenster.Fenster->redraw(ui::RDW_INVALIDATE | ui::RDW_UPDATENOW | ui::RDW_ALLCHILDREN);
-    if (FarbeAmZeiger) StiftZeigen();
+void Auffrischen(Spiel& spiel) {
+    if (spiel.Stand.FarbeAmZeiger) spiel.Zeigerstift.StiftVerbergen();
+    spiel.Hauptfenster.Fenster->redraw(ui::RDW_INVALIDATE | ui::RDW_UPDATENOW |
+                                       ui::RDW_ALLCHILDREN);
+    if (spiel.Stand.FarbeAmZeiger) spiel.Zeigerstift.StiftZeigen();
 }
 
 } // namespace dnk

@@ -1,7 +1,6 @@
 // The geometry for the screen in use: its metrics are asked of the window system at each use.
 
 #include "game/board/geometrie.h"
-#include "game/model/spielstand.h"
 #include "platform/ui/screen.h"
 
 namespace dnk {
@@ -13,12 +12,12 @@ Bildschirmmasse BildschirmmasseAbfragen() {
             ui::get_system_metrics(ui::SM_CYCAPTION), ui::get_system_metrics(ui::SM_CYMENU)};
 }
 
-std::uint8_t MaxFenster() {
-    return MaxFenster(Reihen, Spalten, BildschirmmasseAbfragen());
+std::uint8_t MaxFenster(const Spielstand& s) {
+    return MaxFenster(s.Reihen, s.Spalten, BildschirmmasseAbfragen());
 }
 
-std::uint8_t FensterFuerGroesse(std::int16_t Breite, std::int16_t Hoehe) {
-    return FensterFuerGroesse(Breite, Hoehe, Reihen, Spalten, BildschirmmasseAbfragen());
+std::uint8_t FensterFuerGroesse(const Spielstand& s, std::int16_t Breite, std::int16_t Hoehe) {
+    return FensterFuerGroesse(Breite, Hoehe, s.Reihen, s.Spalten, BildschirmmasseAbfragen());
 }
 
 } // namespace dnk

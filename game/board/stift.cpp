@@ -1,6 +1,5 @@
 #include "game/board/stift.h"
 
-#include "game/model/spielstand.h"
 #include "platform/gfx/canvas.h"
 
 namespace dnk {
@@ -10,55 +9,8 @@ namespace ui = platform::ui;
 
 namespace {
 
-int Seite() {
-    return 5 * Fenster;
-}
-
 gfx::Rect Quadrat(int x, int y, int seite) {
     return gfx::Rect::from_size(x, y, seite, seite);
-}
-
-// Copies the square at (x, y) of the window into the background bitmap. Parts outside the
-// window's visible client area are not copied; the restore leaves them alone as well.
-void Sichern(gfx::Canvas& dc, int x, int y) {
-    const int seite = Seite();
-    if (!BildHintergrund || BildHintergrund->width() != seite)
-        BildHintergrund.emplace(seite, seite);
-    gfx::Canvas speicher(*BildHintergrund);
-    speicher.copy_rect(Quadrat(0, 0, seite), dc, Quadrat(x, y, seite));
-    ++StiftZaehler.Sichern;
-}
-
-void Zurueckschreiben(gfx::Canvas& dc) {
-    const int seite = BildHintergrund->width();
-    const gfx::Canvas speicher(*BildHintergrund);
-    dc.copy_rect(Quadrat(BildX, BildY, seite), speicher, Quadrat(0, 0, seite));
-    ++StiftZaehler.Zurueckschreiben;
-}
-
-// The disc alone, without the flood fill of the board's pegs: the look is the same.
-void Bild(gfx::Canvas& dc, int x, int y) {
-    const int seite = Seite();
-    dc.pen = {gfx::colors::Black, gfx::PenStyle::Solid};
-    dc.brush = {Farbtabelle[AktFarbe], gfx::BrushStyle::Solid};
-    dc.ellipse(x, y, x + seite, y + seite);
-    ++StiftZaehler.Ellipsen;
-}
-
-void Entfernen() {
-    if (BildHandle && BildHintergrund) {
-        gfx::Canvas dc = BildHandle->device_context();
-        Zurueckschreiben(dc);
-    }
-    BildHintergrund.reset();
-}
-
-// The peg's centre on the pointer.
-void Folgen(ui::Window& Handle, const ui::MouseEvent& e) {
-    if (!FarbeAmZeiger) return;
-    const int halb = Seite() / 2;
-    StiftBewegen(Handle, static_cast<std::int16_t>(e.x - halb),
-                 static_cast<std::int16_t>(e.y - halb));
 }
 
 // A paint box has no window of its own: the image goes on the panel that holds it.
@@ -69,9 +21,53 @@ ui::Window& FensterVon(ui::Window& sender) {
 
 } // namespace
 
-void StiftAufnehmen(ui::Window& Handle, std::int16_t x, std::int16_t y, std::uint8_t Farbe) {
-    FarbeAmZeiger = true;
-    AktFarbe = Farbe;
+int Stift::Seite() const {
+    return 5 * Stand.Fenster;
+}
+
+// Copies the square at (x, y) of the window into the background bitmap. Parts outside the
+// window's visible client area are not copied; the restore leaves them alone as well.
+void Stift::Sichern(gfx::Canvas& dc, int x, int y) {
+    const int seite = Seite();
+    if (!BildHintergrund || BildHintergrund->width() != seite)
+        BildHintergrund.emplace(seite, seite);
+    gfx::Canvas speicher(*BildHintergrund);
+    speicher.copy_rect(Quadrat(0, 0, seite), dc, Quadrat(x, y, seite));
+}
+
+void Stift::Zurueckschreiben(gfx::Canvas& dc) {
+    const int seite = BildHintergrund->width();
+    const gfx::Canvas speicher(*BildHintergrund);
+    dc.copy_rect(Quadrat(BildX, BildY, seite), speicher, Quadrat(0, 0, seite));
+}
+
+// The disc alone, without the flood fill of the board's pegs: the look is the same.
+void Stift::Bild(gfx::Canvas& dc, int x, int y) const {
+    const int seite = Seite();
+    dc.pen = {gfx::colors::Black, gfx::PenStyle::Solid};
+    dc.brush = {Stand.Farbtabelle[Stand.AktFarbe], gfx::BrushStyle::Solid};
+    dc.ellipse(x, y, x + seite, y + seite);
+}
+
+void Stift::Entfernen() {
+    if (BildHandle && BildHintergrund) {
+        gfx::Canvas dc = BildHandle->device_context();
+        Zurueckschreiben(dc);
+    }
+    BildHintergrund.reset();
+}
+
+// The peg's centre on the pointer.
+void Stift::Folgen(ui::Window& Handle, const ui::MouseEvent& e) {
+    if (!Stand.FarbeAmZeiger) return;
+    const int halb = Seite() / 2;
+    StiftBewegen(Handle, static_cast<std::int16_t>(e.x - halb),
+                 static_cast<std::int16_t>(e.y - halb));
+}
+
+void Stift::StiftAufnehmen(ui::Window& Handle, std::int16_t x, std::int16_t y, std::uint8_t Farbe) {
+    Stand.FarbeAmZeiger = true;
+    Stand.AktFarbe = Farbe;
     BildX = x;
     BildY = y;
     BildHandle = &Handle;
@@ -80,7 +76,7 @@ void StiftAufnehmen(ui::Window& Handle, std::int16_t x, std::int16_t y, std::uin
     Bild(dc, x, y);
 }
 
-void StiftBewegen(ui::Window& Handle, std::int16_t x, std::int16_t y) {
+void Stift::StiftBewegen(ui::Window& Handle, std::int16_t x, std::int16_t y) {
     // Restore before saving, so that overlapping squares save clean pixels. One device
     // context serves both while the image stays on its window.
     std::optional<gfx::Canvas> dc;
@@ -96,32 +92,32 @@ void StiftBewegen(ui::Window& Handle, std::int16_t x, std::int16_t y) {
     BildHandle = &Handle;
 }
 
-void StiftAblegen() {
+void Stift::StiftAblegen() {
     Entfernen();
-    FarbeAmZeiger = false;
-    VomBrett = false;
+    Stand.FarbeAmZeiger = false;
+    Stand.VomBrett = false;
 }
 
-void StiftVerbergen() {
+void Stift::StiftVerbergen() {
     Entfernen();
 }
 
-void StiftZeigen() {
+void Stift::StiftZeigen() {
     if (!BildHandle) return;
     gfx::Canvas dc = BildHandle->device_context();
     Sichern(dc, BildX, BildY);
     Bild(dc, BildX, BildY);
 }
 
-void MouseMove(ui::Window& sender, const ui::MouseEvent& e) {
+void Stift::MouseMove(ui::Window& sender, const ui::MouseEvent& e) {
     Folgen(sender, e);
 }
 
-void Auswahl_MouseMove(ui::Window& sender, const ui::MouseEvent& e) {
+void Stift::Auswahl_MouseMove(ui::Window& sender, const ui::MouseEvent& e) {
     Folgen(FensterVon(sender), e);
 }
 
-void Brett_MouseMove(ui::Window& sender, const ui::MouseEvent& e) {
+void Stift::Brett_MouseMove(ui::Window& sender, const ui::MouseEvent& e) {
     Folgen(FensterVon(sender), e);
 }
 

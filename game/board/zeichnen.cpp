@@ -1,7 +1,6 @@
 #include "game/board/zeichnen.h"
 
 #include "game/board/geometrie.h"
-#include "game/model/spielstand.h"
 
 namespace dnk {
 
@@ -20,19 +19,21 @@ gfx::Brush voll(gfx::Color c) {
 
 } // namespace
 
-void StiftZeichnen(gfx::Canvas& canvas, std::int16_t x, std::int16_t y, std::uint8_t Farbe) {
+void StiftZeichnen(gfx::Canvas& canvas, const Spielstand& s, std::int16_t x, std::int16_t y,
+                   std::uint8_t Farbe) {
     if (Farbe == KeinStift) return;
-    const int u = Fenster;
+    const int u = s.Fenster;
     canvas.pen = {Schwarz, gfx::PenStyle::Solid};
     canvas.brush = voll(Flaeche);
     canvas.ellipse(x, y, x + 5 * u, y + 5 * u);
     canvas.brush = Farbe == VerdeckterStift ? gfx::Brush{Grau, gfx::BrushStyle::DiagCross}
-                                            : voll(Farbtabelle[Farbe]);
+                                            : voll(s.Farbtabelle[Farbe]);
     canvas.flood_fill(x + 5 * u / 2, y + 5 * u / 2, Schwarz);
 }
 
-void MarkeZeichnen(gfx::Canvas& canvas, std::int16_t x, std::int16_t y, std::uint8_t Art) {
-    const int u = Fenster;
+void MarkeZeichnen(gfx::Canvas& canvas, const Spielstand& s, std::int16_t x, std::int16_t y,
+                   std::uint8_t Art) {
+    const int u = s.Fenster;
     const gfx::Color rand = Art == 0 ? Grau : Schwarz;
     canvas.pen = {rand, gfx::PenStyle::Solid};
     canvas.brush = voll(Flaeche);
@@ -41,65 +42,65 @@ void MarkeZeichnen(gfx::Canvas& canvas, std::int16_t x, std::int16_t y, std::uin
     canvas.flood_fill(x + u, y + u, rand);
 }
 
-void ZellformZeichnen(gfx::Canvas& canvas, int r, int p) {
-    const int u = Fenster;
+void ZellformZeichnen(gfx::Canvas& canvas, const Spielstand& s, int r, int p) {
+    const int u = s.Fenster;
     canvas.pen = {Grau, gfx::PenStyle::Solid};
     canvas.brush = voll(Flaeche);
-    canvas.rectangle(SpalteX(p), ReiheY(r), SpalteX(p + 1) - u, ReiheY(r + 1) - 2 * u);
+    canvas.rectangle(SpalteX(s, p), ReiheY(s, r), SpalteX(s, p + 1) - u, ReiheY(s, r + 1) - 2 * u);
 }
 
-void BrettzelleZeichnen(gfx::Canvas& canvas, int r, int p) {
-    ZellformZeichnen(canvas, r, p);
-    StiftZeichnen(canvas, static_cast<std::int16_t>(SpalteX(p) + Fenster),
-                  static_cast<std::int16_t>(ReiheY(r) + Fenster), Tipps[r][p]);
+void BrettzelleZeichnen(gfx::Canvas& canvas, const Spielstand& s, int r, int p) {
+    ZellformZeichnen(canvas, s, r, p);
+    StiftZeichnen(canvas, s, static_cast<std::int16_t>(SpalteX(s, p) + s.Fenster),
+                  static_cast<std::int16_t>(ReiheY(s, r) + s.Fenster), s.Tipps[r][p]);
 }
 
-void AuswahlMalen(gfx::Canvas& canvas) {
-    const int u = Fenster;
+void AuswahlMalen(gfx::Canvas& canvas, const Spielstand& s) {
+    const int u = s.Fenster;
     for (int q = 0; q < 3; ++q)
         for (int c = 0; c < 4; ++c) {
             const int i = 4 * q + c + 1;
-            if (i > Farben) continue;
-            StiftZeichnen(canvas, static_cast<std::int16_t>((6 * c + 1) * u),
+            if (i > s.Farben) continue;
+            StiftZeichnen(canvas, s, static_cast<std::int16_t>((6 * c + 1) * u),
                           static_cast<std::int16_t>((6 * q + 1) * u), static_cast<std::uint8_t>(i));
         }
 }
 
-void LoesungMalen(gfx::Canvas& canvas) {
-    for (int p = 1; p <= Spalten; ++p) ZellformZeichnen(canvas, 1, p);
-    if (SpielLaeuft) {
-        for (int p = 1; p <= Spalten; ++p)
-            StiftZeichnen(canvas, static_cast<std::int16_t>(SpalteX(p) + Fenster),
-                          static_cast<std::int16_t>(ReiheY(1) + Fenster), VerdeckterStift);
+void LoesungMalen(gfx::Canvas& canvas, const Spielstand& s) {
+    for (int p = 1; p <= s.Spalten; ++p) ZellformZeichnen(canvas, s, 1, p);
+    if (s.SpielLaeuft) {
+        for (int p = 1; p <= s.Spalten; ++p)
+            StiftZeichnen(canvas, s, static_cast<std::int16_t>(SpalteX(s, p) + s.Fenster),
+                          static_cast<std::int16_t>(ReiheY(s, 1) + s.Fenster), VerdeckterStift);
     } else {
-        CodeAufdecken(canvas);
+        CodeAufdecken(canvas, s);
     }
 }
 
-void CodeAufdecken(gfx::Canvas& canvas) {
-    for (int p = 1; p <= Spalten; ++p)
-        StiftZeichnen(canvas, static_cast<std::int16_t>(SpalteX(p) + Fenster),
-                      static_cast<std::int16_t>(ReiheY(1) + Fenster), Geheimcode[p]);
+void CodeAufdecken(gfx::Canvas& canvas, const Spielstand& s) {
+    for (int p = 1; p <= s.Spalten; ++p)
+        StiftZeichnen(canvas, s, static_cast<std::int16_t>(SpalteX(s, p) + s.Fenster),
+                      static_cast<std::int16_t>(ReiheY(s, 1) + s.Fenster), s.Geheimcode[p]);
 }
 
-void BrettMalen(gfx::Canvas& canvas) {
-    for (int r = 1; r <= Reihen; ++r)
-        for (int p = 1; p <= Spalten; ++p) BrettzelleZeichnen(canvas, r, p);
+void BrettMalen(gfx::Canvas& canvas, const Spielstand& s) {
+    for (int r = 1; r <= s.Reihen; ++r)
+        for (int p = 1; p <= s.Spalten; ++p) BrettzelleZeichnen(canvas, s, r, p);
 }
 
-bool SpielGewonnenVorbei() {
-    if (SpielLaeuft || AktReihe < 1) return false;
-    for (int k = 1; k <= Spalten; ++k)
-        if (Wertung[AktReihe][k] != 2) return false;
+bool SpielGewonnenVorbei(const Spielstand& s) {
+    if (s.SpielLaeuft || s.AktReihe < 1) return false;
+    for (int k = 1; k <= s.Spalten; ++k)
+        if (s.Wertung[s.AktReihe][k] != 2) return false;
     return true;
 }
 
-void AuswertungMalen(gfx::Canvas& canvas) {
+void AuswertungMalen(gfx::Canvas& canvas, const Spielstand& s) {
     // Committed rows only, from the bottom up; after a win the winning row is one of them.
-    const int letzte = SpielGewonnenVorbei() ? AktReihe : AktReihe + 1;
-    for (int r = Reihen; r >= letzte && r >= 1; --r)
-        for (int k = 1; k <= Spalten; ++k)
-            MarkeZeichnen(canvas, MarkeX(k), MarkeY(r), Wertung[r][k]);
+    const int letzte = SpielGewonnenVorbei(s) ? s.AktReihe : s.AktReihe + 1;
+    for (int r = s.Reihen; r >= letzte && r >= 1; --r)
+        for (int k = 1; k <= s.Spalten; ++k)
+            MarkeZeichnen(canvas, s, MarkeX(s, k), MarkeY(s, r), s.Wertung[r][k]);
 }
 
 } // namespace dnk

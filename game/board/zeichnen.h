@@ -3,6 +3,7 @@
 // the black and white marks, and the cells. Everything is drawn straight onto the canvas it is
 // given; nothing is kept between paints.
 
+#include "game/model/spielstand.h"
 #include "platform/gfx/canvas.h"
 
 #include <cstdint>
@@ -14,26 +15,27 @@ inline constexpr std::uint8_t KeinStift = 0;
 inline constexpr std::uint8_t VerdeckterStift = 255;
 
 // One peg in the 5u square whose top-left corner is (x, y).
-void StiftZeichnen(platform::gfx::Canvas& canvas, std::int16_t x, std::int16_t y,
-                   std::uint8_t Farbe);
+void StiftZeichnen(platform::gfx::Canvas& canvas, const Spielstand& s, std::int16_t x,
+                   std::int16_t y, std::uint8_t Farbe);
 // One mark in the 2u square at (x, y): 0 an empty place, 1 white, 2 black.
-void MarkeZeichnen(platform::gfx::Canvas& canvas, std::int16_t x, std::int16_t y, std::uint8_t Art);
+void MarkeZeichnen(platform::gfx::Canvas& canvas, const Spielstand& s, std::int16_t x,
+                   std::int16_t y, std::uint8_t Art);
 // The 7u square of row r, position p with its grey outline and face inside; the code cells
 // are those of row 1.
-void ZellformZeichnen(platform::gfx::Canvas& canvas, int r, int p);
+void ZellformZeichnen(platform::gfx::Canvas& canvas, const Spielstand& s, int r, int p);
 // A board cell with the peg Tipps[r][p], as the board painter draws it.
-void BrettzelleZeichnen(platform::gfx::Canvas& canvas, int r, int p);
+void BrettzelleZeichnen(platform::gfx::Canvas& canvas, const Spielstand& s, int r, int p);
 
 // The painters of the four paint boxes, each on the box's canvas.
-void AuswahlMalen(platform::gfx::Canvas& canvas);
-void LoesungMalen(platform::gfx::Canvas& canvas);
-void BrettMalen(platform::gfx::Canvas& canvas);
-void AuswertungMalen(platform::gfx::Canvas& canvas);
+void AuswahlMalen(platform::gfx::Canvas& canvas, const Spielstand& s);
+void LoesungMalen(platform::gfx::Canvas& canvas, const Spielstand& s);
+void BrettMalen(platform::gfx::Canvas& canvas, const Spielstand& s);
+void AuswertungMalen(platform::gfx::Canvas& canvas, const Spielstand& s);
 
 // The code shown in its colours, as the end of a game reveals it.
-void CodeAufdecken(platform::gfx::Canvas& canvas);
+void CodeAufdecken(platform::gfx::Canvas& canvas, const Spielstand& s);
 
 // Whether the state is that of a won game: no game running and row AktReihe all black.
-bool SpielGewonnenVorbei();
+bool SpielGewonnenVorbei(const Spielstand& s);
 
 } // namespace dnk

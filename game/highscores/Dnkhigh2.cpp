@@ -2,7 +2,6 @@
 
 #include "game/highscores/highscoreliste.h"
 #include "game/model/punkte.h"
-#include "game/model/spielstand.h"
 
 namespace dnk {
 
@@ -37,11 +36,11 @@ THS_Ein_Win::THS_Ein_Win()
     OKButton.tab_stop = true;
 }
 
-std::string NamenAbfragen(const std::string& vorgabe) {
+std::string NamenAbfragen(const std::string& vorgabe, std::int32_t Punkte) {
     if (HS_Ein_Win == nullptr) return vorgabe;
     THS_Ein_Win& d = *HS_Ein_Win;
     d.Edit.set_text(vorgabe);
-    d.Punkte.set_caption(PunkteText(dnk::Punkte));
+    d.Punkte.set_caption(PunkteText(Punkte));
     // The first key typed replaces the pre-filled name.
     d.Edit.select_all();
     d.set_active_control(&d.Edit);

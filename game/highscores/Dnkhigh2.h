@@ -1,12 +1,13 @@
 #pragma once
 // The name entry for a new high score.
 
-#include "game/board/Dnkcentr.h"
+#include "game/dialoge/Dnkcentr.h"
 #include "platform/ui/bit_button.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
 
+#include <cstdint>
 #include <string>
 
 namespace dnk {
@@ -28,6 +29,6 @@ inline THS_Ein_Win* HS_Ein_Win = nullptr;
 
 // Shows the score Punkte and asks for a name, `vorgabe` pre-filled and selected; returns what
 // the field holds when the dialog closes, however it was closed. Without the dialog, `vorgabe`.
-std::string NamenAbfragen(const std::string& vorgabe);
+std::string NamenAbfragen(const std::string& vorgabe, std::int32_t Punkte);
 
 } // namespace dnk

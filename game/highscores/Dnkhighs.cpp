@@ -1,9 +1,6 @@
 #include "game/highscores/Dnkhighs.h"
 
-#include "game/highscores/highscoreliste.h"
 #include "game/model/punkte.h"
-#include "game/model/spielstand.h"
-#include "game/sound/soundbank.h"
 #include "platform/ui/button_glyphs.h"
 
 #include <string>
@@ -106,19 +103,19 @@ void THighScoreWin::ZeilenAnlegen() {
     for (int k = 1; k <= 12; ++k) Rang[k]->set_caption(std::to_string(k) + ".");
 }
 
-void HighscoresZeigen() {
+void HighscoresZeigen(const HighscoreTabelle& Highscoreliste, Soundbank& sounds, bool SoundAn) {
     if (HighScoreWin != nullptr) {
         for (int k = 1; k <= AnzahlHighscores; ++k) {
             HighScoreWin->Name[k]->set_caption(Highscoreliste[k].Name);
             HighScoreWin->Score[k]->set_caption(PunkteText(Highscoreliste[k].Score));
         }
     }
-    if (SoundAn) SoundSpielen(5);
+    if (SoundAn) sounds.SoundSpielen(5);
     if (HighScoreWin != nullptr) {
         HighScoreWin->set_active_control(&HighScoreWin->OKBtn);
         HighScoreWin->ShowCentered();
     }
-    SoundStoppen();
+    sounds.SoundStoppen();
 }
 
 } // namespace dnk

@@ -1,8 +1,10 @@
 #pragma once
 // The high-score list, headed "Die Genies".
 
-#include "game/board/Dnkcentr.h"
+#include "game/dialoge/Dnkcentr.h"
+#include "game/highscores/highscoreliste.h"
 #include "game/model/feld.h"
+#include "game/sound/soundbank.h"
 #include "platform/ui/bevel.h"
 #include "platform/ui/bit_button.h"
 #include "platform/ui/label.h"
@@ -27,8 +29,8 @@ class THighScoreWin : public TCenteredForm {
 
 inline THighScoreWin* HighScoreWin = nullptr;
 
-// Fills the rows from Highscoreliste and shows them, with sound 5 when sound is on; closing
-// the list stops whatever sound plays.
-void HighscoresZeigen();
+// Fills the rows from Highscoreliste and shows them, with sound 5 of `sounds` when SoundAn;
+// closing the list stops whatever sound plays.
+void HighscoresZeigen(const HighscoreTabelle& Highscoreliste, Soundbank& sounds, bool SoundAn);
 
 } // namespace dnk

@@ -1,5 +1,6 @@
 #include "game/highscores/highscoreliste.h"
 
+#include "game/dateien/kleinendian.h"
 #include "game/model/datenpfad.h"
 #include "platform/sys/codepage.h"
 #include "platform/sys/dos_error.h"
@@ -31,8 +32,7 @@ HighscoreBytes ListeKodieren(const HighscoreTabelle& liste) {
     std::copy(HighscoreKennung.begin(), HighscoreKennung.end(), b.begin());
     for (int k = 1; k <= AnzahlHighscores; ++k) {
         std::uint8_t* p = &b[EintragsStelle(k)];
-        const auto score = static_cast<std::uint32_t>(liste[k].Score);
-        for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>((score >> (8 * i)) & 0xFF);
+        Schreibe32(p, liste[k].Score);
         std::string ansi = platform::sys::utf8_to_ansi(liste[k].Name);
         if (ansi.size() > MaxNamenLaenge) ansi.resize(MaxNamenLaenge);
         p[4] = static_cast<std::uint8_t>(ansi.size());
@@ -45,9 +45,7 @@ HighscoreTabelle ListeDekodieren(const HighscoreBytes& b) {
     HighscoreTabelle liste;
     for (int k = 1; k <= AnzahlHighscores; ++k) {
         const std::uint8_t* p = &b[EintragsStelle(k)];
-        std::uint32_t score = 0;
-        for (int i = 0; i < 4; ++i) score |= static_cast<std::uint32_t>(p[i]) << (8 * i);
-        liste[k].Score = static_cast<std::int32_t>(score);
+        liste[k].Score = Lies32(p);
         const std::size_t laenge = std::min<std::size_t>(p[4], MaxNamenLaenge);
         liste[k].Name = platform::sys::ansi_to_utf8(
             std::string_view(reinterpret_cast<const char*>(p + 5), laenge));
@@ -55,20 +53,21 @@ HighscoreTabelle ListeDekodieren(const HighscoreBytes& b) {
     return liste;
 }
 
-int HighscoreRang(std::int32_t p) {
+int HighscoreRang(const HighscoreTabelle& Highscoreliste, std::int32_t p) {
     if (p > Highscoreliste[1].Score) return 1;
     int r = AnzahlHighscores;
     while (r > 1 && Highscoreliste[r - 1].Score < p) --r;
     return r;
 }
 
-void HighscoreEinreihen(int r, std::int32_t p, const std::string& name) {
+void HighscoreEinreihen(HighscoreTabelle& Highscoreliste, int r, std::int32_t p,
+                        const std::string& name) {
     assert(r >= 1 && r <= AnzahlHighscores);
     for (int k = AnzahlHighscores; k > r; --k) Highscoreliste[k] = Highscoreliste[k - 1];
     Highscoreliste[r] = {p, NameGekuerzt(name)};
 }
 
-void HighscoresLaden() {
+void HighscoresLaden(HighscoreTabelle& Highscoreliste) {
     HighscoreBytes b{};
     try {
         // Opened as for writing, so a read-only file or medium is not taken.

@@ -21,6 +21,8 @@ struct HighscoreEintrag {
     friend bool operator==(const HighscoreEintrag&, const HighscoreEintrag&) = default;
 };
 
+// The list in memory, Highscoreliste: entry 1 the best; among equal scores the older entry
+// stands higher.
 using HighscoreTabelle = Feld<HighscoreEintrag, AnzahlHighscores>;
 
 inline const HighscoreTabelle Standardliste = [] {
@@ -41,9 +43,6 @@ inline const HighscoreTabelle Standardliste = [] {
     return t;
 }();
 
-// Entry 1 the best; among equal scores the older entry stands higher.
-inline HighscoreTabelle Highscoreliste = Standardliste;
-
 inline constexpr std::size_t HighscoreSatzGroesse = 666;
 using HighscoreBytes = std::array<std::uint8_t, HighscoreSatzGroesse>;
 inline constexpr std::array<std::uint8_t, 6> HighscoreKennung = {5, 'D', 'N', 'K', '*', 7};
@@ -59,16 +58,15 @@ std::string NameGekuerzt(const std::string& utf8);
 
 // The rank a score of `p` goes to: directly below the last entry whose score is greater than
 // or equal to it. Only for a score above entry 12's.
-int HighscoreRang(std::int32_t p);
+int HighscoreRang(const HighscoreTabelle& Highscoreliste, std::int32_t p);
 // Moves entries r to 11 down one place (the old entry 12 is lost) and puts the new one at r.
-void HighscoreEinreihen(int r, std::int32_t p, const std::string& name);
+void HighscoreEinreihen(HighscoreTabelle& Highscoreliste, int r, std::int32_t p,
+                        const std::string& name);
 
 // Fills Highscoreliste from DNKHIGH.DAT, or with Standardliste when the file is missing, not
 // writable, short or of another kind. Reports nothing.
-void HighscoresLaden();
+void HighscoresLaden(HighscoreTabelle& Highscoreliste);
 // Writes Highscoreliste to DNKHIGH.DAT; a failure shows the save-error notice of kind 1.
-void HighscoresSpeichern();
-// After a win above entry 12: sound 4, the name, the list shown, then saved.
-void HighscoreEintragen();
+void HighscoresSpeichern(const HighscoreTabelle& Highscoreliste);
 
 } // namespace dnk

@@ -1,19 +1,17 @@
 #pragma once
 // The score: what solving the code in the current row earns, and its text.
 
+#include "game/model/spielstand.h"
+
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace dnk {
 
 // Computes Punkte from the settings and AktReihe (unless AktReihe is 0) and shows it.
-void PunkteBerechnen();
+void PunkteBerechnen(Spielstand& s);
 
 // Decimal text with "." before the last three and before the last six digits: 1.234.567.
 std::string PunkteText(std::int32_t v);
-
-// Where PunkteBerechnen puts the caption of the score panel; the main window fills it in.
-void PunkteAnzeigeSetzen(std::function<void(const std::string&)> anzeige);
 
 } // namespace dnk

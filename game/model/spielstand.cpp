@@ -5,31 +5,31 @@
 
 namespace dnk {
 
-void StandardfarbenSetzen() {
-    for (int i = 1; i <= AnzahlFarben; ++i) Farbtabelle[i] = Standardfarben[i - 1];
+void StandardfarbenSetzen(Spielstand& s) {
+    for (int i = 1; i <= AnzahlFarben; ++i) s.Farbtabelle[i] = Standardfarben[i - 1];
 }
 
-void Standardeinstellungen() {
-    Farben = StandardFarben;
-    Reihen = StandardReihen;
-    Spalten = StandardSpalten;
-    Fenster = StandardFenster;
-    SoundAn = StandardSoundAn;
-    StandardfarbenSetzen();
+void Standardeinstellungen(Spielstand& s) {
+    s.Farben = StandardFarben;
+    s.Reihen = StandardReihen;
+    s.Spalten = StandardSpalten;
+    s.Fenster = StandardFenster;
+    s.SoundAn = StandardSoundAn;
+    StandardfarbenSetzen(s);
 }
 
-void SpielBeginnen() {
-    SpielLaeuft = true;
-    AktReihe = Reihen;
-    CodeZiehen();
+void SpielBeginnen(Spielstand& s) {
+    s.SpielLaeuft = true;
+    s.AktReihe = s.Reihen;
+    CodeZiehen(s);
     // Only the corner in use is cleared; nothing reads the cells beyond it.
-    for (int r = 1; r <= Reihen; ++r) {
-        for (int p = 1; p <= Spalten; ++p) {
-            Tipps[r][p] = 0;
-            Wertung[r][p] = 0;
+    for (int r = 1; r <= s.Reihen; ++r) {
+        for (int p = 1; p <= s.Spalten; ++p) {
+            s.Tipps[r][p] = 0;
+            s.Wertung[r][p] = 0;
         }
     }
-    PunkteBerechnen();
+    PunkteBerechnen(s);
 }
 
 } // namespace dnk

@@ -1,11 +1,13 @@
 #pragma once
-// The game's model: the settings in effect and the state of the board, one instance each for
-// the whole program. Every part of the game reads these directly.
+// The game's model: the settings in effect and the state of the board, in one value that its
+// owner hands to the routines working on it.
 
 #include "game/model/feld.h"
 #include "platform/gfx/color.h"
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 namespace dnk {
 
@@ -16,27 +18,46 @@ inline constexpr int MaxReihenFeld = 30;
 inline constexpr int MaxSpaltenFeld = 12;
 inline constexpr int AnzahlFarben = 12;
 
-// Settings in effect.
-inline std::uint8_t Farben = 0;  // 1..12 colours in play
-inline std::uint8_t Reihen = 0;  // 4..30 rows
-inline std::uint8_t Spalten = 0; // 1..12 positions
-inline std::uint8_t Fenster = 0; // 1..99 pixels per grid unit
-inline Feld<Farbwert, AnzahlFarben> Farbtabelle{};
-inline bool SoundAn = false;
+// The ranges the options dialog enforces and every other part relies on.
+struct Bereich {
+    int Kleinster = 0;
+    int Groesster = 0;
+    constexpr bool enthaelt(int v) const { return v >= Kleinster && v <= Groesster; }
+};
+inline constexpr Bereich FarbenBereich{1, AnzahlFarben};
+inline constexpr Bereich ReihenBereich{4, MaxReihenFeld};
+inline constexpr Bereich SpaltenBereich{1, MaxSpaltenFeld};
+inline constexpr Bereich FensterBereich{1, 99};
 
-// State of the game.
-inline bool SpielLaeuft = false;
-inline std::uint8_t AktReihe = 0; // 0..30
-inline Feld<Farbindex, MaxSpaltenFeld> Geheimcode{};
-inline Feld2<Farbindex, MaxReihenFeld, MaxSpaltenFeld> Tipps{};
-inline Feld2<std::uint8_t, MaxReihenFeld, MaxSpaltenFeld> Wertung{}; // 0 none, 1 white, 2 black
-inline std::int32_t Punkte = 0;
+struct Spielstand {
+    // Settings in effect.
+    std::uint8_t Farben = 0;  // 1..12 colours in play
+    std::uint8_t Reihen = 0;  // 4..30 rows
+    std::uint8_t Spalten = 0; // 1..12 positions
+    std::uint8_t Fenster = 0; // 1..99 pixels per grid unit
+    Feld<Farbwert, AnzahlFarben> Farbtabelle{};
+    bool SoundAn = false;
 
-// The peg carried at the mouse pointer.
-inline bool FarbeAmZeiger = false;
-inline Farbindex AktFarbe = 0;
-inline bool VomBrett = false;
-inline std::uint8_t VonSpalte = 0;
+    // State of the game.
+    bool SpielLaeuft = false;
+    std::uint8_t AktReihe = 0; // 0..30
+    Feld<Farbindex, MaxSpaltenFeld> Geheimcode{};
+    Feld2<Farbindex, MaxReihenFeld, MaxSpaltenFeld> Tipps{};
+    Feld2<std::uint8_t, MaxReihenFeld, MaxSpaltenFeld> Wertung{}; // 0 none, 1 white, 2 black
+    std::int32_t Punkte = 0;
+
+    // The peg carried at the mouse pointer.
+    bool FarbeAmZeiger = false;
+    Farbindex AktFarbe = 0;
+    bool VomBrett = false;
+    std::uint8_t VonSpalte = 0;
+
+    // The state of the pseudo-random generator.
+    std::uint32_t Zufallswert = 0;
+
+    // Where PunkteBerechnen puts the caption of the score panel; the main window fills it in.
+    std::function<void(const std::string&)> PunkteAnzeige;
+};
 
 inline constexpr std::uint8_t StandardFarben = 6;
 inline constexpr std::uint8_t StandardReihen = 10;
@@ -52,10 +73,10 @@ inline constexpr Farbwert Standardfarben[AnzahlFarben] = {
 };
 
 // The built-in settings, applied when no configuration file is accepted.
-void Standardeinstellungen();
-void StandardfarbenSetzen();
+void Standardeinstellungen(Spielstand& s);
+void StandardfarbenSetzen(Spielstand& s);
 
 // Sets up a new game with the settings in effect; no repaint, the carried peg untouched.
-void SpielBeginnen();
+void SpielBeginnen(Spielstand& s);
 
 } // namespace dnk

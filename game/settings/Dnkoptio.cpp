@@ -1,6 +1,5 @@
 #include "game/settings/Dnkoptio.h"
 
-#include "game/model/spielstand.h"
 #include "game/settings/Dnkoptio_bilder.h"
 #include "platform/ui/screen.h"
 
@@ -72,7 +71,7 @@ std::int16_t MaxReihen() {
                                      9);
 }
 
-std::int16_t MaxSpalten() {
+std::int16_t MaxSpalten(int Spalten) {
     using ui::get_system_metrics;
     return static_cast<std::int16_t>((get_system_metrics(ui::SM_CXSCREEN) -
                                       2 * get_system_metrics(ui::SM_CXFRAME) + 3 * Spalten - 38) /
@@ -136,32 +135,35 @@ TOptionen::TOptionen()
     set_active_control(&OKBtn);
 }
 
-void TOptionen::Aendern(ui::Window& Sender, ui::BitButton& plus, ui::Edit& anzeige, int niedrigster,
-                        int hoechster, int (*grenze)()) {
+void TOptionen::Aendern(ui::Window& Sender, ui::BitButton& plus, ui::Edit& anzeige, Bereich bereich,
+                        int (*grenze)()) {
     int n = TextAlsZahl(anzeige.text());
     if (&Sender == &plus) {
         // The screen's limit is asked only below the fixed one.
-        if (n < hoechster && (grenze == nullptr || n < grenze())) ++n;
-    } else if (n > niedrigster) {
+        if (n < bereich.Groesster && (grenze == nullptr || n < grenze())) ++n;
+    } else if (n > bereich.Kleinster) {
         --n;
     }
     anzeige.set_text(ZahlAlsText(static_cast<std::uint8_t>(n)));
 }
 
 void TOptionen::reihen_aend(ui::Window& Sender) {
-    Aendern(Sender, reihen_pl, reihen_anz, 4, MaxReihenFeld, [] { return int{MaxReihen()}; });
+    Aendern(Sender, reihen_pl, reihen_anz, ReihenBereich, [] { return int{MaxReihen()}; });
 }
 
 void TOptionen::spalten_aend(ui::Window& Sender) {
-    Aendern(Sender, spalten_pl, spalten_anz, 1, MaxSpaltenFeld, [] { return int{MaxSpalten()}; });
+    Aendern(Sender, spalten_pl, spalten_anz, SpaltenBereich, [] {
+        const Spielbesitzer* spiel = Hauptspiel();
+        return int{MaxSpalten(spiel ? spiel->Einstellungen().Spalten : 0)};
+    });
 }
 
 void TOptionen::farben_aend(ui::Window& Sender) {
-    Aendern(Sender, farben_pl, farben_anz, 1, AnzahlFarben, nullptr);
+    Aendern(Sender, farben_pl, farben_anz, FarbenBereich, nullptr);
 }
 
 void TOptionen::fenster_aend(ui::Window& Sender) {
-    Aendern(Sender, fenster_pl, fenster_anz, 1, 99, nullptr);
+    Aendern(Sender, fenster_pl, fenster_anz, FensterBereich, nullptr);
 }
 
 void TOptionen::Vorgabe(std::uint8_t reihen, std::uint8_t spalten, std::uint8_t farben) {

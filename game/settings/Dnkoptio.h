@@ -2,7 +2,8 @@
 // The options dialog: rows, positions, colours, the window-size step and the sound switch,
 // changed with plus and minus buttons or by three presets. Nothing is applied before OK.
 
-#include "game/board/Dnkcentr.h"
+#include "game/dialoge/Dnkcentr.h"
+#include "game/model/spielstand.h"
 #include "platform/ui/bevel.h"
 #include "platform/ui/bit_button.h"
 #include "platform/ui/check_box.h"
@@ -58,7 +59,7 @@ class TOptionen : public TCenteredForm {
 
   private:
     void Aendern(platform::ui::Window& Sender, platform::ui::BitButton& plus,
-                 platform::ui::Edit& anzeige, int niedrigster, int hoechster, int (*grenze)());
+                 platform::ui::Edit& anzeige, Bereich bereich, int (*grenze)());
     void Vorgabe(std::uint8_t reihen, std::uint8_t spalten, std::uint8_t farben);
 };
 
@@ -69,8 +70,9 @@ inline TOptionen* Optionen = nullptr;
 std::string ZahlAlsText(std::uint8_t n);
 // Leading blanks dropped, the rest read as a decimal number (0 when there is none).
 int TextAlsZahl(std::string_view text);
-// The most rows and positions the screen can take, from the metrics asked now.
+// The most rows and positions the screen can take, from the metrics asked now, with Spalten
+// positions in effect.
 std::int16_t MaxReihen();
-std::int16_t MaxSpalten();
+std::int16_t MaxSpalten(int Spalten);
 
 } // namespace dnk

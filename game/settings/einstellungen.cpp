@@ -33,32 +33,32 @@ std::optional<EinstellungsBytes> DateiLesen() {
 bool Brauchbar(const EinstellungsSatz& s) {
     const bool farben_ok = std::all_of(s.Farbtabelle.begin(), s.Farbtabelle.end(),
                                        [](Farbwert c) { return platform::gfx::is_valid_color(c); });
-    return s.Farben >= 1 && s.Farben <= 12 && s.Reihen >= 4 && s.Reihen <= 30 && s.Spalten >= 1 &&
-           s.Spalten <= 12 && s.Fenster >= 1 && s.Fenster <= 99 && farben_ok;
+    return FarbenBereich.enthaelt(s.Farben) && ReihenBereich.enthaelt(s.Reihen) &&
+           SpaltenBereich.enthaelt(s.Spalten) && FensterBereich.enthaelt(s.Fenster) && farben_ok;
 }
 
 } // namespace
 
-void EinstellungenLaden() {
+void EinstellungenLaden(Spielstand& e) {
     const std::optional<EinstellungsBytes> bytes = DateiLesen();
     if (bytes) {
         const EinstellungsSatz s = SatzDekodieren(*bytes);
         const Bildschirmmasse m = BildschirmmasseAbfragen();
         if (s.Kennung == EinstellungsKennung && s.BildschirmBreite == m.cxScreen &&
             s.BildschirmHoehe == m.cyScreen && Brauchbar(s)) {
-            Farben = s.Farben;
-            Reihen = s.Reihen;
-            Spalten = s.Spalten;
+            e.Farben = s.Farben;
+            e.Reihen = s.Reihen;
+            e.Spalten = s.Spalten;
             // A step too large for this screen is lowered to the largest that fits.
             const int passt = std::max<int>(1, MaxFenster(s.Reihen, s.Spalten, m));
-            Fenster = static_cast<std::uint8_t>(std::min<int>(s.Fenster, passt));
+            e.Fenster = static_cast<std::uint8_t>(std::min<int>(s.Fenster, passt));
             for (int i = 1; i <= AnzahlFarben; ++i)
-                Farbtabelle[i] = s.Farbtabelle[static_cast<std::size_t>(i - 1)];
-            SoundAn = s.SoundAn != 0;
+                e.Farbtabelle[i] = s.Farbtabelle[static_cast<std::size_t>(i - 1)];
+            e.SoundAn = s.SoundAn != 0;
             return;
         }
     }
-    Standardeinstellungen();
+    Standardeinstellungen(e);
 }
 
 } // namespace dnk

@@ -1,15 +1,17 @@
 #pragma once
 // DENKOMAX.CFG beside the executable: read once at start, written on request.
 
+#include "game/model/spielstand.h"
+
 namespace dnk {
 
 // The settings from the file, or the built-in ones when the file is missing, unreadable, of
 // another kind, saved at another screen size, or holding values the game cannot use.
-void EinstellungenLaden();
+void EinstellungenLaden(Spielstand& s);
 
 // Writes the settings in effect with the present screen size (a step below 3 as 3, the default
 // palette in place of one with duplicate colours); a failure shows the save-error notice of
 // kind 2. The settings in memory stay as they are.
-void EinstellungenSpeichern();
+void EinstellungenSpeichern(const Spielstand& s);
 
 } // namespace dnk

@@ -1,14 +1,14 @@
 #include "game/board/geometrie.h"
-#include "game/highscores/datei_speichern.h"
+#include "game/dateien/datei_speichern.h"
 #include "game/settings/einstellungen.h"
 #include "game/settings/einstellungssatz.h"
 
 namespace dnk {
 
-void EinstellungenSpeichern() {
+void EinstellungenSpeichern(const Spielstand& s) {
     const Bildschirmmasse m = BildschirmmasseAbfragen();
     const EinstellungsBytes satz = SatzKodieren(SatzAusEinstellungen(
-        static_cast<std::int16_t>(m.cxScreen), static_cast<std::int16_t>(m.cyScreen)));
+        s, static_cast<std::int16_t>(m.cxScreen), static_cast<std::int16_t>(m.cyScreen)));
     DatenSpeichern("DENKOMAX.CFG", satz, ArtEinstellungen);
 }
 

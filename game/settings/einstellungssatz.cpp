@@ -1,31 +1,8 @@
 #include "game/settings/einstellungssatz.h"
 
+#include "game/dateien/kleinendian.h"
+
 namespace dnk {
-
-namespace {
-
-void Schreibe16(std::uint8_t* p, std::int16_t v) {
-    const auto u = static_cast<std::uint16_t>(v);
-    p[0] = static_cast<std::uint8_t>(u & 0xFF);
-    p[1] = static_cast<std::uint8_t>(u >> 8);
-}
-
-void Schreibe32(std::uint8_t* p, std::int32_t v) {
-    const auto u = static_cast<std::uint32_t>(v);
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>((u >> (8 * i)) & 0xFF);
-}
-
-std::int16_t Lies16(const std::uint8_t* p) {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | (p[1] << 8)));
-}
-
-std::int32_t Lies32(const std::uint8_t* p) {
-    std::uint32_t u = 0;
-    for (int i = 0; i < 4; ++i) u |= static_cast<std::uint32_t>(p[i]) << (8 * i);
-    return static_cast<std::int32_t>(u);
-}
-
-} // namespace
 
 EinstellungsBytes SatzKodieren(const EinstellungsSatz& satz) {
     EinstellungsBytes b{};
@@ -55,25 +32,26 @@ EinstellungsSatz SatzDekodieren(const EinstellungsBytes& b) {
     return satz;
 }
 
-bool FarbenVerschieden() {
+bool FarbenVerschieden(const Spielstand& s) {
     for (int i = 1; i <= AnzahlFarben; ++i)
         for (int j = i + 1; j <= AnzahlFarben; ++j)
-            if (Farbtabelle[i] == Farbtabelle[j]) return false;
+            if (s.Farbtabelle[i] == s.Farbtabelle[j]) return false;
     return true;
 }
 
-EinstellungsSatz SatzAusEinstellungen(std::int16_t breite, std::int16_t hoehe) {
+EinstellungsSatz SatzAusEinstellungen(const Spielstand& s, std::int16_t breite,
+                                      std::int16_t hoehe) {
     EinstellungsSatz satz;
     satz.Kennung = EinstellungsKennung;
-    satz.Farben = Farben;
-    satz.Reihen = Reihen;
-    satz.Spalten = Spalten;
-    satz.Fenster = Fenster > 3 ? Fenster : 3;
-    const bool eigene = FarbenVerschieden();
+    satz.Farben = s.Farben;
+    satz.Reihen = s.Reihen;
+    satz.Spalten = s.Spalten;
+    satz.Fenster = s.Fenster > 3 ? s.Fenster : 3;
+    const bool eigene = FarbenVerschieden(s);
     for (int i = 1; i <= AnzahlFarben; ++i)
         satz.Farbtabelle[static_cast<std::size_t>(i - 1)] =
-            eigene ? Farbtabelle[i] : Standardfarben[i - 1];
-    satz.SoundAn = SoundAn ? 1 : 0;
+            eigene ? s.Farbtabelle[i] : Standardfarben[i - 1];
+    satz.SoundAn = s.SoundAn ? 1 : 0;
     satz.BildschirmBreite = breite;
     satz.BildschirmHoehe = hoehe;
     return satz;

@@ -25,9 +25,9 @@ inline constexpr std::array<std::uint8_t, 6> EinstellungsKennung = {5, 'D', 'C',
 EinstellungsBytes SatzKodieren(const EinstellungsSatz& satz);
 EinstellungsSatz SatzDekodieren(const EinstellungsBytes& bytes);
 
-bool FarbenVerschieden();
+bool FarbenVerschieden(const Spielstand& s);
 // The record of the settings in effect as saving writes it: a step below 3 as 3, the default
 // palette in place of one with duplicate colours.
-EinstellungsSatz SatzAusEinstellungen(std::int16_t breite, std::int16_t hoehe);
+EinstellungsSatz SatzAusEinstellungen(const Spielstand& s, std::int16_t breite, std::int16_t hoehe);
 
 } // namespace dnk

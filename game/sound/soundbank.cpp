@@ -1,5 +1,6 @@
 #include "game/sound/soundbank.h"
 
+#include "game/dateien/kleinendian.h"
 #include "game/model/datenpfad.h"
 #include "platform/sound/sound.h"
 #include "platform/sys/clock.h"
@@ -30,21 +31,16 @@ struct IndexEintrag {
     std::int32_t Laenge = 0;
 };
 
-std::int32_t Le32(const unsigned char* p) {
-    return static_cast<std::int32_t>(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 |
-                                     std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24);
-}
-
 Feld<IndexEintrag, AnzahlSounds> IndexLesen(const std::string& pfad) {
     File idx = File::open(pfad, Access::ReadWrite);
-    unsigned char tabelle[IndexGroesse] = {};
+    std::uint8_t tabelle[IndexGroesse] = {};
     const std::size_t gelesen = idx.read(tabelle, sizeof tabelle);
     idx.close();
     if (gelesen < MinIndexGroesse) throw DosError(DefekterIndex);
     Feld<IndexEintrag, AnzahlSounds> index;
     for (int k = 1; k <= AnzahlSounds; ++k) {
-        const unsigned char* satz = tabelle + 8 * (k - 1);
-        index[k] = {Le32(satz), Le32(satz + 4)};
+        const std::uint8_t* satz = tabelle + 8 * (k - 1);
+        index[k] = {Lies32(satz), Lies32(satz + 4)};
         if (index[k].Start < 0 || index[k].Laenge < 0 || index[k].Laenge > MaxSoundLaenge)
             throw DosError(DefekterIndex);
     }
@@ -66,7 +62,7 @@ std::vector<std::byte> SoundLesen(File& dat, const IndexEintrag& eintrag) {
 
 } // namespace
 
-void SoundsLaden() {
+void Soundbank::SoundsLaden() {
     if (SoundsGeladen) return;
     // Both files are only read, but opened as for writing, as the bank always was. Everything
     // is built aside and taken over only when the whole bank is in, so a failure leaves no
@@ -80,7 +76,7 @@ void SoundsLaden() {
     SoundsGeladen = true;
 }
 
-void SoundSpielen(std::uint8_t n) {
+void Soundbank::SoundSpielen(std::uint8_t n) {
     if (n < 1 || n > AnzahlSounds || SoundDaten[n].empty()) return;
     using namespace platform::sound;
     play_memory(SoundDaten[n].data(), SoundDaten[n].size(), SND_ASYNC | SND_NODEFAULT | SND_MEMORY);
@@ -89,7 +85,7 @@ void SoundSpielen(std::uint8_t n) {
                                           static_cast<std::uint32_t>(SoundDauer[n]));
 }
 
-void SoundAbwarten() {
+void Soundbank::SoundAbwarten() const {
     // The distance to the end, taken modulo 2^32, is right across the wrap of the counter. An
     // end further ahead than the longest sound lies in fact in the past (a sound that never
     // started, long ago), so the wait cannot hang for weeks.
@@ -105,11 +101,11 @@ void SoundAbwarten() {
     }
 }
 
-void SoundStoppen() {
+void Soundbank::SoundStoppen() {
     platform::sound::stop();
 }
 
-void SoundsFreigeben() {
+void Soundbank::SoundsFreigeben() {
     for (int k = 1; k <= AnzahlSounds; ++k) SoundDaten[k] = std::vector<std::byte>();
 }
 

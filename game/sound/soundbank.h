@@ -1,7 +1,8 @@
 #pragma once
 // The sound bank: the game's five sounds, read from SOUNDS.DAT and SOUNDS.IDX beside the
 // program when sound is first wanted, kept in memory until the main window closes and played
-// from there. Callers test SoundAn themselves; nothing here reads it.
+// from there; one bank, owned by the main window. Callers test SoundAn themselves; nothing here
+// reads it.
 
 #include "game/model/feld.h"
 
@@ -26,24 +27,28 @@ inline constexpr Feld<std::int32_t, AnzahlSounds> SoundDauer = [] {
     return d;
 }();
 
-// Sound k's RIFF WAVE image; empty while sound k is not in memory.
-inline Feld<std::vector<std::byte>, AnzahlSounds> SoundDaten{};
-// Tick count at which the sound started last is taken to have ended.
-inline std::int32_t SoundEnde = 0;
-// True once the bank has been loaded completely; never cleared.
-inline bool SoundsGeladen = false;
+class Soundbank {
+  public:
+    // Loads the bank unless it is loaded. A missing, read-only, unreadable or damaged file
+    // throws the file's DosError; the load then leaves nothing open or allocated, SoundDaten
+    // empty and SoundsGeladen false, so a later call starts afresh.
+    void SoundsLaden();
+    // Starts sound n (1 to 5) and sets SoundEnde; does nothing while the sound is not in
+    // memory.
+    void SoundSpielen(std::uint8_t n);
+    // Returns once the tick counter has reached SoundEnde. Processes no window messages.
+    void SoundAbwarten() const;
+    // Ends any sound that plays.
+    static void SoundStoppen();
+    // Releases the five images. SoundsGeladen keeps its value.
+    void SoundsFreigeben();
 
-// Loads the bank unless it is loaded. A missing, read-only, unreadable or damaged file throws
-// the file's DosError; the load then leaves nothing open or allocated, SoundDaten empty and
-// SoundsGeladen false, so a later call starts afresh.
-void SoundsLaden();
-// Starts sound n (1 to 5) and sets SoundEnde; does nothing while the sound is not in memory.
-void SoundSpielen(std::uint8_t n);
-// Returns once the tick counter has reached SoundEnde. Processes no window messages.
-void SoundAbwarten();
-// Ends any sound that plays.
-void SoundStoppen();
-// Releases the five images. SoundsGeladen keeps its value.
-void SoundsFreigeben();
+    // Sound k's RIFF WAVE image; empty while sound k is not in memory.
+    Feld<std::vector<std::byte>, AnzahlSounds> SoundDaten{};
+    // Tick count at which the sound started last is taken to have ended.
+    std::int32_t SoundEnde = 0;
+    // True once the bank has been loaded completely; never cleared.
+    bool SoundsGeladen = false;
+};
 
 } // namespace dnk

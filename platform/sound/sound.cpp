@@ -1,6 +1,6 @@
 #include "platform/sound/sound.h"
 
-#include "platform/sound/audio_output.h"
+#include "platform/backend/audio_output.h"
 
 #include <span>
 

@@ -1,5 +1,7 @@
 #include "platform/sys/clock.h"
 
+#include "platform/backend/clock.h"
+
 #include <algorithm>
 #include <atomic>
 #include <ctime>

@@ -42,10 +42,7 @@ void Application::set_title(std::string_view t) {
 
 void Application::run() {
     if (main_form_ && !main_form_->visible() && !terminated_) main_form_->show();
-    while (!terminated_) {
-        if (handle_message(true)) continue;
-        Display* d = screen().display();
-        if (!d || !d->input_exhausted(nullptr)) break;
+    while (!terminated_ && handle_message(true)) {
     }
     process_paints();
 }
@@ -120,8 +117,6 @@ void Application::run_modal(Form& f) {
             continue;
         }
         if (handle_message(true)) continue;
-        Display* d = s.display();
-        if (d && d->input_exhausted(&f)) continue;
         throw InputExhausted("the modal loop of \"" + f.caption() + "\" has no input left");
     }
 }

@@ -3,8 +3,8 @@
 // z-order, minimised forms as icons, the open menu, activation, mouse capture and keyboard
 // focus. It composes one picture that a display shows.
 
+#include "platform/backend/display.h"
 #include "platform/gfx/surface.h"
-#include "platform/ui/display.h"
 #include "platform/ui/window.h"
 
 #include <cstdint>

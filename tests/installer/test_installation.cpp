@@ -1,7 +1,8 @@
 // Installing from a medium of fixtures: the target directory, the five files, the program
 // manager's commands, and the refusals and failures the user can correct.
 
-#include "platform/sys/clock.h"
+#include "platform/backend/clock.h"
+#include "platform/backend/headless/fake_clock.h"
 #include "platform/sys/dos_error.h"
 #include "tests/installer/installer_fixture.h"
 
@@ -172,7 +173,7 @@ TEST_F(Installer_, ADirectoryThatCannotBeCreatedShowsTheErrorBox) {
 }
 
 TEST_F(Installer_, WithoutAProgramManagerEachCommandWaitsASecondAndTheInstallationSucceeds) {
-    platform::sys::FakeClock uhr;
+    platform::backend::FakeClock uhr;
     uhr.now = 0xFFFFFF00u; // across the counter's wrap
     uhr.step = 10;
     platform::sys::set_clock(&uhr);

@@ -1,6 +1,6 @@
 // The installer's window as it opens, its way out, and the status line painted at once.
 
-#include "platform/sys/clock.h"
+#include "platform/backend/clock.h"
 #include "tests/installer/installer_fixture.h"
 
 #include <algorithm>

@@ -12,8 +12,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: make_default_config <output file>\n");
         return 2;
     }
-    dnk::Standardeinstellungen();
-    const dnk::EinstellungsBytes bytes = dnk::SatzKodieren(dnk::SatzAusEinstellungen(640, 480));
+    dnk::Spielstand s;
+    dnk::Standardeinstellungen(s);
+    const dnk::EinstellungsBytes bytes = dnk::SatzKodieren(dnk::SatzAusEinstellungen(s, 640, 480));
     std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));

@@ -6,22 +6,20 @@ namespace platform::backend {
 
 using ui::InputEvent;
 
-std::optional<InputEvent> HeadlessDisplay::next_event(bool) {
+std::optional<InputEvent> HeadlessDisplay::next_event(bool wait) {
+    if (queue_.empty() && wait) {
+        // A loop waits: the script may queue more, or the input has ended.
+        const auto& modal = ui::screen().modal_stack();
+        const ui::Form* waiting = modal.empty() ? nullptr : modal.back();
+        if (script_) script_(waiting);
+        if (queue_.empty() && waiting)
+            throw ui::InputExhausted("headless display: the modal loop of \"" + waiting->caption() +
+                                     "\" waits for input, but the test queued none");
+    }
     if (queue_.empty()) return std::nullopt;
     InputEvent e = std::move(queue_.front());
     queue_.pop_front();
     return e;
-}
-
-bool HeadlessDisplay::input_exhausted(const ui::Form* modal) {
-    if (script_) {
-        script_(modal);
-        if (!queue_.empty()) return true;
-    }
-    if (modal)
-        throw ui::InputExhausted("headless display: the modal loop of \"" + modal->caption() +
-                                 "\" waits for input, but the test queued none");
-    return false;
 }
 
 void HeadlessDisplay::present(const gfx::Surface&, const std::vector<ui::Rect>& changed) {

@@ -1,10 +1,11 @@
 #pragma once
 // The headless display: an in-memory screen for tests. A test queues input (mouse, keys,
-// text) at screen coordinates and runs the loop until it is idle; a modal loop that finds no
-// input left throws InputExhausted, unless the test's script queues more.
+// text) at screen coordinates and runs the loop until it is idle. A loop that waits for input
+// when none is left asks the test's script for more; the main loop then returns, a modal loop
+// throws InputExhausted.
 
+#include "platform/backend/display.h"
 #include "platform/ui/application.h"
-#include "platform/ui/display.h"
 #include "platform/ui/screen.h"
 
 #include <deque>
@@ -16,7 +17,6 @@ namespace platform::backend {
 class HeadlessDisplay final : public ui::Display {
   public:
     std::optional<ui::InputEvent> next_event(bool wait) override;
-    bool input_exhausted(const ui::Form* modal) override;
     void present(const gfx::Surface& frame, const std::vector<ui::Rect>& changed) override;
     void set_title(std::string_view title) override { title_ = std::string(title); }
     // An in-memory clipboard that a test may fill and read.
@@ -41,8 +41,8 @@ class HeadlessDisplay final : public ui::Display {
     void push(ui::InputEvent e) { queue_.push_back(std::move(e)); }
     std::size_t pending() const { return queue_.size(); }
 
-    // Called when a loop runs out of input, with the form whose modal loop waits (nullptr for
-    // the main loop); it may queue more.
+    // Called when a loop waits for input and none is queued, with the form whose modal loop
+    // waits (nullptr for the main loop); it may queue more.
     void set_script(std::function<void(const ui::Form* modal)> script) {
         script_ = std::move(script);
     }

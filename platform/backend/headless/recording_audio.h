@@ -2,7 +2,7 @@
 // The headless audio output: nothing is heard, every play and stop is kept in order for the
 // tests to read.
 
-#include "platform/sound/audio_output.h"
+#include "platform/backend/audio_output.h"
 
 #include <cstddef>
 #include <vector>

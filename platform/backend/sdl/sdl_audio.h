@@ -6,7 +6,7 @@
 // device is still being opened is played once it is open. Without a usable device every sound
 // is silent, for the rest of the run.
 
-#include "platform/sound/audio_output.h"
+#include "platform/backend/audio_output.h"
 
 #include <SDL.h>
 #include <cstddef>

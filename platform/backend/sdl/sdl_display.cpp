@@ -3,10 +3,8 @@
 #include "platform/ui/screen.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace platform::backend {
 
@@ -19,7 +17,6 @@ SdlDisplay::SdlDisplay(ui::Size screen_size, int scale, std::string_view title)
                                size_.width * scale_, size_.height * scale_, SDL_WINDOW_SHOWN);
     if (!window_) throw std::runtime_error(SDL_GetError());
     SDL_StartTextInput();
-    if (const char* fd = std::getenv("DNK_FIRST_FRAME_FD")) first_frame_fd_ = std::atoi(fd);
 }
 
 SdlDisplay::~SdlDisplay() {
@@ -87,12 +84,6 @@ void SdlDisplay::present(const gfx::Surface& frame, const std::vector<ui::Rect>&
     }
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
     SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
-    if (first_frame_fd_ >= 0) {
-        // The start-up benchmark learns here that the first frame is on the host's screen.
-        [[maybe_unused]] const auto n = ::write(first_frame_fd_, "1", 1);
-        ::close(first_frame_fd_);
-        first_frame_fd_ = -1;
-    }
 }
 
 int key_code(SDL_Keycode k) {

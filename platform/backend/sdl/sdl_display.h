@@ -4,7 +4,7 @@
 // shown whenever the user-interface thread waits: for an event, in an explicit repaint, or in
 // a busy wait on the tick counter.
 
-#include "platform/ui/display.h"
+#include "platform/backend/display.h"
 
 #include <SDL.h>
 #include <string>
@@ -20,7 +20,6 @@ class SdlDisplay final : public ui::Display {
     SdlDisplay& operator=(const SdlDisplay&) = delete;
 
     std::optional<ui::InputEvent> next_event(bool wait) override;
-    bool input_exhausted(const ui::Form*) override { return false; }
     void present(const gfx::Surface& frame, const std::vector<ui::Rect>& changed) override;
     void set_title(std::string_view title) override;
     std::string clipboard_text() override;
@@ -35,7 +34,6 @@ class SdlDisplay final : public ui::Display {
     SDL_Window* window_ = nullptr;
     ui::Size size_;
     int scale_ = 1;
-    int first_frame_fd_ = -1;
 };
 
 // Maps an SDL key onto the desktop's key code (0 when it has none).

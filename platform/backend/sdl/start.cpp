@@ -2,9 +2,9 @@
 
 #include "platform/backend/start.h"
 
+#include "platform/backend/clock.h"
 #include "platform/backend/sdl/sdl_audio.h"
 #include "platform/backend/sdl/sdl_display.h"
-#include "platform/sys/clock.h"
 #include "platform/ui/application.h"
 #include "platform/ui/screen.h"
 

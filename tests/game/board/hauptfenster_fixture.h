@@ -5,10 +5,6 @@
 #include "brett_fixture.h"
 #include "game/Dnkmain.h"
 #include "game/board/geometrie.h"
-#include "game/board/hauptfenster.h"
-#include "game/board/stift.h"
-#include "game/model/spielstand.h"
-#include "game/sound/soundbank.h"
 #include "platform/backend/headless/headless_display.h"
 #include "platform/backend/headless/recording_audio.h"
 #include "platform/sys/paths.h"
@@ -22,31 +18,27 @@ namespace dnk::test {
 namespace gfx = platform::gfx;
 namespace ui = platform::ui;
 
-class HauptfensterTest : public BrettTest {
+// A fresh main window holds a fresh game: S is its model, stift its carried peg.
+class HauptfensterTest : public ::testing::Test {
   protected:
     explicit HauptfensterTest(ui::Size schirm = {1024, 768}) : session(schirm) {}
 
     void SetUp() override {
-        BrettTest::SetUp();
         audio = &platform::backend::install_recording_audio();
         // A data directory of its own with the bank the build made and no settings file, so
         // the defaults apply and nothing is written beside the real game.
         daten.emplace();
-        ErsteAktivierung = true;
-        StiftZaehler = {};
         w = &session.app().create_form<TMainWindow>();
+        S = &w->Partie.Stand;
+        stift = &w->Partie.Zeigerstift;
         w->show();
         run();
     }
     void TearDown() override {
-        if (FarbeAmZeiger) StiftAblegen();
-        BildHintergrund.reset();
-        BildHandle = nullptr;
-        SoundStoppen();
+        w->StiftWeglegen();
+        w->Sounds.SoundStoppen();
         daten.reset();
-        Hauptfenster = {};
         MainWindow = nullptr;
-        BrettTest::TearDown();
     }
 
     void run() { session.run_until_idle(); }
@@ -63,7 +55,7 @@ class HauptfensterTest : public BrettTest {
     }
     // The middle of board cell (r, p) in Brett_PB.
     ui::Point zelle(int r, int p) const {
-        return {SpalteX(p) + 7 * Fenster / 2, ReiheY(r) + 7 * Fenster / 2};
+        return {SpalteX(*S, p) + 7 * S->Fenster / 2, ReiheY(*S, r) + 7 * S->Fenster / 2};
     }
     void zelleKlicken(int r, int p) {
         const ui::Point z = zelle(r, p);
@@ -78,8 +70,8 @@ class HauptfensterTest : public BrettTest {
         const ui::Point z = zelle(r, p);
         return pixel(w->Brett_PB, z.x, z.y);
     }
-    static gfx::Color stiftfarbe(std::uint8_t f) {
-        return f == 0 ? farbe::Flaeche : gfx::resolve(Farbtabelle[f]);
+    gfx::Color stiftfarbe(std::uint8_t f) const {
+        return f == 0 ? farbe::Flaeche : gfx::resolve(S->Farbtabelle[f]);
     }
     int plays() const {
         int n = 0;
@@ -91,6 +83,8 @@ class HauptfensterTest : public BrettTest {
     platform::backend::HeadlessSession session;
     platform::backend::RecordingAudio* audio = nullptr;
     TMainWindow* w = nullptr;
+    Spielstand* S = nullptr;
+    Stift* stift = nullptr;
 };
 
 } // namespace dnk::test

@@ -14,7 +14,7 @@ ui::Rect Rechteck(const Platz& p) {
 }
 
 TEST_F(Anordnen_, DefaultWindowIsCentredWithEveryControlInPlace) {
-    EXPECT_EQ(Fenster, 4);
+    EXPECT_EQ(S->Fenster, 4);
     EXPECT_EQ(w->bounds(), ui::Rect::from_size(312, 129, 400, 510));
     EXPECT_EQ(w->client_width(), 392);
     EXPECT_EQ(w->client_height(), 464);
@@ -73,12 +73,12 @@ TEST_F(Ziehen, SnapsToTheStepTheLargerDimensionCallsFor) {
         {"below one step still gives step 1", &Ziehen::ecke, -390, -480, 1, {312, 129}},
     };
     for (const Fall& f : faelle) {
-        Fenster = 3;
-        Anordnen(4); // the default window, centred
+        S->Fenster = 3;
+        Anordnen(w->Partie, 4); // the default window, centred
         ASSERT_EQ(w->bounds(), ui::Rect::from_size(312, 129, 400, 510)) << f.name;
         const ui::Point von = (this->*f.griff)();
         ziehen(von, {von.x + f.dx, von.y + f.dy});
-        EXPECT_EQ(Fenster, f.schritt) << f.name;
+        EXPECT_EQ(S->Fenster, f.schritt) << f.name;
         const int breite = AussenBreite(4, f.schritt, m);
         const int hoehe = AussenHoehe(10, f.schritt, w->menu_lines(), m);
         EXPECT_EQ(w->width(), breite) << f.name;
@@ -90,9 +90,9 @@ TEST_F(Ziehen, SnapsToTheStepTheLargerDimensionCallsFor) {
             EXPECT_EQ(w->left(), f.ecke.x) << f.name;
             EXPECT_EQ(w->top(), f.ecke.y) << f.name;
         }
-        EXPECT_FALSE(InAnordnung);
+        EXPECT_FALSE(w->Partie.InAnordnung);
     }
-    EXPECT_EQ(MaxFenster(), 6);
+    EXPECT_EQ(MaxFenster(*S), 6);
 }
 
 TEST_F(Ziehen, TallerWindowBecomesFiveHundredNinetyEightBySixHundredTwentySix) {
@@ -107,7 +107,7 @@ TEST_F(Ziehen, TallerWindowBecomesFiveHundredNinetyEightBySixHundredTwentySix) {
 TEST_F(Anordnen_, NarrowWindowsTakeMoreMenuLines) {
     const Bildschirmmasse m = BildschirmmasseAbfragen();
     for (std::uint8_t u : {1, 2}) {
-        Anordnen(u);
+        Anordnen(w->Partie, u);
         EXPECT_GE(w->menu_lines(), 2) << "step " << int(u);
         EXPECT_GE(w->client_height(), (9 * 10 + 22) * u) << "step " << int(u);
         EXPECT_EQ(w->height(), AussenHoehe(10, u, w->menu_lines(), m)) << "step " << int(u);
@@ -127,10 +127,10 @@ TEST_F(Anordnen_, ReachingTheScreenEdgeExactlyCentres) {
         {20, 768 - AussenHoehe(10, 3, 1, m), {ZentriertLinks(breite3, m), -1}},
     };
     for (const Fall& f : faelle) {
-        Fenster = 3;
-        Anordnen(4);
+        S->Fenster = 3;
+        Anordnen(w->Partie, 4);
         w->set_bounds(f.links, f.oben, w->width(), w->height());
-        Anordnen(3);
+        Anordnen(w->Partie, 3);
         EXPECT_EQ(w->left(), f.erwartet.x) << f.links << "," << f.oben;
         const int oben = f.erwartet.y >= 0 ? f.erwartet.y : ZentriertOben(w->height(), m);
         EXPECT_EQ(w->top(), oben) << f.links << "," << f.oben;
@@ -145,13 +145,13 @@ class KleinerSchirm : public HauptfensterTest {
 // A window taller than the screen is centred with its top at 0 and runs past the bottom; a
 // wider one gets a negative left edge.
 TEST_F(KleinerSchirm, WindowsLargerThanTheScreen) {
-    EXPECT_EQ(MaxFenster(), 3);
-    Anordnen(5);
+    EXPECT_EQ(MaxFenster(*S), 3);
+    Anordnen(w->Partie, 5);
     EXPECT_EQ(w->top(), 0);
     EXPECT_GT(w->top() + w->height(), 480);
-    Reihen = 4;
-    Spalten = 12;
-    Anordnen(6);
+    S->Reihen = 4;
+    S->Spalten = 12;
+    Anordnen(w->Partie, 6);
     EXPECT_EQ(w->width(), (11 * 12 + 54) * 6 + 8);
     EXPECT_EQ(w->left(), (640 - w->width()) / 2);
     EXPECT_LT(w->left(), 0);

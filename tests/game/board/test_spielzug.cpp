@@ -2,7 +2,6 @@
 #include "game/board/neuzeichnen.h"
 #include "game/highscores/highscoreliste.h"
 #include "game/model/punkte.h"
-#include "game/spielzug.h"
 #include "hauptfenster_fixture.h"
 
 #include <array>
@@ -19,52 +18,52 @@ class Spielzug : public HauptfensterTest {
   protected:
     // Row 10 committed, row 9 the current one with red and blue in its first two places.
     void Ausgangslage() {
-        if (FarbeAmZeiger) StiftAblegen();
-        SpielLaeuft = true;
-        AktReihe = 9;
+        if (S->FarbeAmZeiger) stift->StiftAblegen();
+        S->SpielLaeuft = true;
+        S->AktReihe = 9;
         setzen(10, {3, 4, 5, 6});
-        Wertung[10] = {};
-        Wertung[10][1] = 1;
+        S->Wertung[10] = {};
+        S->Wertung[10][1] = 1;
         setzen(9, {1, 2, 0, 0});
-        Auffrischen();
+        Auffrischen(w->Partie);
     }
-    static void setzen(int r, Reihe farben) {
-        for (int p = 1; p <= 4; ++p) Tipps[r][p] = farben[static_cast<std::size_t>(p - 1)];
+    void setzen(int r, Reihe farben) {
+        for (int p = 1; p <= 4; ++p) S->Tipps[r][p] = farben[static_cast<std::size_t>(p - 1)];
     }
-    static Reihe reihe(int r) {
+    Reihe reihe(int r) const {
         Reihe ist{};
-        for (int p = 1; p <= 4; ++p) ist[static_cast<std::size_t>(p - 1)] = Tipps[r][p];
+        for (int p = 1; p <= 4; ++p) ist[static_cast<std::size_t>(p - 1)] = S->Tipps[r][p];
         return ist;
     }
     // Takes palette colour i (1 to 12) by a click in the middle of its peg.
     void farbeNehmen(int i) {
-        const int u = Fenster, c = (i - 1) % 4, q = (i - 1) / 4;
+        const int u = S->Fenster, c = (i - 1) % 4, q = (i - 1) / 4;
         klick(w->Auswahl_PB, (6 * c + 1) * u + 5 * u / 2, (6 * q + 1) * u + 5 * u / 2);
     }
     // Whether every cell of rows 8 to 10 shows what Tipps holds; the carried peg's image is
     // taken off for the look and put back.
     void brettZeigtTipps(const char* fall) {
-        const bool getragen = FarbeAmZeiger;
-        if (getragen) StiftVerbergen();
+        const bool getragen = S->FarbeAmZeiger;
+        if (getragen) stift->StiftVerbergen();
         for (int r = 8; r <= 10; ++r)
             for (int p = 1; p <= 4; ++p)
-                EXPECT_EQ(zellmitte(r, p), stiftfarbe(Tipps[r][p]))
+                EXPECT_EQ(zellmitte(r, p), stiftfarbe(S->Tipps[r][p]))
                     << fall << ": cell " << r << "," << p;
-        if (getragen) StiftZeigen();
+        if (getragen) stift->StiftZeigen();
     }
     gfx::Color markenmitte(int r, int k) {
-        return pixel(w->Auswertung_PB, MarkeX(k) + Fenster, MarkeY(r) + Fenster);
+        return pixel(w->Auswertung_PB, MarkeX(*S, k) + S->Fenster, MarkeY(*S, r) + S->Fenster);
     }
     gfx::Color codemitte(int p) {
-        const int mitte = Fenster + 5 * Fenster / 2;
-        return pixel(w->Loesung_PB, SpalteX(p) + mitte, ReiheY(1) + mitte);
+        const int mitte = S->Fenster + 5 * S->Fenster / 2;
+        return pixel(w->Loesung_PB, SpalteX(*S, p) + mitte, ReiheY(*S, 1) + mitte);
     }
     // Whether code peg p shows the grey hatch over the face and nothing else inside.
     bool verdeckt(int p) {
-        const int links = SpalteX(p) + 2 * Fenster, oben = ReiheY(1) + 2 * Fenster;
+        const int links = SpalteX(*S, p) + 2 * S->Fenster, oben = ReiheY(*S, 1) + 2 * S->Fenster;
         int grau = 0;
-        for (int y = oben; y < oben + 3 * Fenster; ++y)
-            for (int x = links; x < links + 3 * Fenster; ++x) {
+        for (int y = oben; y < oben + 3 * S->Fenster; ++y)
+            for (int x = links; x < links + 3 * S->Fenster; ++x) {
                 const gfx::Color c = pixel(w->Loesung_PB, x, y);
                 if (c != farbe::Grau && c != farbe::Flaeche) return false;
                 grau += c == farbe::Grau;
@@ -72,7 +71,7 @@ class Spielzug : public HauptfensterTest {
         return grau > 0;
     }
     void festerCode(Reihe code) {
-        for (int p = 1; p <= 4; ++p) Geheimcode[p] = code[static_cast<std::size_t>(p - 1)];
+        for (int p = 1; p <= 4; ++p) S->Geheimcode[p] = code[static_cast<std::size_t>(p - 1)];
     }
 };
 
@@ -143,23 +142,23 @@ TEST_F(Spielzug, BoardClickTable) {
         if (f.vorher == Tragen::Palette5) farbeNehmen(5);
         if (f.vorher == Tragen::VonZelle1) zelleKlicken(9, 1);
         if (f.p == 0) {
-            klick(w->Brett_PB, SpalteX(2) - 2, zelle(9, 1).y);
+            klick(w->Brett_PB, SpalteX(*S, 2) - 2, zelle(9, 1).y);
         } else {
             zelleKlicken(f.r, f.p);
         }
         EXPECT_EQ(reihe(9), f.reihe9) << f.name;
         EXPECT_EQ(reihe(10), (Reihe{3, 4, 5, 6})) << f.name;
         EXPECT_EQ(reihe(8), (Reihe{0, 0, 0, 0})) << f.name;
-        EXPECT_EQ(FarbeAmZeiger, f.getragen != 0) << f.name;
+        EXPECT_EQ(S->FarbeAmZeiger, f.getragen != 0) << f.name;
         if (f.getragen != 0) {
-            EXPECT_EQ(AktFarbe, f.getragen) << f.name;
-            EXPECT_EQ(BildHandle, &w->Brett) << f.name << ": the image follows the pointer";
+            EXPECT_EQ(S->AktFarbe, f.getragen) << f.name;
+            EXPECT_EQ(stift->BildHandle, &w->Brett) << f.name << ": the image follows the pointer";
         }
-        EXPECT_EQ(VomBrett, f.vomBrett) << f.name;
+        EXPECT_EQ(S->VomBrett, f.vomBrett) << f.name;
         if (f.vomBrett) {
-            EXPECT_EQ(VonSpalte, f.p) << f.name;
+            EXPECT_EQ(S->VonSpalte, f.p) << f.name;
         }
-        EXPECT_EQ(BildHintergrund.has_value(), FarbeAmZeiger) << f.name;
+        EXPECT_EQ(stift->BildHintergrund.has_value(), S->FarbeAmZeiger) << f.name;
         brettZeigtTipps(f.name);
     }
 }
@@ -167,89 +166,89 @@ TEST_F(Spielzug, BoardClickTable) {
 TEST_F(Spielzug, LiftedPegSavesItsEmptiedCellAsBackground) {
     Ausgangslage();
     zelleKlicken(9, 2);
-    ASSERT_TRUE(BildHintergrund);
-    const int mitte = 5 * Fenster / 2;
-    EXPECT_EQ(gfx::from_pixel(BildHintergrund->at(mitte, mitte)), farbe::Flaeche);
+    ASSERT_TRUE(stift->BildHintergrund);
+    const int mitte = 5 * S->Fenster / 2;
+    EXPECT_EQ(gfx::from_pixel(stift->BildHintergrund->at(mitte, mitte)), farbe::Flaeche);
 }
 
 TEST_F(Spielzug, NoGameNoBoardClicks) {
     Ausgangslage();
-    SpielLaeuft = false;
+    S->SpielLaeuft = false;
     zelleKlicken(9, 1);
     zelleKlicken(10, 1);
-    EXPECT_FALSE(FarbeAmZeiger);
+    EXPECT_FALSE(S->FarbeAmZeiger);
     EXPECT_EQ(reihe(9), (Reihe{1, 2, 0, 0}));
 }
 
 TEST_F(Spielzug, CommitWithOneEmptyCellDoesNothing) {
-    SoundAn = true;
+    S->SoundAn = true;
     audio->clear();
     setzen(10, {1, 2, 3, 0});
-    Auffrischen();
+    Auffrischen(w->Partie);
     klick(w->go, 10, 10);
-    EXPECT_TRUE(SpielLaeuft);
-    EXPECT_EQ(AktReihe, 10);
-    for (int k = 1; k <= 4; ++k) EXPECT_EQ(Wertung[10][k], 0);
+    EXPECT_TRUE(S->SpielLaeuft);
+    EXPECT_EQ(S->AktReihe, 10);
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(S->Wertung[10][k], 0);
     EXPECT_EQ(markenmitte(10, 1), farbe::Flaeche) << "the marks area stays blank";
     EXPECT_EQ(plays(), 0);
 }
 
 TEST_F(Spielzug, CommitMovesUpAndShowsTheMarksAtOnce) {
-    SoundAn = false;
+    S->SoundAn = false;
     festerCode({1, 2, 3, 4});
     setzen(10, {1, 3, 6, 6}); // one black, one white
-    Auffrischen();
-    const std::int32_t vorher = Punkte;
+    Auffrischen(w->Partie);
+    const std::int32_t vorher = S->Punkte;
     klick(w->go, 10, 10);
-    EXPECT_TRUE(SpielLaeuft);
-    EXPECT_EQ(AktReihe, 9);
-    EXPECT_LT(Punkte, vorher);
-    EXPECT_EQ(w->Punkte.caption(), PunkteText(Punkte) + " ");
+    EXPECT_TRUE(S->SpielLaeuft);
+    EXPECT_EQ(S->AktReihe, 9);
+    EXPECT_LT(S->Punkte, vorher);
+    EXPECT_EQ(w->Punkte.caption(), PunkteText(S->Punkte) + " ");
     EXPECT_EQ(markenmitte(10, 1), farbe::Schwarz);
     EXPECT_EQ(markenmitte(10, 2), farbe::Weiss);
     EXPECT_EQ(markenmitte(10, 3), farbe::Flaeche);
-    EXPECT_EQ(pixel(w->Auswertung_PB, MarkeX(3), MarkeY(10) + Fenster), farbe::Grau);
+    EXPECT_EQ(pixel(w->Auswertung_PB, MarkeX(*S, 3), MarkeY(*S, 10) + S->Fenster), farbe::Grau);
     EXPECT_TRUE(verdeckt(1)) << "the code stays covered";
 }
 
 TEST_F(Spielzug, AWinRevealsTheCodePlaysTheFanfareAndKeepsTheRow) {
-    SoundAn = true;
+    S->SoundAn = true;
     audio->clear();
     festerCode({1, 2, 3, 4});
     setzen(10, {1, 2, 3, 4});
-    Auffrischen();
-    const std::int32_t voll = Punkte; // a fresh game shows its full score
+    Auffrischen(w->Partie);
+    const std::int32_t voll = S->Punkte; // a fresh game shows its full score
     // The list's last entry is out of reach, so the win offers no entry (that has tests of its
     // own) and only the fanfare sounds.
-    Highscoreliste[12].Score = std::numeric_limits<std::int32_t>::max();
+    w->Highscoreliste[12].Score = std::numeric_limits<std::int32_t>::max();
     klick(w->go, 10, 10);
-    Highscoreliste = Standardliste;
-    EXPECT_FALSE(SpielLaeuft);
-    EXPECT_EQ(AktReihe, 10);
-    EXPECT_EQ(Punkte, voll);
-    EXPECT_EQ(w->Punkte.caption(), PunkteText(Punkte) + " ");
+    w->Highscoreliste = Standardliste;
+    EXPECT_FALSE(S->SpielLaeuft);
+    EXPECT_EQ(S->AktReihe, 10);
+    EXPECT_EQ(S->Punkte, voll);
+    EXPECT_EQ(w->Punkte.caption(), PunkteText(S->Punkte) + " ");
     ASSERT_EQ(plays(), 1);
-    EXPECT_EQ(audio->events().back().image, SoundDaten[2].data());
-    for (int p = 1; p <= 4; ++p) EXPECT_EQ(codemitte(p), stiftfarbe(Geheimcode[p])) << p;
+    EXPECT_EQ(audio->events().back().image, w->Sounds.SoundDaten[2].data());
+    for (int p = 1; p <= 4; ++p) EXPECT_EQ(codemitte(p), stiftfarbe(S->Geheimcode[p])) << p;
 
     // The winning row's marks and the code survive any later repaint.
-    Auffrischen();
+    Auffrischen(w->Partie);
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(markenmitte(10, k), farbe::Schwarz) << k;
-    for (int p = 1; p <= 4; ++p) EXPECT_EQ(codemitte(p), stiftfarbe(Geheimcode[p])) << p;
+    for (int p = 1; p <= 4; ++p) EXPECT_EQ(codemitte(p), stiftfarbe(S->Geheimcode[p])) << p;
 }
 
 TEST_F(Spielzug, MarksOfAWinHigherUpSurviveARepaint) {
-    SoundAn = false;
+    S->SoundAn = false;
     festerCode({1, 2, 3, 4});
     for (int r = 10; r >= 8; --r) {
         setzen(r, {5, 5, 5, 1});
-        Go_Klick();
+        w->Go_Klick();
     }
     setzen(7, {1, 2, 3, 4});
-    Go_Klick();
-    ASSERT_FALSE(SpielLaeuft);
-    ASSERT_EQ(AktReihe, 7);
-    Auffrischen();
+    w->Go_Klick();
+    ASSERT_FALSE(S->SpielLaeuft);
+    ASSERT_EQ(S->AktReihe, 7);
+    Auffrischen(w->Partie);
     for (int r = 7; r <= 10; ++r)
         EXPECT_EQ(markenmitte(r, 1), r == 7 ? farbe::Schwarz : farbe::Weiss) << r;
     EXPECT_EQ(markenmitte(7, 4), farbe::Schwarz);
@@ -257,18 +256,18 @@ TEST_F(Spielzug, MarksOfAWinHigherUpSurviveARepaint) {
 }
 
 TEST_F(Spielzug, ALossShowsTheCodeAndNoPoints) {
-    SoundAn = true;
+    S->SoundAn = true;
     audio->clear();
     festerCode({1, 1, 1, 1});
-    AktReihe = 1;
+    S->AktReihe = 1;
     setzen(1, {2, 2, 2, 2}); // no mark at all, even in the last row
     klick(w->go, 10, 10);
-    EXPECT_FALSE(SpielLaeuft);
-    EXPECT_EQ(AktReihe, 0);
-    EXPECT_EQ(Punkte, 0);
+    EXPECT_FALSE(S->SpielLaeuft);
+    EXPECT_EQ(S->AktReihe, 0);
+    EXPECT_EQ(S->Punkte, 0);
     EXPECT_EQ(w->Punkte.caption(), "0 ");
     ASSERT_EQ(plays(), 1) << "sound 3 only, nothing for the loss";
-    EXPECT_EQ(audio->events().back().image, SoundDaten[3].data());
+    EXPECT_EQ(audio->events().back().image, w->Sounds.SoundDaten[3].data());
     EXPECT_EQ(codemitte(1), stiftfarbe(1));
 }
 
@@ -276,29 +275,29 @@ TEST_F(Spielzug, GivingUpRevealsTheCodeDropsThePegAndKeepsTheScore) {
     setzen(10, {1, 2, 0, 0});
     farbeNehmen(3);
     const std::string angezeigt = w->Punkte.caption();
-    Spielabbrechen1Click();
+    w->Spielabbrechen1Click();
     run();
-    EXPECT_FALSE(SpielLaeuft);
-    EXPECT_FALSE(FarbeAmZeiger);
-    EXPECT_FALSE(BildHintergrund);
+    EXPECT_FALSE(S->SpielLaeuft);
+    EXPECT_FALSE(S->FarbeAmZeiger);
+    EXPECT_FALSE(stift->BildHintergrund);
     EXPECT_EQ(w->Punkte.caption(), angezeigt);
-    for (int p = 1; p <= 4; ++p) EXPECT_EQ(codemitte(p), stiftfarbe(Geheimcode[p])) << p;
-    Auffrischen();
+    for (int p = 1; p <= 4; ++p) EXPECT_EQ(codemitte(p), stiftfarbe(S->Geheimcode[p])) << p;
+    Auffrischen(w->Partie);
     EXPECT_EQ(zellmitte(10, 1), stiftfarbe(1)) << "the half-filled row keeps its pegs";
     EXPECT_EQ(markenmitte(10, 1), farbe::Flaeche) << "and shows no marks";
-    const auto code = Geheimcode;
-    Spielabbrechen1Click(); // after the end: nothing
-    EXPECT_EQ(Geheimcode, code);
+    const auto code = S->Geheimcode;
+    w->Spielabbrechen1Click(); // after the end: nothing
+    EXPECT_EQ(S->Geheimcode, code);
 }
 
 TEST_F(Spielzug, NewGameKeepsTheCarriedPegOnTop) {
     farbeNehmen(2);
     bewegen(*w, 10, 200);
     klick(w->Neu, 10, 10); // the pointer over a button leaves the image where it was
-    EXPECT_TRUE(SpielLaeuft);
-    EXPECT_EQ(AktReihe, 10);
-    EXPECT_TRUE(FarbeAmZeiger);
-    EXPECT_EQ(BildHandle, w);
+    EXPECT_TRUE(S->SpielLaeuft);
+    EXPECT_EQ(S->AktReihe, 10);
+    EXPECT_TRUE(S->FarbeAmZeiger);
+    EXPECT_EQ(stift->BildHandle, w);
     EXPECT_EQ(pixel(*w, 10, 200), stiftfarbe(2));
 }
 
@@ -306,51 +305,51 @@ TEST_F(Spielzug, PaletteTakesColoursAndOpensTheDialogForTheCarriedOne) {
     std::optional<Farbwert> antwort = 0x123456;
     int geoeffnet = 0;
     Farbwert voreingestellt = 0;
-    Hauptfenster.Farbdialog = [&](Farbwert f) {
+    w->Partie.Hauptfenster.Farbdialog = [&](Farbwert f) {
         ++geoeffnet;
         voreingestellt = f;
         return antwort;
     };
     farbeNehmen(2);
-    EXPECT_TRUE(FarbeAmZeiger);
-    EXPECT_EQ(AktFarbe, 2);
-    EXPECT_EQ(BildHandle, &w->Auswahl);
+    EXPECT_TRUE(S->FarbeAmZeiger);
+    EXPECT_EQ(S->AktFarbe, 2);
+    EXPECT_EQ(stift->BildHandle, &w->Auswahl);
     farbeNehmen(3); // another colour: dropped and taken
-    EXPECT_EQ(AktFarbe, 3);
+    EXPECT_EQ(S->AktFarbe, 3);
     EXPECT_EQ(geoeffnet, 0);
     farbeNehmen(3); // the carried colour: the dialog
     EXPECT_EQ(geoeffnet, 1);
     EXPECT_EQ(voreingestellt, Standardfarben[2]);
-    EXPECT_FALSE(FarbeAmZeiger);
-    EXPECT_EQ(Farbtabelle[3], 0x123456);
+    EXPECT_FALSE(S->FarbeAmZeiger);
+    EXPECT_EQ(S->Farbtabelle[3], 0x123456);
 
     // The strip right of the fourth column takes the fourth colour; a place above Farben and
     // the line below the third do nothing.
-    klick(w->Auswahl_PB, 24 * Fenster + 1, 2 * Fenster);
-    EXPECT_EQ(AktFarbe, 4);
-    StiftAblegen();
-    klick(w->Auswahl_PB, (6 * 2 + 3) * Fenster, (6 + 3) * Fenster); // colour 7 of 6
-    klick(w->Auswahl_PB, 3 * Fenster, 18 * Fenster + 1);
-    EXPECT_FALSE(FarbeAmZeiger);
+    klick(w->Auswahl_PB, 24 * S->Fenster + 1, 2 * S->Fenster);
+    EXPECT_EQ(S->AktFarbe, 4);
+    stift->StiftAblegen();
+    klick(w->Auswahl_PB, (6 * 2 + 3) * S->Fenster, (6 + 3) * S->Fenster); // colour 7 of 6
+    klick(w->Auswahl_PB, 3 * S->Fenster, 18 * S->Fenster + 1);
+    EXPECT_FALSE(S->FarbeAmZeiger);
     EXPECT_EQ(geoeffnet, 1);
 }
 
 TEST_F(Spielzug, ARedefinedColourRecoloursPaletteBoardAndRevealedCode) {
     std::optional<Farbwert> antwort;
-    Hauptfenster.Farbdialog = [&](Farbwert) { return antwort; };
+    w->Partie.Hauptfenster.Farbdialog = [&](Farbwert) { return antwort; };
     festerCode({3, 1, 3, 2});
     setzen(10, {3, 3, 1, 0});
-    Spielabbrechen1Click();
+    w->Spielabbrechen1Click();
     // Cancelled: nothing changes.
     farbeNehmen(3);
-    EXPECT_EQ(Farbtabelle[3], Standardfarben[2]);
-    EXPECT_FALSE(FarbeAmZeiger) << "outside a game a colour is never taken";
+    EXPECT_EQ(S->Farbtabelle[3], Standardfarben[2]);
+    EXPECT_FALSE(S->FarbeAmZeiger) << "outside a game a colour is never taken";
     // Confirmed: every peg of index 3 shows the new colour.
     antwort = 0x4080C0;
     farbeNehmen(3);
     const gfx::Color neu = 0x4080C0;
-    const int mitte = 5 * Fenster / 2;
-    EXPECT_EQ(pixel(w->Auswahl_PB, 13 * Fenster + mitte, Fenster + mitte), neu);
+    const int mitte = 5 * S->Fenster / 2;
+    EXPECT_EQ(pixel(w->Auswahl_PB, 13 * S->Fenster + mitte, S->Fenster + mitte), neu);
     EXPECT_EQ(zellmitte(10, 1), neu);
     EXPECT_EQ(zellmitte(10, 2), neu);
     EXPECT_EQ(zellmitte(10, 3), stiftfarbe(1));

@@ -17,11 +17,11 @@ class Stift : public HauptfensterTest {
               static_cast<ui::Window*>(&w->Auswertung_PB)})
             f->on_paint = [this](ui::Window& s) {
                 ++malungen;
-                Neuzeichnen(s);
+                Neuzeichnen(w->Partie, s);
             };
     }
     void farbeNehmen(int i) {
-        const int u = Fenster, c = (i - 1) % 4, q = (i - 1) / 4;
+        const int u = S->Fenster, c = (i - 1) % 4, q = (i - 1) / 4;
         klick(w->Auswahl_PB, (6 * c + 1) * u + 5 * u / 2, (6 * q + 1) * u + 5 * u / 2);
     }
     // Pixels of the form's surface that differ between two pictures, inside `bereich`
@@ -37,14 +37,25 @@ class Stift : public HauptfensterTest {
         const ui::Point o = f.client_origin_on_surface();
         return ui::Rect::from_size(o.x, o.y, f.client_width(), f.client_height());
     }
-    void zaehlerNull() {
-        StiftZaehler = {};
-        malungen = 0;
+    void zaehlerNull() { malungen = 0; }
+    // The image's square on the form's surface.
+    ui::Rect bildQuadrat() const {
+        const ui::Point o = stift->BildHandle->client_origin_on_surface();
+        const int seite = 5 * S->Fenster;
+        return ui::Rect::from_size(o.x + stift->BildX, o.y + stift->BildY, seite, seite);
     }
-    void erwarteBewegungen(long n, const char* wo) {
-        EXPECT_EQ(StiftZaehler.Zurueckschreiben, n) << wo;
-        EXPECT_EQ(StiftZaehler.Sichern, n) << wo;
-        EXPECT_EQ(StiftZaehler.Ellipsen, n) << wo;
+    // After a move the screen is `ohne` (the screen without the image) with the image in its
+    // one square: the old square was put back, the new one drawn once, and nothing repainted.
+    void erwarteNurDasBild(const gfx::Surface& ohne, const char* wo) {
+        const gfx::Surface jetzt = bild();
+        const ui::Rect q = bildQuadrat();
+        int ausserhalb = 0;
+        for (int y = 0; y < jetzt.height(); ++y)
+            for (int x = 0; x < jetzt.width(); ++x)
+                if (!q.contains({x, y})) ausserhalb += jetzt.at(x, y) != ohne.at(x, y);
+        EXPECT_EQ(ausserhalb, 0) << wo << ": pixels changed outside the image";
+        const ui::Point mitte{q.left + q.width() / 2, q.top + q.height() / 2};
+        EXPECT_EQ(gfx::from_pixel(jetzt.at(mitte.x, mitte.y)), stiftfarbe(S->AktFarbe)) << wo;
         EXPECT_EQ(malungen, 0) << wo << ": a move repaints nothing";
         EXPECT_FALSE(session.screen().paint_pending_flag()) << wo << ": nor invalidates";
     }
@@ -55,13 +66,13 @@ class Stift : public HauptfensterTest {
 TEST_F(Stift, ImageIsAFivePegSquareCentredOnThePointer) {
     bewegen(w->Auswahl_PB, 50, 50);
     farbeNehmen(1);
-    EXPECT_TRUE(FarbeAmZeiger);
+    EXPECT_TRUE(S->FarbeAmZeiger);
     bewegen(w->Auswahl_PB, 50, 50);
-    EXPECT_EQ(BildX, 40);
-    EXPECT_EQ(BildY, 40);
-    ASSERT_TRUE(BildHintergrund);
-    EXPECT_EQ(BildHintergrund->width(), 20);
-    EXPECT_EQ(BildHintergrund->height(), 20);
+    EXPECT_EQ(stift->BildX, 40);
+    EXPECT_EQ(stift->BildY, 40);
+    ASSERT_TRUE(stift->BildHintergrund);
+    EXPECT_EQ(stift->BildHintergrund->width(), 20);
+    EXPECT_EQ(stift->BildHintergrund->height(), 20);
     EXPECT_EQ(pixel(w->Auswahl_PB, 50, 50), stiftfarbe(1));
     EXPECT_EQ(pixel(w->Auswahl_PB, 40, 50), farbe::Schwarz);
 }
@@ -71,12 +82,14 @@ TEST_F(Stift, MovingOverItsOwnSquareLeavesTheExactPixels) {
     farbeNehmen(1);
     zaehlerNull();
     const int schritte[][2] = {{11, 11}, {12, 10}, {13, 13}, {10, 14}, {9, 9}, {14, 12}};
-    for (const auto& s : schritte) bewegen(w->Auswahl_PB, s[0], s[1]);
-    erwarteBewegungen(6, "over its own square");
+    for (const auto& s : schritte) {
+        bewegen(w->Auswahl_PB, s[0], s[1]);
+        erwarteNurDasBild(vorher, "over its own square");
+    }
     EXPECT_GT(unterschiede(vorher, bild()), 0) << "the image, off the palette's own peg";
-    StiftAblegen();
+    stift->StiftAblegen();
     EXPECT_EQ(unterschiede(vorher, bild()), 0);
-    EXPECT_FALSE(BildHintergrund);
+    EXPECT_FALSE(stift->BildHintergrund);
 }
 
 TEST_F(Stift, FromThePaletteOntoTheMainWindow) {
@@ -84,14 +97,14 @@ TEST_F(Stift, FromThePaletteOntoTheMainWindow) {
     farbeNehmen(2);
     zaehlerNull();
     bewegen(*w, 12, 250); // the free margin left of the controls
-    erwarteBewegungen(1, "palette to main window");
-    EXPECT_EQ(BildHandle, w);
+    erwarteNurDasBild(vorher, "palette to main window");
+    EXPECT_EQ(stift->BildHandle, w);
     EXPECT_EQ(unterschiede(vorher, bild(), aufFlaeche(w->Auswahl)), 0) << "the palette as before";
     EXPECT_EQ(pixel(*w, 12, 250), stiftfarbe(2));
     bewegen(w->Brett_PB, 20, 20);
-    EXPECT_EQ(BildHandle, &w->Brett);
+    EXPECT_EQ(stift->BildHandle, &w->Brett);
     EXPECT_EQ(pixel(*w, 12, 250), farbe::Flaeche);
-    StiftAblegen();
+    stift->StiftAblegen();
     EXPECT_EQ(unterschiede(vorher, bild()), 0);
 }
 
@@ -99,14 +112,14 @@ TEST_F(Stift, FromThePaletteOntoTheMainWindow) {
 TEST_F(Stift, AreasWithoutAHandlerLeaveTheImageInPlace) {
     farbeNehmen(2);
     bewegen(*w, 12, 250);
-    zaehlerNull();
+    const gfx::Surface davor = bild();
     bewegen(w->Loesung_PB, 20, 20);
     bewegen(w->Auswertung_PB, 20, 20);
     bewegen(w->Punkte, 20, 10);
     bewegen(w->go, 20, 10);
-    EXPECT_EQ(StiftZaehler.Sichern, 0);
-    EXPECT_EQ(BildHandle, w);
-    EXPECT_EQ(BildX, 2);
+    EXPECT_EQ(unterschiede(davor, bild()), 0);
+    EXPECT_EQ(stift->BildHandle, w);
+    EXPECT_EQ(stift->BildX, 2);
 }
 
 TEST_F(Stift, CutOffAtTheClientEdgeOfItsWindow) {
@@ -114,7 +127,7 @@ TEST_F(Stift, CutOffAtTheClientEdgeOfItsWindow) {
     farbeNehmen(3);
     // Left edge of the main window: the frame beside the client area stays untouched.
     bewegen(*w, 2, 250);
-    EXPECT_EQ(BildX, -8);
+    EXPECT_EQ(stift->BildX, -8);
     const ui::Rect rahmen = ui::Rect::from_size(0, 0, aufFlaeche(*w).left, w->height());
     EXPECT_EQ(unterschiede(vorher, bild(), rahmen), 0);
     EXPECT_EQ(pixel(*w, 2, 250), stiftfarbe(3));
@@ -124,7 +137,7 @@ TEST_F(Stift, CutOffAtTheClientEdgeOfItsWindow) {
     const ui::Rect daneben{panel.right, panel.top - 1, panel.right + 20, panel.bottom + 1};
     EXPECT_EQ(unterschiede(vorher, bild(), daneben), 0);
     EXPECT_EQ(pixel(w->Auswahl_PB, w->Auswahl.client_width() - 2, 40), stiftfarbe(3));
-    StiftAblegen();
+    stift->StiftAblegen();
     EXPECT_EQ(unterschiede(vorher, bild()), 0);
 }
 
@@ -136,29 +149,29 @@ TEST_F(Stift, ComesBackAtTheNewStepAfterADrag) {
     session.display().move({unten.x, unten.y + 111});
     session.display().mouse_up({unten.x, unten.y + 111});
     run();
-    ASSERT_EQ(Fenster, 5);
-    EXPECT_TRUE(FarbeAmZeiger);
-    EXPECT_EQ(BildHandle, w);
-    EXPECT_EQ(BildX, 2);
-    EXPECT_EQ(BildY, 240);
-    ASSERT_TRUE(BildHintergrund);
-    EXPECT_EQ(BildHintergrund->width(), 25);
+    ASSERT_EQ(S->Fenster, 5);
+    EXPECT_TRUE(S->FarbeAmZeiger);
+    EXPECT_EQ(stift->BildHandle, w);
+    EXPECT_EQ(stift->BildX, 2);
+    EXPECT_EQ(stift->BildY, 240);
+    ASSERT_TRUE(stift->BildHintergrund);
+    EXPECT_EQ(stift->BildHintergrund->width(), 25);
     EXPECT_EQ(pixel(*w, 2 + 12, 240 + 12), stiftfarbe(4));
     EXPECT_EQ(pixel(*w, 2, 240 + 12), farbe::Schwarz);
     // The saved square is the freshly painted window: dropping leaves what a repaint shows.
-    StiftAblegen();
+    stift->StiftAblegen();
     const gfx::Surface nachher = bild();
-    Auffrischen();
+    Auffrischen(w->Partie);
     EXPECT_EQ(unterschiede(nachher, bild()), 0);
 }
 
 TEST_F(Stift, RepaintKeepsTheImageOnTop) {
     farbeNehmen(5);
     bewegen(w->Brett_PB, 30, 30);
-    Auffrischen();
-    EXPECT_TRUE(FarbeAmZeiger);
+    Auffrischen(w->Partie);
+    EXPECT_TRUE(S->FarbeAmZeiger);
     EXPECT_EQ(pixel(w->Brett_PB, 30, 30), stiftfarbe(5));
-    StiftAblegen();
+    stift->StiftAblegen();
     EXPECT_EQ(pixel(w->Brett_PB, 30, 30), farbe::Flaeche) << "inside the empty cell of row 1";
 }
 

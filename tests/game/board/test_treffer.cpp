@@ -16,22 +16,22 @@ TEST_F(Treffer, BoardRowsAndPositionsAtBothEdges) {
     };
     const Fall reihen[] = {{0, 0},  {7, 0},   {8, 1},    {36, 1},   {37, 0},  {43, 0},  {44, 2},
                            {72, 2}, {331, 0}, {332, 10}, {360, 10}, {361, 0}, {367, 0}, {-5, 0}};
-    for (const Fall& f : reihen) EXPECT_EQ(ReiheBei(f.v), f.soll) << "y " << f.v;
+    for (const Fall& f : reihen) EXPECT_EQ(ReiheBei(S, f.v), f.soll) << "y " << f.v;
     const Fall spalten[] = {{3, 0},  {4, 1},   {32, 1},  {33, 0},  {35, 0},
                             {36, 2}, {100, 4}, {128, 4}, {129, 0}, {131, 0}};
-    for (const Fall& f : spalten) EXPECT_EQ(SpalteBei(f.v), f.soll) << "x " << f.v;
+    for (const Fall& f : spalten) EXPECT_EQ(SpalteBei(S, f.v), f.soll) << "x " << f.v;
 }
 
 TEST_F(Treffer, BoardHitsFollowTheStepAndTheSize) {
-    Fenster = 1;
-    Reihen = 30;
-    Spalten = 12;
-    EXPECT_EQ(ReiheBei(ReiheY(30)), 30);
-    EXPECT_EQ(ReiheBei(ReiheY(31) - 2), 30);
-    EXPECT_EQ(ReiheBei(ReiheY(31) - 1), 0);
-    EXPECT_EQ(SpalteBei(SpalteX(12)), 12);
-    EXPECT_EQ(SpalteBei(SpalteX(13) - 1), 12);
-    EXPECT_EQ(SpalteBei(SpalteX(13)), 0);
+    S.Fenster = 1;
+    S.Reihen = 30;
+    S.Spalten = 12;
+    EXPECT_EQ(ReiheBei(S, ReiheY(S, 30)), 30);
+    EXPECT_EQ(ReiheBei(S, ReiheY(S, 31) - 2), 30);
+    EXPECT_EQ(ReiheBei(S, ReiheY(S, 31) - 1), 0);
+    EXPECT_EQ(SpalteBei(S, SpalteX(S, 12)), 12);
+    EXPECT_EQ(SpalteBei(S, SpalteX(S, 13) - 1), 12);
+    EXPECT_EQ(SpalteBei(S, SpalteX(S, 13)), 0);
 }
 
 // The palette's hit cells are 6u squares from the corner; the strip right of the fourth column
@@ -43,7 +43,8 @@ TEST_F(Treffer, PaletteCellsAtBothEdges) {
     const Fall faelle[] = {{0, 0, 1},  {23, 23, 1},  {24, 0, 2},  {71, 0, 3},  {72, 0, 4},
                            {95, 0, 4}, {96, 0, 4},   {99, 23, 4}, {0, 24, 5},  {99, 47, 8},
                            {0, 48, 9}, {99, 71, 12}, {0, 72, 13}, {99, 75, 16}};
-    for (const Fall& f : faelle) EXPECT_EQ(PalettenfarbeBei(f.x, f.y), f.soll) << f.x << "," << f.y;
+    for (const Fall& f : faelle)
+        EXPECT_EQ(PalettenfarbeBei(S, f.x, f.y), f.soll) << f.x << "," << f.y;
 }
 
 } // namespace

@@ -24,8 +24,8 @@ class ZeichnenTest : public BrettTest {
 };
 
 TEST_F(ZeichnenTest, DefaultCellPegMarkAndPaletteInPixels) {
-    Tipps[1][1] = 3; // green
-    BrettzelleZeichnen(canvas, 1, 1);
+    S.Tipps[1][1] = 3; // green
+    BrettzelleZeichnen(canvas, S, 1, 1);
     // The cell 4,8 to 32,36: grey outline, face inside, nothing at the excluded edge.
     struct Fall {
         int x, y;
@@ -50,7 +50,7 @@ TEST_F(ZeichnenTest, DefaultCellPegMarkAndPaletteInPixels) {
     for (const Fall& f : zelle) EXPECT_EQ(at(f.x, f.y), f.soll) << "cell " << f.x << "," << f.y;
 
     // Mark 1 of row 10: the square 4,344 to 12,352.
-    MarkeZeichnen(canvas, MarkeX(1), MarkeY(10), 2);
+    MarkeZeichnen(canvas, S, MarkeX(S, 1), MarkeY(S, 10), 2);
     EXPECT_EQ(at(8, 348), farbe::Schwarz);
     EXPECT_EQ(at(4, 348), farbe::Schwarz);
     EXPECT_EQ(at(4, 344), leer()); // the corner lies outside the disc
@@ -58,7 +58,7 @@ TEST_F(ZeichnenTest, DefaultCellPegMarkAndPaletteInPixels) {
     EXPECT_EQ(at(8, 352), leer());
 
     // Palette colour 6 (cyan) in the square 28,28 to 48,48.
-    AuswahlMalen(canvas);
+    AuswahlMalen(canvas, S);
     EXPECT_EQ(at(38, 38), 0xFFFF00);
     EXPECT_EQ(at(28, 38), farbe::Schwarz);
     EXPECT_EQ(at(47, 38), farbe::Schwarz);
@@ -67,9 +67,9 @@ TEST_F(ZeichnenTest, DefaultCellPegMarkAndPaletteInPixels) {
 }
 
 TEST_F(ZeichnenTest, MarksOfTheThreeKinds) {
-    MarkeZeichnen(canvas, 0, 0, 0);
-    MarkeZeichnen(canvas, 20, 0, 1);
-    MarkeZeichnen(canvas, 40, 0, 2);
+    MarkeZeichnen(canvas, S, 0, 0, 0);
+    MarkeZeichnen(canvas, S, 20, 0, 1);
+    MarkeZeichnen(canvas, S, 40, 0, 2);
     EXPECT_EQ(at(0, 4), farbe::Grau); // an empty place: grey ring on face
     EXPECT_EQ(at(4, 4), farbe::Flaeche);
     EXPECT_EQ(at(20, 4), farbe::Schwarz); // white disc, black ring
@@ -79,13 +79,13 @@ TEST_F(ZeichnenTest, MarksOfTheThreeKinds) {
 }
 
 TEST_F(ZeichnenTest, StepOneGivesFivePixelPegsAndTwoPixelMarks) {
-    Fenster = 1;
-    Farbtabelle[1] = 0x0000FF;
-    StiftZeichnen(canvas, 10, 10, 1);
+    S.Fenster = 1;
+    S.Farbtabelle[1] = 0x0000FF;
+    StiftZeichnen(canvas, S, 10, 10, 1);
     EXPECT_EQ(at(12, 12), 0x0000FF) << "the fill from the centre reaches the inside";
     EXPECT_EQ(at(10, 12), farbe::Schwarz);
     EXPECT_EQ(at(15, 12), leer());
-    MarkeZeichnen(canvas, 30, 30, 1);
+    MarkeZeichnen(canvas, S, 30, 30, 1);
     // A 2-pixel disc is all outline: the fill has nothing to do, and nothing leaks.
     for (int y = 29; y <= 32; ++y)
         for (int x = 29; x <= 32; ++x) {
@@ -98,11 +98,11 @@ TEST_F(ZeichnenTest, StepOneGivesFivePixelPegsAndTwoPixelMarks) {
 }
 
 TEST_F(ZeichnenTest, CodeIsCoveredDuringAGameAndShownAfterIt) {
-    Spalten = 2;
-    Geheimcode[1] = 2; // blue
-    Geheimcode[2] = 7; // dark red
-    SpielLaeuft = true;
-    LoesungMalen(canvas);
+    S.Spalten = 2;
+    S.Geheimcode[1] = 2; // blue
+    S.Geheimcode[2] = 7; // dark red
+    S.SpielLaeuft = true;
+    LoesungMalen(canvas, S);
     // Covered: the diagonal cross hatch in grey over the face, aligned to the canvas origin.
     int linien = 0;
     for (int y = 17; y < 28; ++y)
@@ -114,16 +114,16 @@ TEST_F(ZeichnenTest, CodeIsCoveredDuringAGameAndShownAfterIt) {
     EXPECT_GT(linien, 10);
     EXPECT_EQ(at(4, 8), farbe::Grau); // the code cell's outline
 
-    SpielLaeuft = false;
-    LoesungMalen(canvas);
+    S.SpielLaeuft = false;
+    LoesungMalen(canvas, S);
     EXPECT_EQ(at(18, 22), 0xFF0000);
-    EXPECT_EQ(at(SpalteX(2) + 10, 22), 0x000080);
+    EXPECT_EQ(at(SpalteX(S, 2) + 10, 22), 0x000080);
 }
 
 TEST_F(ZeichnenTest, MarksOnlyForCommittedRowsAndTheWinningRow) {
-    const auto zeigt = [&](int r) { return at(MarkeX(1) + 4, MarkeY(r) + 4) != leer(); };
-    Reihen = 10;
-    Spalten = 4;
+    const auto zeigt = [&](int r) { return at(MarkeX(S, 1) + 4, MarkeY(S, r) + 4) != leer(); };
+    S.Reihen = 10;
+    S.Spalten = 4;
     struct Fall {
         const char* name;
         bool laeuft;
@@ -139,40 +139,40 @@ TEST_F(ZeichnenTest, MarksOnlyForCommittedRowsAndTheWinningRow) {
     };
     for (const Fall& f : faelle) {
         flaeche.fill(flaeche.bounds(), Leer);
-        SpielLaeuft = f.laeuft;
-        AktReihe = static_cast<std::uint8_t>(f.akt);
-        for (int r = 1; r <= 10; ++r) Wertung[r].fuellen(r == f.gewonnen ? 2 : 0);
-        AuswertungMalen(canvas);
+        S.SpielLaeuft = f.laeuft;
+        S.AktReihe = static_cast<std::uint8_t>(f.akt);
+        for (int r = 1; r <= 10; ++r) S.Wertung[r].fuellen(r == f.gewonnen ? 2 : 0);
+        AuswertungMalen(canvas, S);
         for (int r = 1; r <= 10; ++r)
             EXPECT_EQ(zeigt(r), r >= f.erste && r <= f.letzte) << f.name << ", row " << r;
     }
 }
 
 TEST_F(ZeichnenTest, ARedefinedColourRecoloursPaletteBoardAndCode) {
-    Tipps[10][2] = 3;
-    Geheimcode[1] = 3;
-    Farbtabelle[3] = 0x123456 + 1;
+    S.Tipps[10][2] = 3;
+    S.Geheimcode[1] = 3;
+    S.Farbtabelle[3] = 0x123456 + 1;
     // Each area on a surface of its own, as the paint boxes are.
     gfx::Surface auswahl(200, 100, Leer), code(200, 60, Leer);
     gfx::Canvas auswahl_canvas(auswahl), code_canvas(code);
-    AuswahlMalen(auswahl_canvas);
-    BrettMalen(canvas);
-    LoesungMalen(code_canvas);
-    const int mitte = 5 * Fenster / 2 + Fenster;
-    EXPECT_EQ(auswahl_canvas.pixel((6 * 2 + 1) * Fenster + 10, Fenster + 10), 0x123457);
-    EXPECT_EQ(at(SpalteX(2) + mitte, ReiheY(10) + mitte), 0x123457);
-    EXPECT_EQ(code_canvas.pixel(SpalteX(1) + mitte, ReiheY(1) + mitte), 0x123457);
+    AuswahlMalen(auswahl_canvas, S);
+    BrettMalen(canvas, S);
+    LoesungMalen(code_canvas, S);
+    const int mitte = 5 * S.Fenster / 2 + S.Fenster;
+    EXPECT_EQ(auswahl_canvas.pixel((6 * 2 + 1) * S.Fenster + 10, S.Fenster + 10), 0x123457);
+    EXPECT_EQ(at(SpalteX(S, 2) + mitte, ReiheY(S, 10) + mitte), 0x123457);
+    EXPECT_EQ(code_canvas.pixel(SpalteX(S, 1) + mitte, ReiheY(S, 1) + mitte), 0x123457);
 }
 
 TEST_F(ZeichnenTest, PaletteShowsOnlyTheColoursInPlay) {
     const auto hat = [&](int i) {
         const int c = (i - 1) % 4, q = (i - 1) / 4;
-        return at((6 * c + 1) * Fenster + 10, (6 * q + 1) * Fenster + 10) != leer();
+        return at((6 * c + 1) * S.Fenster + 10, (6 * q + 1) * S.Fenster + 10) != leer();
     };
     for (int farben : {1, 12}) {
         flaeche.fill(flaeche.bounds(), Leer);
-        Farben = static_cast<std::uint8_t>(farben);
-        AuswahlMalen(canvas);
+        S.Farben = static_cast<std::uint8_t>(farben);
+        AuswahlMalen(canvas, S);
         for (int i = 1; i <= 12; ++i) EXPECT_EQ(hat(i), i <= farben) << farben << ": " << i;
     }
 }

@@ -3,8 +3,8 @@
 // helpers that answer the dialogs and read the data files.
 
 #include "game/Dnkmain.h"
-#include "game/board/hauptfenster.h"
-#include "game/highscores/Dnkfehlr.h"
+#include "game/dialoge/Dnkfehlr.h"
+#include "game/dialoge/Dnkinfo.h"
 #include "game/highscores/Dnkhigh2.h"
 #include "game/highscores/Dnkhighs.h"
 #include "game/highscores/highscoreliste.h"
@@ -12,7 +12,6 @@
 #include "game/model/spielstand.h"
 #include "game/programm.h"
 #include "game/settings/Dnkoptio.h"
-#include "game/sound/Dnkinfo.h"
 #include "game/sound/soundbank.h"
 #include "platform/backend/headless/headless_display.h"
 #include "platform/backend/headless/recording_audio.h"
@@ -38,31 +37,22 @@ namespace gfx = platform::gfx;
 
 class SpielTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        audio = &platform::backend::install_recording_audio();
-        ErsteAktivierung = true;
-        SoundsGeladen = false;
-        MeldungZeigen.fuellen(true);
-        Highscoreliste = {};
-    }
+    void SetUp() override { audio = &platform::backend::install_recording_audio(); }
     void TearDown() override {
-        SoundStoppen();
-        SoundsFreigeben();
-        SoundsGeladen = false;
-        MeldungZeigen.fuellen(true);
-        Highscoreliste = Standardliste;
+        if (w != nullptr) w->Sounds.SoundStoppen();
         AboutBox = nullptr;
         Optionen = nullptr;
         HighScoreWin = nullptr;
         HS_Ein_Win = nullptr;
         FehlerWin = nullptr;
-        Hauptfenster = {};
         MainWindow = nullptr;
     }
 
-    // The forms as the program creates them, the main window shown and first activated.
+    // The forms as the program creates them, the main window shown and first activated; a
+    // fresh main window holds a fresh game, S its model.
     void Starten() {
         w = &ProgrammAnlegen();
+        S = &w->Partie.Stand;
         w->show();
         run();
         audio->clear();
@@ -92,7 +82,7 @@ class SpielTest : public ::testing::Test {
         for (const auto& e : audio->events()) {
             int n = 0;
             for (int k = 1; k <= AnzahlSounds && e.is_play(); ++k)
-                if (e.image == SoundDaten[k].data()) n = k;
+                if (e.image == w->Sounds.SoundDaten[k].data()) n = k;
             v.push_back(n);
         }
         return v;
@@ -106,6 +96,7 @@ class SpielTest : public ::testing::Test {
     platform::backend::HeadlessSession session{{1024, 768}};
     platform::backend::RecordingAudio* audio = nullptr;
     TMainWindow* w = nullptr;
+    Spielstand* S = nullptr;
     std::vector<const ui::Form*> geoeffnet;
 };
 

@@ -12,7 +12,7 @@ class Dialoge : public SpielTest {};
 TEST_F(Dialoge, TheNameEntryShowsTheScoreAndSelectsThePreFilledName) {
     Datenordner daten;
     Starten();
-    Punkte = 1234567;
+    S->Punkte = 1234567;
     std::string punkte, label2;
     int auswahl = -1;
     bool fokus = false;
@@ -27,7 +27,7 @@ TEST_F(Dialoge, TheNameEntryShowsTheScoreAndSelectsThePreFilledName) {
         tippen("Ä" + std::string(60, 'b'));
         session.display().key(ui::keys::Return);
     });
-    const std::string name = NamenAbfragen("Graf Zahlreich");
+    const std::string name = NamenAbfragen("Graf Zahlreich", S->Punkte);
     EXPECT_EQ(label2, "Punkte:");
     EXPECT_EQ(punkte, "1.234.567");
     EXPECT_EQ(auswahl, 14) << "the whole pre-filled name selected";
@@ -38,9 +38,9 @@ TEST_F(Dialoge, TheNameEntryShowsTheScoreAndSelectsThePreFilledName) {
 TEST_F(Dialoge, TheListFromTheMenuIsTheListInMemory) {
     Datenordner daten;
     Starten();
-    Highscoreliste = Standardliste;
-    Highscoreliste[1] = {2500000, "Zoë & Co"};
-    Highscoreliste[12] = {-3, ""};
+    w->Highscoreliste = Standardliste;
+    w->Highscoreliste[1] = {2500000, "Zoë & Co"};
+    w->Highscoreliste[12] = {-3, ""};
     std::vector<std::string> namen, scores;
     bool fokus = false;
     antworten([&](const ui::Form&) {
@@ -52,7 +52,7 @@ TEST_F(Dialoge, TheListFromTheMenuIsTheListInMemory) {
         bildAblegen(*HighScoreWin, "liste");
         session.display().key(ui::keys::Return);
     });
-    SoundAn = true;
+    S->SoundAn = true;
     w->Hiscores1Click();
     ASSERT_EQ(namen.size(), 12u);
     EXPECT_EQ(namen[0], "Zoë & Co");

@@ -1,7 +1,7 @@
 // A won score entering the list: its rank, the name asked with the holder's name pre-filled,
 // the list shown with its sound, and the file written.
 
-#include "game/spielzug.h"
+#include "game/highscores/highscore_eintragen.h"
 #include "spiel_fixture.h"
 
 namespace dnk::test {
@@ -52,23 +52,23 @@ TEST_F(Eintragen, TheRankRule) {
     Datenordner daten;
     Starten();
     Beantworten("Neu");
-    SoundAn = true;
+    S->SoundAn = true;
     for (const Fall& f : faelle) {
-        Highscoreliste = basis;
-        Punkte = f.punkte;
+        w->Highscoreliste = basis;
+        S->Punkte = f.punkte;
         geoeffnet.clear();
         audio->clear();
-        HighscoreEintragen();
+        HighscoreEintragen(w->Highscoreliste, w->Sounds, *S);
 
         EXPECT_EQ(vorgabe, basis[f.rang].Name) << f.was << ": the holder's name pre-filled";
-        for (int k = 1; k < f.rang; ++k) EXPECT_EQ(Highscoreliste[k], basis[k]) << f.was << k;
-        EXPECT_EQ(Highscoreliste[f.rang], (HighscoreEintrag{f.punkte, "Neu"})) << f.was;
+        for (int k = 1; k < f.rang; ++k) EXPECT_EQ(w->Highscoreliste[k], basis[k]) << f.was << k;
+        EXPECT_EQ(w->Highscoreliste[f.rang], (HighscoreEintrag{f.punkte, "Neu"})) << f.was;
         for (int k = f.rang + 1; k <= 12; ++k)
-            EXPECT_EQ(Highscoreliste[k], basis[k - 1]) << f.was << k;
-        EXPECT_EQ(gezeigt_name1, Highscoreliste[1].Name) << f.was << ": shown after entering";
+            EXPECT_EQ(w->Highscoreliste[k], basis[k - 1]) << f.was << k;
+        EXPECT_EQ(gezeigt_name1, w->Highscoreliste[1].Name) << f.was << ": shown after entering";
         EXPECT_EQ(geoeffnet, (std::vector<const ui::Form*>{HS_Ein_Win, HighScoreWin})) << f.was;
         EXPECT_EQ(sounds(), (std::vector<int>{4, 5, 0})) << f.was;
-        const HighscoreBytes datei = ListeKodieren(Highscoreliste);
+        const HighscoreBytes datei = ListeKodieren(w->Highscoreliste);
         EXPECT_EQ(daten.lesen("DNKHIGH.DAT"), Bytes(datei.begin(), datei.end())) << f.was;
     }
 }
@@ -76,13 +76,13 @@ TEST_F(Eintragen, TheRankRule) {
 TEST_F(Eintragen, ThePreFilledNameKeptOrCleared) {
     Datenordner daten;
     Starten();
-    SoundAn = false;
-    Highscoreliste = Liste({100, 90, 80, 70, 60, 50, 40, 30, 20, 10, 5, 1});
+    S->SoundAn = false;
+    w->Highscoreliste = Liste({100, 90, 80, 70, 60, 50, 40, 30, 20, 10, 5, 1});
     Beantworten(""); // Enter on the pre-filled name
-    Punkte = 75;
-    HighscoreEintragen();
-    EXPECT_EQ(Highscoreliste[4], (HighscoreEintrag{75, "N4"}));
-    EXPECT_EQ(Highscoreliste[5], (HighscoreEintrag{70, "N4"}));
+    S->Punkte = 75;
+    HighscoreEintragen(w->Highscoreliste, w->Sounds, *S);
+    EXPECT_EQ(w->Highscoreliste[4], (HighscoreEintrag{75, "N4"}));
+    EXPECT_EQ(w->Highscoreliste[5], (HighscoreEintrag{70, "N4"}));
     EXPECT_EQ(sounds(), std::vector<int>{0}) << "silent, and the list's close still stops";
 
     // Cleared with Backspace over the selection, closed by the close box: an empty name.
@@ -94,16 +94,16 @@ TEST_F(Eintragen, ThePreFilledNameKeptOrCleared) {
             session.display().key(ui::keys::Return);
         }
     });
-    Punkte = 2;
-    HighscoreEintragen();
-    EXPECT_EQ(Highscoreliste[12], (HighscoreEintrag{2, ""}));
+    S->Punkte = 2;
+    HighscoreEintragen(w->Highscoreliste, w->Sounds, *S);
+    EXPECT_EQ(w->Highscoreliste[12], (HighscoreEintrag{2, ""}));
 }
 
 // The end of a game asks only for a win above entry 12.
 TEST_F(Eintragen, OnlyAWinAboveEntry12Enters) {
     Datenordner daten;
     Starten();
-    SoundAn = false;
+    S->SoundAn = false;
     Beantworten("Neu");
     struct Fall {
         const char* was;
@@ -118,14 +118,14 @@ TEST_F(Eintragen, OnlyAWinAboveEntry12Enters) {
         {"a game ended above entry 12", false, 1000, false},
     };
     for (const Fall& f : faelle) {
-        Highscoreliste = Liste({100, 90, 80, 70, 60, 50, 40, 30, 20, 10, 5, 3});
+        w->Highscoreliste = Liste({100, 90, 80, 70, 60, 50, 40, 30, 20, 10, 5, 3});
         geoeffnet.clear();
         fs::remove(daten.pfad() / "DNKHIGH.DAT");
-        SpielLaeuft = true;
-        Punkte = 3 + f.ueber_12;
-        SpielEnde(f.gewonnen);
+        S->SpielLaeuft = true;
+        S->Punkte = 3 + f.ueber_12;
+        w->SpielEnde(f.gewonnen);
         EXPECT_EQ(oeffnungen(HS_Ein_Win), f.eingetragen ? 1 : 0) << f.was;
-        EXPECT_EQ(Highscoreliste[12].Score, f.eingetragen ? Punkte : 3) << f.was;
+        EXPECT_EQ(w->Highscoreliste[12].Score, f.eingetragen ? S->Punkte : 3) << f.was;
         EXPECT_EQ(daten.gibt("DNKHIGH.DAT"), f.eingetragen) << f.was;
     }
 }

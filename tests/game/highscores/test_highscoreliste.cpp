@@ -1,6 +1,6 @@
 // The list's record, DNKHIGH.DAT read and written, and what a failed save leaves.
 
-#include "game/highscores/datei_speichern.h"
+#include "game/dateien/datei_speichern.h"
 #include "platform/sys/directory.h"
 #include "spiel_fixture.h"
 
@@ -44,21 +44,22 @@ TEST(Highscoredatei, TheRecordIsByteExact) {
 
 TEST(Highscoredatei, SavedAndLoadedAgain) {
     Datenordner daten;
+    HighscoreTabelle liste;
     daten.schreiben("DNKHIGH.DAT", Bytes(665, 0)); // rejected, and replaced by the save
-    Highscoreliste = Testliste();
-    HighscoresSpeichern();
+    liste = Testliste();
+    HighscoresSpeichern(liste);
     const HighscoreBytes erwartet = ListeKodieren(Testliste());
     EXPECT_EQ(daten.lesen("DNKHIGH.DAT"), Bytes(erwartet.begin(), erwartet.end()));
     EXPECT_EQ(daten.weitere(), std::vector<std::string>{"DNKHIGH.DAT"}) << "nothing left beside";
-    Highscoreliste = Standardliste;
-    HighscoresLaden();
-    EXPECT_EQ(Highscoreliste, Testliste());
-    Highscoreliste = Standardliste;
+    liste = Standardliste;
+    HighscoresLaden(liste);
+    EXPECT_EQ(liste, Testliste());
 }
 
 // Files that give the built-in list, and ones that are taken.
 TEST(Highscoredatei, FilesThatAreAndAreNotTaken) {
     const HighscoreBytes gut = ListeKodieren(Testliste());
+    HighscoreTabelle liste;
     struct Fall {
         const char* was;
         std::function<void(Bytes&)> aendern;
@@ -79,32 +80,31 @@ TEST(Highscoredatei, FilesThatAreAndAreNotTaken) {
         f.aendern(b);
         daten.schreiben("DNKHIGH.DAT", b);
         if (f.schreibgeschuetzt) daten.schreibgeschuetzt("DNKHIGH.DAT");
-        Highscoreliste = {};
-        HighscoresLaden();
-        EXPECT_EQ(Highscoreliste, f.genommen ? Testliste() : Standardliste) << f.was;
+        liste = {};
+        HighscoresLaden(liste);
+        EXPECT_EQ(liste, f.genommen ? Testliste() : Standardliste) << f.was;
     }
     Datenordner leer;
-    Highscoreliste = {};
-    HighscoresLaden();
-    EXPECT_EQ(Highscoreliste, Standardliste) << "no file";
+    liste = {};
+    HighscoresLaden(liste);
+    EXPECT_EQ(liste, Standardliste) << "no file";
     EXPECT_TRUE(leer.weitere().empty()) << "and none made";
-    Highscoreliste = Standardliste;
 }
 
 TEST(Highscoredatei, ANameLengthAbove50IsReadAs50AndTheOrderIsKept) {
     Datenordner daten;
+    HighscoreTabelle liste;
     HighscoreBytes b = ListeKodieren(Testliste());
     b[6 + 4] = 200; // entry 1's length byte; its name bytes hold "Spieler 1" and zeros
     for (int i = 0; i < 50; ++i) b[6 + 5 + i] = static_cast<std::uint8_t>('a' + i % 26);
     b[6] = 1; // entry 1 now 1 point, below entry 2
     b[7] = 0;
     daten.schreiben("DNKHIGH.DAT", Bytes(b.begin(), b.end()));
-    HighscoresLaden();
-    EXPECT_EQ(Highscoreliste[1].Name.size(), 50u);
-    EXPECT_EQ(Highscoreliste[1].Name.substr(0, 3), "abc");
-    EXPECT_EQ(Highscoreliste[1].Score, 1);
-    EXPECT_EQ(Highscoreliste[2].Name, "Jürgen Größ");
-    Highscoreliste = Standardliste;
+    HighscoresLaden(liste);
+    EXPECT_EQ(liste[1].Name.size(), 50u);
+    EXPECT_EQ(liste[1].Name.substr(0, 3), "abc");
+    EXPECT_EQ(liste[1].Score, 1);
+    EXPECT_EQ(liste[2].Name, "Jürgen Größ");
 }
 
 class Speicherfehler : public SpielTest {};
@@ -144,14 +144,14 @@ TEST_F(Speicherfehler, AFailedSaveIsReportedAndKeepsTheOldFile) {
         const std::vector<std::string> vorher = daten.weitere();
         meldung.clear();
         const unsigned modus = platform::sys::set_error_mode(0x0004);
-        Highscoreliste = Testliste();
-        HighscoresSpeichern();
+        w->Highscoreliste = Testliste();
+        HighscoresSpeichern(w->Highscoreliste);
         EXPECT_EQ(platform::sys::set_error_mode(modus), 0x0004u) << f.was;
         EXPECT_EQ(meldung, "Die Highscoreliste kann nicht gespeichert werden.") << f.was;
         fs::permissions(daten.pfad(), fs::perms::owner_all, fs::perm_options::add);
         EXPECT_EQ(daten.lesen("DNKHIGH.DAT"), Bytes(alt.begin(), alt.end())) << f.was;
         EXPECT_EQ(daten.weitere(), vorher) << f.was << ": nothing left beside";
-        EXPECT_EQ(Highscoreliste, Testliste()) << "the list in memory stays";
+        EXPECT_EQ(w->Highscoreliste, Testliste()) << "the list in memory stays";
     }
 }
 
@@ -190,8 +190,8 @@ TEST_F(Speicherfehler, TheNoticeIsSilencedPerKind) {
         EXPECT_FALSE(g.angekreuzt) << g.meldung;
         EXPECT_TRUE(g.ok_fokussiert) << g.meldung;
     }
-    EXPECT_FALSE(MeldungZeigen[1]);
-    EXPECT_FALSE(MeldungZeigen[2]);
+    EXPECT_FALSE(FehlerWin->MeldungZeigen[1]);
+    EXPECT_FALSE(FehlerWin->MeldungZeigen[2]);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "game/model/geheimcode.h"
+#include "platform/backend/clock.h"
+#include "platform/backend/headless/fake_clock.h"
 #include "tests/game/modell_fixture.h"
-#include "platform/sys/clock.h"
 
 #include <algorithm>
 #include <random>
@@ -12,16 +13,16 @@ namespace {
 class Geheimcode_ : public test::ModellTest {
   protected:
     std::vector<int> Auswerten(const std::vector<int>& code, const std::vector<int>& tipp) {
-        Spalten = static_cast<std::uint8_t>(code.size());
-        AktReihe = 3;
-        Wertung[3].fuellen(0);
-        for (int i = 1; i <= Spalten; ++i) {
-            Geheimcode[i] = static_cast<Farbindex>(code[i - 1]);
-            Tipps[3][i] = static_cast<Farbindex>(tipp[i - 1]);
+        S.Spalten = static_cast<std::uint8_t>(code.size());
+        S.AktReihe = 3;
+        S.Wertung[3].fuellen(0);
+        for (int i = 1; i <= S.Spalten; ++i) {
+            S.Geheimcode[i] = static_cast<Farbindex>(code[i - 1]);
+            S.Tipps[3][i] = static_cast<Farbindex>(tipp[i - 1]);
         }
-        ReiheAuswerten();
+        ReiheAuswerten(S);
         std::vector<int> marken;
-        for (int k = 1; k <= Spalten; ++k) marken.push_back(Wertung[3][k]);
+        for (int k = 1; k <= S.Spalten; ++k) marken.push_back(S.Wertung[3][k]);
         return marken;
     }
 };
@@ -51,12 +52,12 @@ TEST_F(Geheimcode_, MarksOfKnownRows) {
 
 TEST_F(Geheimcode_, WinAndNoMarkJudgements) {
     Auswerten({1, 2, 3, 4}, {1, 2, 3, 4});
-    EXPECT_TRUE(ReiheGewonnen());
-    EXPECT_FALSE(ReiheOhneMarke());
+    EXPECT_TRUE(ReiheGewonnen(S));
+    EXPECT_FALSE(ReiheOhneMarke(S));
     Auswerten({1, 2, 3, 4}, {4, 3, 2, 1});
-    EXPECT_FALSE(ReiheGewonnen());
+    EXPECT_FALSE(ReiheGewonnen(S));
     Auswerten({1, 2, 3, 4}, {5, 5, 5, 5});
-    EXPECT_TRUE(ReiheOhneMarke());
+    EXPECT_TRUE(ReiheOhneMarke(S));
 }
 
 // Marks against a counting oracle: exact matches, then per colour the smaller count less them.
@@ -87,61 +88,62 @@ TEST_F(Geheimcode_, MarksAgreeWithCountingOracle) {
 }
 
 TEST_F(Geheimcode_, GeneratorIsTheExactCongruentialSequence) {
-    Zufallswert = 0x1234ABCD;
+    S.Zufallswert = 0x1234ABCD;
     const std::uint32_t zustaende[] = {1241845506u, 2514899723u, 2695449400u, 2279036953u,
                                        963222654u};
     const int werte[] = {1, 3, 3, 3, 1};
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(Zufall(6), werte[i]) << "draw " << i;
-        EXPECT_EQ(Zufallswert, zustaende[i]) << "draw " << i;
+        EXPECT_EQ(Zufall(S, 6), werte[i]) << "draw " << i;
+        EXPECT_EQ(S.Zufallswert, zustaende[i]) << "draw " << i;
     }
-    Zufallswert = 0xFFFFFFFF;
-    EXPECT_LT(Zufall(1), 1);
+    S.Zufallswert = 0xFFFFFFFF;
+    EXPECT_LT(Zufall(S, 1), 1);
 }
 
 TEST_F(Geheimcode_, SeedComesFromTheTimeOfDay) {
-    platform::sys::FakeClock uhr;
+    platform::backend::FakeClock uhr;
     uhr.day = {13, 45, 27, 89};
     platform::sys::set_clock(&uhr);
-    Zufallsstart();
-    EXPECT_EQ(Zufallswert, 0x1B590D2Du);
+    Zufallsstart(S);
+    EXPECT_EQ(S.Zufallswert, 0x1B590D2Du);
 
-    Farben = 6;
-    Spalten = 4;
-    CodeZiehen();
-    EXPECT_EQ((std::vector<int>{Geheimcode[1], Geheimcode[2], Geheimcode[3], Geheimcode[4]}),
-              (std::vector<int>{2, 1, 1, 4}));
+    S.Farben = 6;
+    S.Spalten = 4;
+    CodeZiehen(S);
+    EXPECT_EQ(
+        (std::vector<int>{S.Geheimcode[1], S.Geheimcode[2], S.Geheimcode[3], S.Geheimcode[4]}),
+        (std::vector<int>{2, 1, 1, 4}));
 
     // Another hundredth of a second, another sequence; the same time, the same codes.
     uhr.day.hundredth = 90;
-    Zufallsstart();
-    const std::uint32_t anders = Zufallswert;
+    Zufallsstart(S);
+    const std::uint32_t anders = S.Zufallswert;
     uhr.day.hundredth = 89;
-    Zufallsstart();
-    EXPECT_NE(anders, Zufallswert);
-    CodeZiehen();
-    EXPECT_EQ(Geheimcode[4], 4);
+    Zufallsstart(S);
+    EXPECT_NE(anders, S.Zufallswert);
+    CodeZiehen(S);
+    EXPECT_EQ(S.Geheimcode[4], 4);
     platform::sys::set_clock(nullptr);
 }
 
 TEST_F(Geheimcode_, CodeUsesOnlyColoursInPlayAndLeavesHigherPositions) {
-    Zufallswert = 99;
-    Farben = 1;
-    Spalten = 5;
-    Geheimcode[6] = 9;
-    CodeZiehen();
-    for (int i = 1; i <= 5; ++i) EXPECT_EQ(Geheimcode[i], 1);
-    EXPECT_EQ(Geheimcode[6], 9);
+    S.Zufallswert = 99;
+    S.Farben = 1;
+    S.Spalten = 5;
+    S.Geheimcode[6] = 9;
+    CodeZiehen(S);
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(S.Geheimcode[i], 1);
+    EXPECT_EQ(S.Geheimcode[6], 9);
 
-    Farben = 12;
-    Spalten = 12;
+    S.Farben = 12;
+    S.Spalten = 12;
     std::vector<int> gesehen(13, 0);
     for (int spiel = 0; spiel < 200; ++spiel) {
-        CodeZiehen();
+        CodeZiehen(S);
         for (int i = 1; i <= 12; ++i) {
-            ASSERT_GE(Geheimcode[i], 1);
-            ASSERT_LE(Geheimcode[i], 12);
-            ++gesehen[Geheimcode[i]];
+            ASSERT_GE(S.Geheimcode[i], 1);
+            ASSERT_LE(S.Geheimcode[i], 12);
+            ++gesehen[S.Geheimcode[i]];
         }
     }
     for (int f = 1; f <= 12; ++f) EXPECT_GT(gesehen[f], 100) << "colour " << f;

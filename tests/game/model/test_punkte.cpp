@@ -9,12 +9,12 @@ namespace {
 class Punkte_ : public test::ModellTest {
   protected:
     std::int32_t Berechne(int farben, int reihen, int spalten, int aktReihe) {
-        Farben = static_cast<std::uint8_t>(farben);
-        Reihen = static_cast<std::uint8_t>(reihen);
-        Spalten = static_cast<std::uint8_t>(spalten);
-        AktReihe = static_cast<std::uint8_t>(aktReihe);
-        PunkteBerechnen();
-        return Punkte;
+        S.Farben = static_cast<std::uint8_t>(farben);
+        S.Reihen = static_cast<std::uint8_t>(reihen);
+        S.Spalten = static_cast<std::uint8_t>(spalten);
+        S.AktReihe = static_cast<std::uint8_t>(aktReihe);
+        PunkteBerechnen(S);
+        return S.Punkte;
     }
 };
 
@@ -48,16 +48,16 @@ TEST_F(Punkte_, ScoreTable) {
 
 TEST_F(Punkte_, LostGameKeepsZeroAndShowsIt) {
     std::string anzeige;
-    PunkteAnzeigeSetzen([&](const std::string& s) { anzeige = s; });
-    Punkte = 0;
+    S.PunkteAnzeige = [&](const std::string& s) { anzeige = s; };
+    S.Punkte = 0;
     Berechne(6, 10, 4, 0);
-    EXPECT_EQ(Punkte, 0);
+    EXPECT_EQ(S.Punkte, 0);
     EXPECT_EQ(anzeige, "0 ");
 }
 
 TEST_F(Punkte_, PanelShowsSeparatedTextWithTrailingBlank) {
     std::string anzeige;
-    PunkteAnzeigeSetzen([&](const std::string& s) { anzeige = s; });
+    S.PunkteAnzeige = [&](const std::string& s) { anzeige = s; };
     Berechne(9, 8, 6, 7);
     EXPECT_EQ(anzeige, "15.569 ");
     Berechne(12, 16, 12, 16);

@@ -14,12 +14,12 @@ class EinstellungenSpeichern_ : public SpielTest {
     void SetUp() override {
         SpielTest::SetUp();
         Starten();
-        Farben = 9;
-        Reihen = 8;
-        Spalten = 6;
-        Fenster = 5;
-        SoundAn = false;
-        for (int i = 1; i <= AnzahlFarben; ++i) Farbtabelle[i] = 0x010203 * i;
+        S->Farben = 9;
+        S->Reihen = 8;
+        S->Spalten = 6;
+        S->Fenster = 5;
+        S->SoundAn = false;
+        for (int i = 1; i <= AnzahlFarben; ++i) S->Farbtabelle[i] = 0x010203 * i;
     }
     Datenordner daten; // made before the forms, so the bank is found at start
 };
@@ -38,10 +38,10 @@ TEST_F(EinstellungenSpeichern_, TheRecordAt1024x768IsByteExact) {
 }
 
 TEST_F(EinstellungenSpeichern_, AStepBelow3AndDuplicateColoursAreSavedCorrected) {
-    Fenster = 2;
-    Farbtabelle[12] = Farbtabelle[11]; // above the nine colours in play
-    const auto palette = Farbtabelle;
-    EinstellungenSpeichern();
+    S->Fenster = 2;
+    S->Farbtabelle[12] = S->Farbtabelle[11]; // above the nine colours in play
+    const auto palette = S->Farbtabelle;
+    EinstellungenSpeichern(*S);
     const Bytes b = daten.lesen("DENKOMAX.CFG");
     ASSERT_EQ(b.size(), EinstellungsSatzGroesse);
     EinstellungsBytes satz;
@@ -51,13 +51,13 @@ TEST_F(EinstellungenSpeichern_, AStepBelow3AndDuplicateColoursAreSavedCorrected)
     for (int i = 1; i <= AnzahlFarben; ++i)
         EXPECT_EQ(s.Farbtabelle[static_cast<std::size_t>(i - 1)], Standardfarben[i - 1]) << i;
     // The settings in effect stay as they were.
-    EXPECT_EQ(Fenster, 2);
-    EXPECT_EQ(Farbtabelle, palette);
+    EXPECT_EQ(S->Fenster, 2);
+    EXPECT_EQ(S->Farbtabelle, palette);
 }
 
 TEST_F(EinstellungenSpeichern_, ReplacesTheShippedFileWhateverTheCaseOfItsName) {
     daten.schreiben("denkomax.cfg", Bytes(63, 0));
-    EinstellungenSpeichern();
+    EinstellungenSpeichern(*S);
     EXPECT_EQ(daten.weitere(), std::vector<std::string>{"denkomax.cfg"});
     EXPECT_EQ(daten.lesen("denkomax.cfg").at(6), 9);
 }
@@ -85,8 +85,8 @@ TEST_F(EinstellungenSpeichern_, AFailingSaveIsReportedUntilSilenced) {
               (std::vector<std::string>(2, "Die Einstellungen können nicht gespeichert werden.")));
     EXPECT_EQ(daten.lesen("DENKOMAX.CFG"), alt);
     EXPECT_EQ(daten.weitere(), std::vector<std::string>{"DENKOMAX.CFG"});
-    EXPECT_EQ(Fenster, 5);
-    EXPECT_TRUE(MeldungZeigen[1]);
+    EXPECT_EQ(S->Fenster, 5);
+    EXPECT_TRUE(FehlerWin->MeldungZeigen[1]);
 }
 
 } // namespace

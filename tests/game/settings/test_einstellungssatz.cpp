@@ -1,17 +1,15 @@
 #include "game/settings/einstellungssatz.h"
+#include "tests/game/modell_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace dnk {
 namespace {
 
-class Einstellungssatz : public ::testing::Test {
-  protected:
-    void SetUp() override { Standardeinstellungen(); }
-};
+using Einstellungssatz = test::ModellTest;
 
 TEST_F(Einstellungssatz, DefaultsAt640x480ByteForByte) {
-    const EinstellungsBytes b = SatzKodieren(SatzAusEinstellungen(640, 480));
+    const EinstellungsBytes b = SatzKodieren(SatzAusEinstellungen(S, 640, 480));
     const std::uint8_t kopf[] = {0x05, 0x44, 0x43, 0x46, 0x47, 0x07, 6, 10, 4, 4};
     for (std::size_t i = 0; i < sizeof kopf; ++i) EXPECT_EQ(b[i], kopf[i]) << "byte " << i;
     // Colour 1 red 0x0000FF, colour 2 blue 0xFF0000, low byte first.
@@ -23,13 +21,13 @@ TEST_F(Einstellungssatz, DefaultsAt640x480ByteForByte) {
 }
 
 TEST_F(Einstellungssatz, RoundTripKeepsEveryField) {
-    Farben = 9;
-    Reihen = 8;
-    Spalten = 6;
-    Fenster = 7;
-    SoundAn = false;
-    Farbtabelle[12] = 0x00123456;
-    const EinstellungsSatz satz = SatzDekodieren(SatzKodieren(SatzAusEinstellungen(-2, 768)));
+    S.Farben = 9;
+    S.Reihen = 8;
+    S.Spalten = 6;
+    S.Fenster = 7;
+    S.SoundAn = false;
+    S.Farbtabelle[12] = 0x00123456;
+    const EinstellungsSatz satz = SatzDekodieren(SatzKodieren(SatzAusEinstellungen(S, -2, 768)));
     EXPECT_EQ(satz.Kennung, EinstellungsKennung);
     EXPECT_EQ(satz.Farben, 9);
     EXPECT_EQ(satz.Reihen, 8);
@@ -43,19 +41,19 @@ TEST_F(Einstellungssatz, RoundTripKeepsEveryField) {
 
 TEST_F(Einstellungssatz, SmallStepIsWrittenAsThree) {
     for (int schritt : {1, 2, 3}) {
-        Fenster = static_cast<std::uint8_t>(schritt);
-        EXPECT_EQ(SatzAusEinstellungen(640, 480).Fenster, 3) << schritt;
+        S.Fenster = static_cast<std::uint8_t>(schritt);
+        EXPECT_EQ(SatzAusEinstellungen(S, 640, 480).Fenster, 3) << schritt;
     }
-    EXPECT_EQ(Fenster, 3); // the step in effect is not changed
+    EXPECT_EQ(S.Fenster, 3); // the step in effect is not changed
 }
 
 TEST_F(Einstellungssatz, DuplicateColoursAnywhereWriteTheDefaultPalette) {
-    Farben = 4;
-    Farbtabelle[11] = Farbtabelle[12]; // above the colours in play
-    EXPECT_FALSE(FarbenVerschieden());
-    const EinstellungsSatz satz = SatzAusEinstellungen(640, 480);
+    S.Farben = 4;
+    S.Farbtabelle[11] = S.Farbtabelle[12]; // above the colours in play
+    EXPECT_FALSE(FarbenVerschieden(S));
+    const EinstellungsSatz satz = SatzAusEinstellungen(S, 640, 480);
     for (int i = 0; i < 12; ++i) EXPECT_EQ(satz.Farbtabelle[i], Standardfarben[i]) << i;
-    EXPECT_EQ(Farbtabelle[11], Farbtabelle[12]); // memory keeps the duplicates
+    EXPECT_EQ(S.Farbtabelle[11], S.Farbtabelle[12]); // memory keeps the duplicates
 }
 
 } // namespace

@@ -2,9 +2,9 @@
 // (written where DNK_UI_SHOTS names a directory).
 
 #include "game/Dnkmain.h"
+#include "game/dialoge/Dnkinfo.h"
 #include "game/model/spielstand.h"
 #include "game/settings/Dnkoptio.h"
-#include "game/sound/Dnkinfo.h"
 #include "game/sound/soundbank.h"
 #include "platform/backend/headless/headless_display.h"
 #include "platform/backend/headless/recording_audio.h"
@@ -22,8 +22,6 @@ class Infobox_ : public ::testing::Test {
   protected:
     void SetUp() override {
         platform::backend::install_recording_audio();
-        ErsteAktivierung = true;
-        SoundsGeladen = false;
         ui::Application& app = session.app();
         app.set_title("Denko Maxidrall");
         session.display().set_script([this](const ui::Form* modal) {
@@ -36,9 +34,7 @@ class Infobox_ : public ::testing::Test {
         session.run_until_idle();
     }
     void TearDown() override {
-        SoundStoppen();
-        SoundsFreigeben();
-        SoundsGeladen = false;
+        w->Sounds.SoundStoppen();
         MainWindow = nullptr;
         AboutBox = nullptr;
         Optionen = nullptr;
@@ -81,12 +77,12 @@ TEST_F(Infobox_, ShowsNameVersionIconAndClosesEveryWay) {
             else
                 session.display().key(ui::keys::F4, ui::shift::Alt);
         });
-        const bool lief = SpielLaeuft;
+        const bool lief = w->Partie.Stand.SpielLaeuft;
         w->Info2Click();
         session.run_until_idle();
         EXPECT_TRUE(fokus_ok) << art;
         EXPECT_FALSE(a.visible()) << art;
-        EXPECT_EQ(SpielLaeuft, lief);
+        EXPECT_EQ(w->Partie.Stand.SpielLaeuft, lief);
     }
 }
 

@@ -8,7 +8,6 @@
 #include "game/model/spielstand.h"
 #include "game/settings/Dnkoptio.h"
 #include "game/sound/soundbank.h"
-#include "game/spielzug.h"
 #include "platform/backend/headless/headless_display.h"
 #include "platform/backend/headless/recording_audio.h"
 #include "platform/sys/paths.h"
@@ -44,8 +43,6 @@ class Optionen_ {
   public:
     explicit Optionen_(ui::Size bildschirm) : session(bildschirm) {
         audio = &platform::backend::install_recording_audio();
-        ErsteAktivierung = true;
-        SoundsGeladen = false;
         // Whatever the start reports is acknowledged.
         session.display().set_script([this](const ui::Form* modal) {
             if (modal != nullptr) session.display().key(ui::keys::Return);
@@ -53,14 +50,13 @@ class Optionen_ {
         ui::Application& app = session.app();
         app.set_title("Denko Maxidrall");
         w = &app.create_form<TMainWindow>();
+        S = &w->Partie.Stand;
         Optionen = o = &app.create_form<TOptionen>();
         w->show();
         session.run_until_idle();
     }
     ~Optionen_() {
-        SoundStoppen();
-        SoundsFreigeben();
-        SoundsGeladen = false;
+        w->Sounds.SoundStoppen();
         MainWindow = nullptr;
         Optionen = nullptr;
     }
@@ -96,6 +92,7 @@ class Optionen_ {
     platform::backend::HeadlessSession session;
     platform::backend::RecordingAudio* audio = nullptr;
     TMainWindow* w = nullptr;
+    Spielstand* S = nullptr;
     TOptionen* o = nullptr;
     ui::Window* fokus_beim_oeffnen = nullptr;
     std::string fehlerbox;
@@ -146,9 +143,9 @@ TEST_F(Optionendialog_, PlusStopsAtWhatTheScreenTakes) {
     // MaxReihen (200 - 20 - 36 - 22) div 9 = 13; MaxSpalten (120 - 8 + 12 - 38) div 8 = 10.
     Optionen_ t({120, 200});
     TOptionen& o = *t.o;
-    ASSERT_EQ(Spalten, 4);
+    ASSERT_EQ(t.S->Spalten, 4);
     EXPECT_EQ(MaxReihen(), 13);
-    EXPECT_EQ(MaxSpalten(), 10);
+    EXPECT_EQ(MaxSpalten(t.S->Spalten), 10);
     o.reihen_anz.set_text("12");
     o.reihen_aend(o.reihen_pl);
     o.reihen_aend(o.reihen_pl);
@@ -165,9 +162,9 @@ TEST_F(Optionendialog_, PlusStopsAtWhatTheScreenTakes) {
 
 TEST_F(Optionendialog_, OpensFilledWithOkFocusedAndTheValuesOutOfTheTabOrder) {
     Optionen_ t({1024, 768});
-    Reihen = 8;
-    Fenster = 5;
-    SoundAn = false;
+    t.S->Reihen = 8;
+    t.S->Fenster = 5;
+    t.S->SoundAn = false;
     std::vector<std::string> gezeigt;
     t.Dialog(
         [&] {
@@ -208,11 +205,11 @@ TEST_F(Optionendialog_, PresetsSetThreeValuesAndLeaveStepAndSound) {
         EXPECT_FALSE(o.SoundBox.checked()) << f.knopf.name;
     }
     // Closed with Esc each time: nothing applied.
-    EXPECT_EQ(Reihen, 10);
-    EXPECT_EQ(Spalten, 4);
-    EXPECT_EQ(Farben, 6);
-    EXPECT_EQ(Fenster, 4);
-    EXPECT_TRUE(SoundAn);
+    EXPECT_EQ(t.S->Reihen, 10);
+    EXPECT_EQ(t.S->Spalten, 4);
+    EXPECT_EQ(t.S->Farben, 6);
+    EXPECT_EQ(t.S->Fenster, 4);
+    EXPECT_TRUE(t.S->SoundAn);
 }
 
 TEST_F(Optionendialog_, AbbruchChangesNothingButRepaints) {
@@ -223,7 +220,7 @@ TEST_F(Optionendialog_, AbbruchChangesNothingButRepaints) {
         ++gemalt;
         malen(s);
     };
-    const auto code = Geheimcode;
+    const auto code = t.S->Geheimcode;
     const ui::Rect platz = t.w->bounds();
     t.Dialog(
         [&] {
@@ -233,28 +230,28 @@ TEST_F(Optionendialog_, AbbruchChangesNothingButRepaints) {
         },
         &t.o->CancelBtn);
     EXPECT_GT(gemalt, 0);
-    EXPECT_EQ(Reihen, 10);
-    EXPECT_EQ(Spalten, 4);
-    EXPECT_EQ(Farben, 6);
-    EXPECT_EQ(Fenster, 4);
-    EXPECT_TRUE(SoundAn);
-    EXPECT_TRUE(SpielLaeuft);
-    EXPECT_EQ(Geheimcode, code);
+    EXPECT_EQ(t.S->Reihen, 10);
+    EXPECT_EQ(t.S->Spalten, 4);
+    EXPECT_EQ(t.S->Farben, 6);
+    EXPECT_EQ(t.S->Fenster, 4);
+    EXPECT_TRUE(t.S->SoundAn);
+    EXPECT_TRUE(t.S->SpielLaeuft);
+    EXPECT_EQ(t.S->Geheimcode, code);
     EXPECT_EQ(t.w->bounds(), platz);
 }
 
 TEST_F(Optionendialog_, OkWithOnlyTheStepChangedKeepsTheRunningGame) {
     Optionen_ t({1024, 768});
-    Tipps[10][1] = 3;
-    const auto code = Geheimcode;
-    const std::uint32_t zufall = Zufallswert;
+    t.S->Tipps[10][1] = 3;
+    const auto code = t.S->Geheimcode;
+    const std::uint32_t zufall = t.S->Zufallswert;
     t.Dialog([&] { t.Klick(t.o->fenster_mi); }, &t.o->OKBtn);
-    EXPECT_EQ(Fenster, 3);
+    EXPECT_EQ(t.S->Fenster, 3);
     EXPECT_EQ(t.w->client_width(), (11 * 4 + 54) * 3);
-    EXPECT_TRUE(SpielLaeuft);
-    EXPECT_EQ(Geheimcode, code);
-    EXPECT_EQ(Zufallswert, zufall);
-    EXPECT_EQ(Tipps[10][1], 3);
+    EXPECT_TRUE(t.S->SpielLaeuft);
+    EXPECT_EQ(t.S->Geheimcode, code);
+    EXPECT_EQ(t.S->Zufallswert, zufall);
+    EXPECT_EQ(t.S->Tipps[10][1], 3);
 }
 
 TEST_F(Optionendialog_, OkAfterOneMoreColourEndsTheGameAndStartsANewOne) {
@@ -262,27 +259,27 @@ TEST_F(Optionendialog_, OkAfterOneMoreColourEndsTheGameAndStartsANewOne) {
     std::vector<bool> code_gemalt_im_spiel; // SpielLaeuft at each paint of the code area
     auto malen = t.w->Loesung_PB.on_paint;
     t.w->Loesung_PB.on_paint = [&](ui::Window& s) {
-        code_gemalt_im_spiel.push_back(SpielLaeuft);
+        code_gemalt_im_spiel.push_back(t.S->SpielLaeuft);
         malen(s);
     };
-    Tipps[10][2] = 5;
-    AktReihe = 9;
+    t.S->Tipps[10][2] = 5;
+    t.S->AktReihe = 9;
     t.Dialog([&] { t.Klick(t.o->farben_pl); }, &t.o->OKBtn);
-    EXPECT_EQ(Farben, 7);
+    EXPECT_EQ(t.S->Farben, 7);
     // The board was laid out with the old game ended, its code shown, before the new one.
     ASSERT_FALSE(code_gemalt_im_spiel.empty());
     EXPECT_FALSE(code_gemalt_im_spiel.front());
-    EXPECT_TRUE(SpielLaeuft);
-    EXPECT_EQ(AktReihe, 10);
-    EXPECT_EQ(Tipps[10][2], 0);
+    EXPECT_TRUE(t.S->SpielLaeuft);
+    EXPECT_EQ(t.S->AktReihe, 10);
+    EXPECT_EQ(t.S->Tipps[10][2], 0);
 }
 
 TEST_F(Optionendialog_, OkWithTheSettingsInEffectStartsNoNewGame) {
     Optionen_ t({1024, 768});
-    const std::uint32_t zufall = Zufallswert;
+    const std::uint32_t zufall = t.S->Zufallswert;
     t.Dialog([&] { t.Klick(t.o->Klassisch); }, &t.o->OKBtn);
-    EXPECT_TRUE(SpielLaeuft);
-    EXPECT_EQ(Zufallswert, zufall);
+    EXPECT_TRUE(t.S->SpielLaeuft);
+    EXPECT_EQ(t.S->Zufallswert, zufall);
 }
 
 // Maxidrall applied where the screen is small: the step is lowered to what fits, never to 0.
@@ -300,11 +297,11 @@ TEST_F(Optionendialog_, MaxidrallOnASmallScreenLowersTheStep) {
                 t.Klick(t.o->fenster_pl);
             },
             &t.o->OKBtn);
-        EXPECT_EQ(Reihen, 16);
-        EXPECT_EQ(Spalten, 12);
-        EXPECT_EQ(Farben, 12);
-        EXPECT_EQ(MaxFenster(), f.max_fenster);
-        EXPECT_EQ(Fenster, f.schritt);
+        EXPECT_EQ(t.S->Reihen, 16);
+        EXPECT_EQ(t.S->Spalten, 12);
+        EXPECT_EQ(t.S->Farben, 12);
+        EXPECT_EQ(MaxFenster(*t.S), f.max_fenster);
+        EXPECT_EQ(t.S->Fenster, f.schritt);
         std::string gezeigt;
         t.Dialog([&] { gezeigt = t.o->fenster_anz.text(); }, &t.o->CancelBtn);
         EXPECT_EQ(gezeigt, ZahlAlsText(static_cast<std::uint8_t>(f.schritt)));
@@ -314,24 +311,24 @@ TEST_F(Optionendialog_, MaxidrallOnASmallScreenLowersTheStep) {
 TEST_F(Optionendialog_, SoundSwitchedOnLoadsTheBankOnce) {
     Optionen_ t({1024, 768});
     // As after a start with sound off.
-    SoundsFreigeben();
-    SoundsGeladen = false;
-    SoundAn = false;
+    t.w->Sounds.SoundsFreigeben();
+    t.w->Sounds.SoundsGeladen = false;
+    t.S->SoundAn = false;
     t.Dialog([&] { t.Klick(t.o->SoundBox); }, &t.o->OKBtn);
-    EXPECT_TRUE(SoundAn);
-    EXPECT_TRUE(SoundsGeladen);
+    EXPECT_TRUE(t.S->SoundAn);
+    EXPECT_TRUE(t.w->Sounds.SoundsGeladen);
     EXPECT_EQ(t.fehlerbox, "");
     // Loaded already: the files are not wanted again.
     daten.SoundsLoeschen();
     t.Dialog([] {}, &t.o->OKBtn);
     EXPECT_EQ(t.fehlerbox, "");
-    EXPECT_FALSE(SoundDaten[1].empty());
+    EXPECT_FALSE(t.w->Sounds.SoundDaten[1].empty());
 }
 
 TEST_F(Optionendialog_, AFailingBankShowsTheErrorBoxAndTheRestIsApplied) {
     daten.SoundsLoeschen();
     Optionen_ t({1024, 768});
-    SoundAn = false;
+    t.S->SoundAn = false;
     t.Dialog(
         [&] {
             t.Klick(t.o->SoundBox);
@@ -340,12 +337,12 @@ TEST_F(Optionendialog_, AFailingBankShowsTheErrorBoxAndTheRestIsApplied) {
         &t.o->OKBtn);
     EXPECT_NE(t.fehlerbox.find("Denko Maxidrall"), std::string::npos) << t.fehlerbox;
     EXPECT_NE(t.fehlerbox.find("Datei nicht gefunden"), std::string::npos) << t.fehlerbox;
-    EXPECT_TRUE(SoundAn);
-    EXPECT_FALSE(SoundsGeladen);
-    EXPECT_EQ(Reihen, 8);
-    EXPECT_EQ(Spalten, 6);
-    EXPECT_EQ(Farben, 9);
-    EXPECT_TRUE(SpielLaeuft);
+    EXPECT_TRUE(t.S->SoundAn);
+    EXPECT_FALSE(t.w->Sounds.SoundsGeladen);
+    EXPECT_EQ(t.S->Reihen, 8);
+    EXPECT_EQ(t.S->Spalten, 6);
+    EXPECT_EQ(t.S->Farben, 9);
+    EXPECT_TRUE(t.S->SpielLaeuft);
     EXPECT_EQ(t.w->client_width(), (11 * 6 + 54) * 4);
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 // A sound bank in a fresh temporary directory, copied from the one the build generated, with
-// the bank's state reset, a fake clock and the recording audio output installed.
+// a fresh bank, a fake clock and the recording audio output installed.
 
 #include "game/model/datenpfad.h"
 #include "game/sound/soundbank.h"
+#include "platform/backend/clock.h"
+#include "platform/backend/headless/fake_clock.h"
 #include "platform/backend/headless/recording_audio.h"
-#include "platform/sys/clock.h"
 #include "platform/sys/paths.h"
 
 #include <filesystem>
@@ -49,9 +50,6 @@ class SoundTest : public ::testing::Test {
         DateiSchreiben(dat(), GenerierteDaten());
         DateiSchreiben(idx(), GenerierterIndex());
         DatenverzeichnisSetzen(platform::sys::to_dos(dir) + "\\");
-        SoundsFreigeben();
-        SoundsGeladen = false;
-        SoundEnde = 0;
         audio = &platform::backend::install_recording_audio();
         platform::sys::set_clock(&clock);
     }
@@ -60,8 +58,6 @@ class SoundTest : public ::testing::Test {
         platform::sys::set_clock(nullptr);
         platform::sound::set_audio_output(nullptr);
         DatenverzeichnisSetzen("");
-        SoundsFreigeben();
-        SoundsGeladen = false;
         std::error_code ec;
         for (const auto& p : {dat(), idx()})
             std::filesystem::permissions(p, std::filesystem::perms::owner_write,
@@ -74,8 +70,9 @@ class SoundTest : public ::testing::Test {
     std::filesystem::path idx() const { return dir / "sounds.idx"; }
 
     std::filesystem::path dir;
+    Soundbank bank;
     platform::backend::RecordingAudio* audio = nullptr;
-    platform::sys::FakeClock clock;
+    platform::backend::FakeClock clock;
 };
 
 } // namespace dnk::test

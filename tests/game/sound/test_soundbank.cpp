@@ -22,29 +22,30 @@ void Le32Setzen(std::vector<std::byte>& b, std::size_t at, std::int32_t wert) {
 }
 
 // The DOS error code that SoundsLaden throws, or 0.
-int LadeFehler() {
+int LadeFehler(Soundbank& bank) {
     try {
-        SoundsLaden();
+        bank.SoundsLaden();
     } catch (const DosError& e) {
         return e.code();
     }
     return 0;
 }
 
-void ErwarteNichtGeladen() {
-    EXPECT_FALSE(SoundsGeladen);
-    for (int k = 1; k <= AnzahlSounds; ++k) EXPECT_TRUE(SoundDaten[k].empty()) << "sound " << k;
+void ErwarteNichtGeladen(const Soundbank& bank) {
+    EXPECT_FALSE(bank.SoundsGeladen);
+    for (int k = 1; k <= AnzahlSounds; ++k)
+        EXPECT_TRUE(bank.SoundDaten[k].empty()) << "sound " << k;
 }
 
 using SoundBank = SoundTest;
 
 TEST_F(SoundBank, LaedtDieFuenfBilderAusDerBank) {
-    SoundsLaden();
-    EXPECT_TRUE(SoundsGeladen);
+    bank.SoundsLaden();
+    EXPECT_TRUE(bank.SoundsGeladen);
     const auto daten = GenerierteDaten();
     std::size_t start = 0; // the generator writes the images one after another
     for (int k = 1; k <= AnzahlSounds; ++k) {
-        const auto& bild = SoundDaten[k];
+        const auto& bild = bank.SoundDaten[k];
         ASSERT_GT(bild.size(), 44u) << k;
         EXPECT_TRUE(std::equal(bild.begin(), bild.end(), daten.begin() + std::ptrdiff_t(start)));
         start += bild.size();
@@ -53,33 +54,33 @@ TEST_F(SoundBank, LaedtDieFuenfBilderAusDerBank) {
 }
 
 TEST_F(SoundBank, EinZweitesLadenLiestNichts) {
-    SoundsLaden();
-    const auto vorher = SoundDaten[2];
+    bank.SoundsLaden();
+    const auto vorher = bank.SoundDaten[2];
     std::filesystem::remove(dat());
     std::filesystem::remove(idx());
-    EXPECT_EQ(LadeFehler(), 0);
-    EXPECT_TRUE(SoundsGeladen);
-    EXPECT_EQ(SoundDaten[2], vorher);
+    EXPECT_EQ(LadeFehler(bank), 0);
+    EXPECT_TRUE(bank.SoundsGeladen);
+    EXPECT_EQ(bank.SoundDaten[2], vorher);
 }
 
 TEST_F(SoundBank, IndexSaetzeHinterDemFuenftenZaehlenNicht) {
     auto index = GenerierterIndex();
     index.resize(200, std::byte{0xFF}); // records 6 to 12 and bytes beyond the table
     DateiSchreiben(idx(), index);
-    EXPECT_EQ(LadeFehler(), 0);
-    EXPECT_TRUE(SoundsGeladen);
+    EXPECT_EQ(LadeFehler(bank), 0);
+    EXPECT_TRUE(bank.SoundsGeladen);
 }
 
 TEST_F(SoundBank, EineLaengeNullLaesstDenSoundStumm) {
     auto index = GenerierterIndex();
     Le32Setzen(index, 8 * 3 + 4, 0);
     DateiSchreiben(idx(), index);
-    SoundsLaden();
-    EXPECT_TRUE(SoundsGeladen);
-    EXPECT_TRUE(SoundDaten[4].empty());
-    SoundSpielen(4);
+    bank.SoundsLaden();
+    EXPECT_TRUE(bank.SoundsGeladen);
+    EXPECT_TRUE(bank.SoundDaten[4].empty());
+    bank.SoundSpielen(4);
     EXPECT_TRUE(audio->events().empty());
-    EXPECT_FALSE(SoundDaten[5].empty());
+    EXPECT_FALSE(bank.SoundDaten[5].empty());
 }
 
 struct Schaden {
@@ -129,27 +130,27 @@ TEST_F(SoundBank, FehlendeGeschuetzteUndBeschaedigteDateienSindEinDateifehler) {
         SetUp();
         f.anrichten(*this);
         const int offen = OffeneDateien();
-        EXPECT_EQ(LadeFehler(), f.code);
+        EXPECT_EQ(LadeFehler(bank), f.code);
         EXPECT_EQ(OffeneDateien(), offen); // nothing left open
-        ErwarteNichtGeladen();
-        SoundSpielen(1);
+        ErwarteNichtGeladen(bank);
+        bank.SoundSpielen(1);
         EXPECT_TRUE(audio->events().empty());
     }
 }
 
 TEST_F(SoundBank, NachEinemFehlerBeginntDasLadenVonVorn) {
     DateiSchreiben(idx(), {});
-    EXPECT_EQ(LadeFehler(), dos::DiskReadError);
+    EXPECT_EQ(LadeFehler(bank), dos::DiskReadError);
     DateiSchreiben(idx(), GenerierterIndex());
-    EXPECT_EQ(LadeFehler(), 0);
-    EXPECT_TRUE(SoundsGeladen);
-    EXPECT_FALSE(SoundDaten[5].empty());
+    EXPECT_EQ(LadeFehler(bank), 0);
+    EXPECT_TRUE(bank.SoundsGeladen);
+    EXPECT_FALSE(bank.SoundDaten[5].empty());
 }
 
 TEST_F(SoundBank, DieFehlermeldungIstDerDeutscheText) {
     std::filesystem::remove(dat());
     try {
-        SoundsLaden();
+        bank.SoundsLaden();
         FAIL() << "no error";
     } catch (const DosError& e) {
         EXPECT_STREQ(e.what(), "Datei nicht gefunden");

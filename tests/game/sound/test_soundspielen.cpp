@@ -9,51 +9,51 @@ namespace {
 using SoundSpiel = SoundTest;
 
 TEST_F(SoundSpiel, SpieltDasBildAusDemSpeicherUndSetztDasEnde) {
-    SoundsLaden();
+    bank.SoundsLaden();
     clock.now = 5000;
-    SoundSpielen(3);
+    bank.SoundSpielen(3);
     ASSERT_EQ(audio->events().size(), 1u);
     const auto& e = audio->events()[0];
     EXPECT_TRUE(e.is_play());
-    EXPECT_EQ(e.image, SoundDaten[3].data()); // straight from memory, no copy
-    EXPECT_EQ(e.size, SoundDaten[3].size());
+    EXPECT_EQ(e.image, bank.SoundDaten[3].data()); // straight from memory, no copy
+    EXPECT_EQ(e.size, bank.SoundDaten[3].size());
     EXPECT_EQ(e.flags, 7u);
-    EXPECT_EQ(SoundEnde, 5000 + 2090);
+    EXPECT_EQ(bank.SoundEnde, 5000 + 2090);
 
-    SoundStoppen();
+    bank.SoundStoppen();
     ASSERT_EQ(audio->events().size(), 2u);
     EXPECT_FALSE(audio->events()[1].is_play());
 }
 
 TEST_F(SoundSpiel, OhneBankSpieltNichtsUndDasEndeBleibt) {
-    SoundEnde = 1234;
-    for (std::uint8_t n = 1; n <= AnzahlSounds; ++n) SoundSpielen(n);
+    bank.SoundEnde = 1234;
+    for (std::uint8_t n = 1; n <= AnzahlSounds; ++n) bank.SoundSpielen(n);
     EXPECT_TRUE(audio->events().empty());
-    EXPECT_EQ(SoundEnde, 1234);
+    EXPECT_EQ(bank.SoundEnde, 1234);
 }
 
 TEST_F(SoundSpiel, EinUnspielbaresBildSetztDasEndeTrotzdem) {
-    SoundsLaden();
-    SoundDaten[1][0] = std::byte{'X'};
+    bank.SoundsLaden();
+    bank.SoundDaten[1][0] = std::byte{'X'};
     clock.now = 100;
-    SoundSpielen(1);
-    EXPECT_EQ(SoundEnde, 100 + 1190);
+    bank.SoundSpielen(1);
+    EXPECT_EQ(bank.SoundEnde, 100 + 1190);
 }
 
 TEST_F(SoundSpiel, FreigebenLeertDieBankUndLaesstSieGeladen) {
-    SoundsLaden();
-    SoundStoppen();
-    SoundsFreigeben();
-    EXPECT_TRUE(SoundsGeladen);
-    for (int k = 1; k <= AnzahlSounds; ++k) EXPECT_EQ(SoundDaten[k].capacity(), 0u);
+    bank.SoundsLaden();
+    bank.SoundStoppen();
+    bank.SoundsFreigeben();
+    EXPECT_TRUE(bank.SoundsGeladen);
+    for (int k = 1; k <= AnzahlSounds; ++k) EXPECT_EQ(bank.SoundDaten[k].capacity(), 0u);
     audio->clear();
-    SoundSpielen(5);
+    bank.SoundSpielen(5);
     EXPECT_TRUE(audio->events().empty());
 }
 
 // The win: sound 2, then the wait for its 3800 ms by the tick counter alone.
 TEST_F(SoundSpiel, DasWartenNachDemSiegDauert3800ms) {
-    SoundsLaden();
+    bank.SoundsLaden();
     const struct {
         std::uint32_t start, step;
     } faelle[] = {
@@ -68,10 +68,10 @@ TEST_F(SoundSpiel, DasWartenNachDemSiegDauert3800ms) {
         SCOPED_TRACE(testing::Message() << "start " << f.start << ", step " << f.step);
         clock.now = f.start;
         clock.step = f.step;
-        SoundSpielen(2);
+        bank.SoundSpielen(2);
         const std::uint32_t ende = f.start + 3800;
-        EXPECT_EQ(static_cast<std::uint32_t>(SoundEnde), ende);
-        SoundAbwarten();
+        EXPECT_EQ(static_cast<std::uint32_t>(bank.SoundEnde), ende);
+        bank.SoundAbwarten();
         // The last value read is the first one at or past the end.
         const std::uint32_t zuletzt = clock.now - f.step;
         const auto ueber = static_cast<std::int32_t>(zuletzt - ende);
@@ -94,10 +94,10 @@ TEST_F(SoundSpiel, EinVergangenesEndeWartetNicht) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        SoundEnde = f.ende;
+        bank.SoundEnde = f.ende;
         clock.now = f.jetzt;
         clock.step = 1000;
-        SoundAbwarten();
+        bank.SoundAbwarten();
         EXPECT_EQ(clock.now, f.jetzt + 1000) << "one read only";
     }
 }

@@ -1,7 +1,8 @@
 // Start-up, first activation and closing of the main window, with the six forms of the program.
 
 #include "game/Dnkmain.h"
-#include "game/highscores/Dnkfehlr.h"
+#include "game/dialoge/Dnkfehlr.h"
+#include "game/dialoge/Dnkinfo.h"
 #include "game/highscores/Dnkhigh2.h"
 #include "game/highscores/Dnkhighs.h"
 #include "game/model/datenpfad.h"
@@ -11,7 +12,6 @@
 #include "game/settings/Dnkoptio.h"
 #include "game/settings/einstellungen.h"
 #include "game/settings/einstellungssatz.h"
-#include "game/sound/Dnkinfo.h"
 #include "game/sound/soundbank.h"
 #include "platform/backend/headless/headless_display.h"
 #include "platform/backend/headless/recording_audio.h"
@@ -63,23 +63,18 @@ TEST(Zentrieren, DialogEdgesOverTheMainWindow) {
 
 class Hauptfenster_ : public ::testing::Test {
   protected:
-    void SetUp() override {
-        audio = &platform::backend::install_recording_audio();
-        ErsteAktivierung = true;
-        SoundsGeladen = false;
-        Zufallswert = 0;
-    }
+    void SetUp() override { audio = &platform::backend::install_recording_audio(); }
     void TearDown() override {
-        SoundStoppen();
-        SoundsFreigeben();
-        SoundsGeladen = false;
+        if (w != nullptr) w->Sounds.SoundStoppen();
         MainWindow = nullptr;
     }
 
-    // The forms as the program creates them, the main window shown and first activated.
+    // The forms as the program creates them, the main window shown and first activated; a
+    // fresh main window holds a fresh game, S its model.
     void Starten() {
         w = &ProgrammAnlegen();
-        nachInits = Zufallswert; // the dialogs draw nothing
+        S = &w->Partie.Stand;
+        nachInits = S->Zufallswert; // the dialogs draw nothing
         w->show();
         session.run_until_idle();
     }
@@ -92,6 +87,7 @@ class Hauptfenster_ : public ::testing::Test {
     platform::backend::HeadlessSession session{{1024, 768}};
     platform::backend::RecordingAudio* audio = nullptr;
     TMainWindow* w = nullptr;
+    Spielstand* S = nullptr;
     std::uint32_t nachInits = 0;
 };
 
@@ -100,13 +96,13 @@ TEST_F(Hauptfenster_, StartsCentredWithTheStartSoundAndTheDialogsHidden) {
     Starten();
     ASSERT_FALSE(audio->events().empty());
     EXPECT_TRUE(audio->events().front().is_play());
-    EXPECT_EQ(audio->events().front().size, SoundDaten[1].size());
+    EXPECT_EQ(audio->events().front().size, w->Sounds.SoundDaten[1].size());
     EXPECT_EQ(w->bounds(), (ui::Rect{312, 129, 712, 639})); // 400 x 510, centred
     EXPECT_EQ(w->client_width(), 392);
     EXPECT_EQ(w->client_height(), 464);
     EXPECT_EQ(w->caption(), "Denko Maxidrall");
-    EXPECT_TRUE(SpielLaeuft);
-    EXPECT_EQ(AktReihe, Reihen);
+    EXPECT_TRUE(S->SpielLaeuft);
+    EXPECT_EQ(S->AktReihe, S->Reihen);
 
     const std::tuple<ui::Form*, const char*, int, int> dialoge[] = {
         {AboutBox, "Infos", 282, 213},         {Optionen, "Optionen", 469, 213},
@@ -125,18 +121,18 @@ TEST_F(Hauptfenster_, FirstActivationDrawsOneNewCodeAndLaterOnesNone) {
     Datenordner daten;
     Starten();
     // Creation drew one code of four positions, the first activation another one.
-    EXPECT_EQ(Zufallswert, Weiter(nachInits, 4));
-    EXPECT_FALSE(ErsteAktivierung);
+    EXPECT_EQ(S->Zufallswert, Weiter(nachInits, 4));
+    EXPECT_FALSE(w->ErsteAktivierung);
 
     // A dialog over the window and back: the window is activated again, no new game.
-    const std::uint32_t vorher = Zufallswert;
+    const std::uint32_t vorher = S->Zufallswert;
     session.display().set_script([&](const ui::Form* modal) {
         if (modal == AboutBox) session.display().key(ui::keys::Escape);
     });
     w->Info2Click();
     session.run_until_idle();
-    EXPECT_EQ(Zufallswert, vorher);
-    EXPECT_TRUE(SpielLaeuft);
+    EXPECT_EQ(S->Zufallswert, vorher);
+    EXPECT_TRUE(S->SpielLaeuft);
 }
 
 TEST_F(Hauptfenster_, AFailingSoundBankIsReportedAndStartUpGoesOn) {
@@ -150,30 +146,31 @@ TEST_F(Hauptfenster_, AFailingSoundBankIsReportedAndStartUpGoesOn) {
     Starten();
     EXPECT_NE(fehlerbox.find("Denko Maxidrall"), std::string::npos) << fehlerbox;
     EXPECT_NE(fehlerbox.find("Datei nicht gefunden"), std::string::npos) << fehlerbox;
-    EXPECT_FALSE(SoundsGeladen);
-    EXPECT_TRUE(SoundAn);
+    EXPECT_FALSE(w->Sounds.SoundsGeladen);
+    EXPECT_TRUE(S->SoundAn);
     EXPECT_TRUE(audio->events().empty());
     // The window is laid out and a game set up all the same.
     EXPECT_EQ(w->bounds(), (ui::Rect{312, 129, 712, 639}));
-    EXPECT_TRUE(SpielLaeuft);
-    EXPECT_EQ(Punkte, 756);
+    EXPECT_TRUE(S->SpielLaeuft);
+    EXPECT_EQ(S->Punkte, 756);
 }
 
 TEST_F(Hauptfenster_, SettingsFromTheFileAndSoundOffLoadNothing) {
     Datenordner daten;
-    Standardeinstellungen();
-    Reihen = 8;
-    Spalten = 6;
-    Farben = 9;
-    Fenster = 5;
-    SoundAn = false;
-    Einstellungen(daten, SatzAusEinstellungen(1024, 768));
+    Spielstand datei;
+    Standardeinstellungen(datei);
+    datei.Reihen = 8;
+    datei.Spalten = 6;
+    datei.Farben = 9;
+    datei.Fenster = 5;
+    datei.SoundAn = false;
+    Einstellungen(daten, SatzAusEinstellungen(datei, 1024, 768));
     Starten();
-    EXPECT_FALSE(SoundsGeladen);
+    EXPECT_FALSE(w->Sounds.SoundsGeladen);
     EXPECT_TRUE(audio->events().empty());
-    EXPECT_EQ(Fenster, 5);
+    EXPECT_EQ(S->Fenster, 5);
     EXPECT_EQ(w->client_width(), (11 * 6 + 54) * 5);
-    EXPECT_EQ(Punkte, 16767); // the game of 9 colours, 8 rows and 6 positions
+    EXPECT_EQ(S->Punkte, 16767); // the game of 9 colours, 8 rows and 6 positions
 }
 
 // Files that must not be taken: each leaves the built-in settings.
@@ -189,36 +186,37 @@ TEST_F(Hauptfenster_, SettingsFilesThatAreNotTaken) {
         {"no positions", [](EinstellungsSatz& s) { s.Spalten = 0; }},
         {"colour outside the colour type", [](EinstellungsSatz& s) { s.Farbtabelle[3] = -22; }},
     };
+    Spielstand e;
     for (const Fall& f : faelle) {
         Datenordner daten(false);
-        Standardeinstellungen();
-        Reihen = 8;
-        EinstellungsSatz satz = SatzAusEinstellungen(1024, 768);
+        Standardeinstellungen(e);
+        e.Reihen = 8;
+        EinstellungsSatz satz = SatzAusEinstellungen(e, 1024, 768);
         f.aendern(satz);
         Einstellungen(daten, satz);
-        Reihen = 0;
-        EinstellungenLaden();
-        EXPECT_EQ(Reihen, 10) << f.was;
+        e.Reihen = 0;
+        EinstellungenLaden(e);
+        EXPECT_EQ(e.Reihen, 10) << f.was;
     }
     // A step too large for the screen is lowered to the largest that fits.
     Datenordner daten(false);
-    Standardeinstellungen();
-    Fenster = 40;
-    Einstellungen(daten, SatzAusEinstellungen(1024, 768));
-    EinstellungenLaden();
-    EXPECT_EQ(Fenster, 6);
+    Standardeinstellungen(e);
+    e.Fenster = 40;
+    Einstellungen(daten, SatzAusEinstellungen(e, 1024, 768));
+    EinstellungenLaden(e);
+    EXPECT_EQ(e.Fenster, 6);
 }
 
 TEST_F(Hauptfenster_, ClosingStopsAndReleasesTheSoundsAndEndsTheProgram) {
     Datenordner daten;
     Starten();
-    ASSERT_TRUE(SoundsGeladen);
+    ASSERT_TRUE(w->Sounds.SoundsGeladen);
     w->Beenden1Click();
     session.run_until_idle();
     EXPECT_FALSE(w->visible());
     ASSERT_FALSE(audio->events().empty());
     EXPECT_FALSE(audio->events().back().is_play());
-    for (int k = 1; k <= 5; ++k) EXPECT_TRUE(SoundDaten[k].empty()) << k;
+    for (int k = 1; k <= 5; ++k) EXPECT_TRUE(w->Sounds.SoundDaten[k].empty()) << k;
 }
 
 } // namespace

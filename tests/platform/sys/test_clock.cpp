@@ -1,3 +1,5 @@
+#include "platform/backend/clock.h"
+#include "platform/backend/headless/fake_clock.h"
 #include "platform/sys/clock.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +16,7 @@ class Clocks : public ::testing::Test {
 };
 
 TEST_F(Clocks, ElapsedTimeSurvivesTheWrapOfTheCounter) {
-    FakeClock fake;
+    backend::FakeClock fake;
     fake.now = 0xFFFFFF00u;
     set_clock(&fake);
     const std::uint32_t start = tick_count();
@@ -24,7 +26,7 @@ TEST_F(Clocks, ElapsedTimeSurvivesTheWrapOfTheCounter) {
 }
 
 TEST_F(Clocks, FakeClockStepsOnEveryRead) {
-    FakeClock fake;
+    backend::FakeClock fake;
     fake.step = 10;
     fake.day = {13, 37, 59, 99};
     set_clock(&fake);
@@ -49,7 +51,7 @@ TEST_F(Clocks, HostClockGivesAPlausibleTimeOfDay) {
 }
 
 TEST_F(Clocks, TickHookRunsOnEveryReadButNotWithinItself) {
-    FakeClock fake;
+    backend::FakeClock fake;
     set_clock(&fake);
     int calls = 0;
     set_tick_hook([&] {

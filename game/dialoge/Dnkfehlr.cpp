@@ -1,4 +1,4 @@
-#include "game/highscores/Dnkfehlr.h"
+#include "game/dialoge/Dnkfehlr.h"
 
 namespace dnk {
 
@@ -40,13 +40,12 @@ const char* Speicherfehlertext(std::uint8_t art) {
 }
 
 void SpeicherfehlerMelden(std::uint8_t art) {
-    if (art < 1 || art > 2 || !MeldungZeigen[art]) return;
-    if (FehlerWin == nullptr) return;
+    if (art < 1 || art > 2 || FehlerWin == nullptr || !FehlerWin->MeldungZeigen[art]) return;
     FehlerWin->Fehler.set_caption(Speicherfehlertext(art));
     FehlerWin->CheckBox.set_checked(false);
     FehlerWin->set_active_control(&FehlerWin->OKButton);
     FehlerWin->ShowCentered();
-    MeldungZeigen[art] = !FehlerWin->CheckBox.checked();
+    FehlerWin->MeldungZeigen[art] = !FehlerWin->CheckBox.checked();
 }
 
 } // namespace dnk

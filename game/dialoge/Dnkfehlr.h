@@ -1,7 +1,7 @@
 #pragma once
 // The notice of a failed save, which the player can silence for the run.
 
-#include "game/board/Dnkcentr.h"
+#include "game/dialoge/Dnkcentr.h"
 #include "game/model/feld.h"
 #include "platform/ui/bit_button.h"
 #include "platform/ui/check_box.h"
@@ -23,17 +23,17 @@ class TFehlerWin : public TCenteredForm {
     platform::ui::Label& Label3;
     platform::ui::CheckBox& CheckBox;
     platform::ui::BitButton& OKButton;
+
+    // Per kind (1 the high-score list, 2 the settings): whether its notice is still shown in
+    // this run. Never saved.
+    Feld<bool, 2> MeldungZeigen = [] {
+        Feld<bool, 2> m;
+        m.fuellen(true);
+        return m;
+    }();
 };
 
 inline TFehlerWin* FehlerWin = nullptr;
-
-// Per kind (1 the high-score list, 2 the settings): whether its notice is still shown in this
-// run. Never saved.
-inline Feld<bool, 2> MeldungZeigen = [] {
-    Feld<bool, 2> m;
-    m.fuellen(true);
-    return m;
-}();
 
 // The message of notice kind `art`.
 const char* Speicherfehlertext(std::uint8_t art);

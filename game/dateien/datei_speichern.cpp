@@ -1,6 +1,6 @@
-#include "game/highscores/datei_speichern.h"
+#include "game/dateien/datei_speichern.h"
 
-#include "game/highscores/Dnkfehlr.h"
+#include "game/dialoge/Dnkfehlr.h"
 #include "game/model/datenpfad.h"
 #include "platform/sys/directory.h"
 #include "platform/sys/dos_error.h"

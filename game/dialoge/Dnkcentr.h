@@ -2,12 +2,27 @@
 // The base of every dialog of the game: it opens modally over the middle of the main window,
 // kept inside the screen as far as its rule allows, after a carried peg was put away.
 
+#include "game/model/spielstand.h"
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"
 
 #include <string_view>
 
 namespace dnk {
+
+// The main window as the dialogs see it: the owner of the game, whose settings some of them
+// read, and which puts away a peg carried at the pointer before one of them opens.
+class Spielbesitzer {
+  public:
+    virtual const Spielstand& Einstellungen() const = 0;
+    virtual void StiftWeglegen() = 0;
+
+  protected:
+    ~Spielbesitzer() = default;
+};
+
+// The application's main form as the owner of the game; none before the main window exists.
+Spielbesitzer* Hauptspiel();
 
 class TCenteredForm : public platform::ui::Form {
   public:

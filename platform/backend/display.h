@@ -13,8 +13,6 @@
 
 namespace platform::ui {
 
-class Form;
-
 struct InputEvent {
     enum class Type { MouseMove, MouseDown, MouseUp, KeyDown, KeyUp, Text, Close };
     Type type = Type::MouseMove;
@@ -26,7 +24,7 @@ struct InputEvent {
     std::string text;   // Text: UTF-8
 };
 
-// A modal loop waited for input that a test never queued.
+// A modal loop waited for input, but the display's input has ended.
 class InputExhausted : public std::logic_error {
   public:
     using std::logic_error::logic_error;
@@ -36,12 +34,8 @@ class Display {
   public:
     virtual ~Display() = default;
     // The next input event; with `wait`, blocks until there is one. None without `wait` when
-    // nothing is pending, or when the display will never have more (headless, queue empty).
+    // nothing is pending; none with `wait` only when the display's input has ended for good.
     virtual std::optional<InputEvent> next_event(bool wait) = 0;
-    // A loop found no more input. Returns true when input may be there now (a test's script
-    // queued some); `modal` is the form whose modal loop waits, if any (the headless display
-    // throws InputExhausted then).
-    virtual bool input_exhausted(const Form* modal) = 0;
     // Shows the screen's pixels; `changed` lists the parts that differ from the last frame.
     virtual void present(const gfx::Surface& frame, const std::vector<Rect>& changed) = 0;
     // The application's title, for the host window.

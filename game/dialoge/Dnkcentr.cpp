@@ -1,7 +1,5 @@
-#include "game/board/Dnkcentr.h"
+#include "game/dialoge/Dnkcentr.h"
 
-#include "game/board/stift.h"
-#include "game/model/spielstand.h"
 #include "platform/ui/application.h"
 #include "platform/ui/screen.h"
 
@@ -16,6 +14,10 @@ TCenteredForm::TCenteredForm(std::string_view caption, int client_width, int cli
     set_font(font);
     set_client_width(client_width);
     set_client_height(client_height);
+}
+
+Spielbesitzer* Hauptspiel() {
+    return dynamic_cast<Spielbesitzer*>(platform::ui::application().main_form());
 }
 
 int MittigeKante(int screen, int dialog, int main_pos, int main_size) {
@@ -44,7 +46,7 @@ void TCenteredForm::CenterOnMain() {
 }
 
 int TCenteredForm::ShowCentered() {
-    if (FarbeAmZeiger) StiftAblegen();
+    if (Spielbesitzer* spiel = Hauptspiel()) spiel->StiftWeglegen();
     CenterOnMain();
     return show_modal();
 }

@@ -1,0 +1,26 @@
+#pragma once
+// Where time comes from: a clock that replaces the host's, and a hook the display runs on every
+// read of the tick counter.
+
+#include "platform/sys/clock.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace platform::sys {
+
+class Clock {
+  public:
+    virtual ~Clock() = default;
+    virtual std::uint32_t ticks() = 0;
+    virtual TimeOfDay time_of_day() = 0;
+};
+
+// Installs a clock (nullptr restores the host's). The caller keeps ownership.
+void set_clock(Clock* clock);
+
+// Called on every read of the tick counter; the display uses it to show pending pixels while
+// the program busy-waits. Empty by default.
+void set_tick_hook(std::function<void()> hook);
+
+} // namespace platform::sys
