@@ -1,7 +1,8 @@
 #pragma once
 // The help file: topics with a context number, a title, keywords and paragraphs whose words
-// may be emphasised or link to another topic. It is written from a text source by the build (tools/helpfile) and read by the
-// help engine; both formats are described in FORMAT.md beside this file.
+// may be emphasised or link to another topic. It is written from a text source by the build
+// (tools/helpfile) and read by the help engine; both formats are described in FORMAT.md beside this
+// file.
 
 #include <optional>
 #include <stdexcept>

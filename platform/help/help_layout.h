@@ -1,6 +1,7 @@
 #pragma once
 // Breaking a topic into pages of a given size: its title, then its paragraphs word by word,
-// emphasised words in bold, links green and underlined, bullets indented. Every topic starts on a page of its own.
+// emphasised words in bold, links green and underlined, bullets indented. Every topic starts on a
+// page of its own.
 
 #include "platform/gfx/font.h"
 #include "platform/help/help_file.h"

@@ -35,7 +35,8 @@ Topic search_topic(const HelpFile& file, std::string_view query) {
         }
     if (found.empty()) {
         result.paragraphs.push_back(
-            {ParagraphKind::Text, {{"Kein Stichwort enthält „" + std::string(query) + "“.", false}}});
+            {ParagraphKind::Text,
+             {{"Kein Stichwort enthält „" + std::string(query) + "“.", false}}});
         return result;
     }
     for (const auto& [key, entry] : found) {

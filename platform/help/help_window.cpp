@@ -86,10 +86,10 @@ SearchDialog::SearchDialog()
 }
 
 HelpWindow::HelpWindow()
-    : view(add<HelpView>()), contents_button(add<ui::Button>()),
-      search_button(add<ui::Button>()), history_button(add<ui::Button>()),
-      back_button(add<ui::Button>()), next_button(add<ui::Button>()),
-      page_label(add<ui::Label>()), close_button(add<ui::Button>()) {
+    : view(add<HelpView>()), contents_button(add<ui::Button>()), search_button(add<ui::Button>()),
+      history_button(add<ui::Button>()), back_button(add<ui::Button>()),
+      next_button(add<ui::Button>()), page_label(add<ui::Label>()),
+      close_button(add<ui::Button>()) {
     name = "HelpWindow";
     hide();
     set_border_style(ui::BorderStyle::Single);

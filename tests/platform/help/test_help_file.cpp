@@ -68,9 +68,10 @@ Text.
     const Topic& t = f.topics[0];
     EXPECT_EQ(t.keywords, (std::vector<std::string>{"Anfang", "Erste Schritte", "Übersicht"}));
     EXPECT_EQ(t.paragraphs[0].runs, (std::vector<help::Run>{{"Das *Brett*", false, 12}}));
-    EXPECT_EQ(t.paragraphs[1].runs,
-              (std::vector<help::Run>{{"fett ", true}, {"verlinkt", true, 3}, {" fett", true},
-                                      {", [keine] Verknüpfung", false}}));
+    EXPECT_EQ(t.paragraphs[1].runs, (std::vector<help::Run>{{"fett ", true},
+                                                            {"verlinkt", true, 3},
+                                                            {" fett", true},
+                                                            {", [keine] Verknüpfung", false}}));
     EXPECT_NO_THROW(check_help_file(f));
     EXPECT_EQ(read_compiled(write_compiled(f)), f);
     const std::vector<help::Run> runs{{"a]b[c", false, 4}, {"[x]", true}};

@@ -105,8 +105,7 @@ ui::Point link_point(const HelpWindow& w, long context) {
 }
 
 TEST_F(WinHelp_, LinksContentsBackAndSearchLeadThroughTheTopics) {
-    const std::string pfad = file(
-        "links.hlp", write_compiled(parse_source(R"(@title Probe
+    const std::string pfad = file("links.hlp", write_compiled(parse_source(R"(@title Probe
 @topic 0 Inhalt
 - [Das Brett](5)
 - [Die Marken](9)
@@ -117,7 +116,7 @@ Die Reihe wird mit [Marken](9) bewertet.
 @keywords Marke, Reihe
 Schwarz und weiß.
 )",
-                                                 "links")));
+                                                                           "links")));
     ASSERT_TRUE(win_help(main_, pfad, HELP_CONTEXT, 0));
     session.run_until_idle();
     HelpWindow& w = *help_window();
