@@ -3,6 +3,7 @@
 #include "platform/help/help_file.h"
 
 #include <fstream>
+#include <set>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -147,6 +148,15 @@ TEST(HelpCompiled, TheBuiltHelpFileOpensAtTopicZero) {
     EXPECT_EQ(f.title, "Denko Maxidrall");
     ASSERT_NE(f.find(0), nullptr);
     EXPECT_GE(f.topics.size(), 5u);
+    // Topic 0 is the contents: a link to every other topic; every topic has keywords.
+    std::set<long> linked;
+    for (const Paragraph& p : f.find(0)->paragraphs)
+        for (const help::Run& r : p.runs)
+            if (r.link) linked.insert(*r.link);
+    for (const Topic& t : f.topics) {
+        if (t.context != 0) EXPECT_TRUE(linked.count(t.context)) << t.title;
+        EXPECT_FALSE(t.keywords.empty()) << t.title;
+    }
 }
 
 } // namespace
