@@ -9,9 +9,7 @@ set -euo pipefail
 
 medium=$1
 spiel_dir=$2
-for tool in Xvfb xdotool xclip import convert; do
-  command -v "$tool" >/dev/null || { echo "missing $tool, skipped"; exit 77; }
-done
+brauche Xvfb xdotool xclip import convert
 
 tmp=$(mktemp -d)
 xvfb_pid="" prog_pid=""

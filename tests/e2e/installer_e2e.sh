@@ -8,9 +8,7 @@ set -euo pipefail
 
 medium=$1
 spiel_dir=$2
-for tool in Xvfb xdotool import convert flock; do
-  command -v "$tool" >/dev/null || { echo "missing $tool, skipped"; exit 77; }
-done
+brauche Xvfb xdotool import convert flock
 for datei in install progman dnk.ex_ dnk.hl_ sounds.da_ sounds.idx denkomax.cfg; do
   [ -e "$medium/$datei" ] || { echo "the medium lacks $datei, skipped"; exit 77; }
 done

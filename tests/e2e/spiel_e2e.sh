@@ -7,9 +7,7 @@ set -euo pipefail
 . "$(dirname "$0")/xvfb.sh"
 
 spiel_dir=$1
-for tool in Xvfb xdotool import convert; do
-  command -v "$tool" >/dev/null || { echo "missing $tool, skipped"; exit 77; }
-done
+brauche Xvfb xdotool import convert
 
 tmp=$(mktemp -d)
 xvfb_pid="" game_pid=""

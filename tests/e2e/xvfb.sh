@@ -7,3 +7,9 @@ xvfb_starten() {
   [ -s "$tmp/display" ] || { echo "Xvfb did not start"; exit 1; }
   export DISPLAY=":$(head -n1 "$tmp/display")"
 }
+# Skips the test (exit 77) when one of the named commands is missing.
+brauche() {
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "missing $tool, skipped"; exit 77; }
+  done
+}
