@@ -264,13 +264,15 @@ gfx::Font icon_title_font() {
 
 constexpr unsigned IconTitleFlags = gfx::text::Center | gfx::text::WordBreak | gfx::text::NoPrefix;
 
+// The lines of a minimised form's title, as they stand under its icon.
+std::vector<gfx::TextLine> icon_title_lines(const Form& f) {
+    return gfx::layout_text(icon_title_font(), f.caption(), IconTitleFlags, IconSlotWidth);
+}
+
 // The height a minimised form's slot needs for its picture and every line of its title.
 int icon_slot_height(const Form& f) {
-    gfx::Surface none;
-    gfx::Canvas c(none);
-    c.font = icon_title_font();
-    const Size title = c.measure_text({0, 0, IconSlotWidth, 0}, f.caption(), IconTitleFlags);
-    return IconTitleTop + title.height + 2;
+    const int lines = static_cast<int>(icon_title_lines(f).size());
+    return IconTitleTop + lines * gfx::font_metrics(icon_title_font()).height() + 2;
 }
 
 } // namespace
@@ -329,8 +331,7 @@ void Screen::draw_desktop() {
         const Rect title{slot.left, slot.top + IconTitleTop, slot.right, slot.bottom};
         if (f == active_icon_ && !f->caption().empty()) {
             // The active icon's title stands on the caption colours, as an active window's.
-            const auto lines =
-                gfx::layout_text(c.font, f->caption(), IconTitleFlags, title.width());
+            const auto lines = icon_title_lines(*f);
             int w = 0;
             for (const auto& line : lines) w = std::max(w, gfx::text_width(c.font, line.text) + 4);
             w = std::min(w, title.width());
