@@ -264,6 +264,15 @@ TEST_F(Frames, MovingByKeyboardKeepsTheCaptionOnTheScreen) {
     const Rect cap = f.caption_rect();
     EXPECT_EQ(f.top() + (cap.top + cap.bottom) / 2, 0);
     EXPECT_EQ(f.left(), 100);
+
+    // Sizing by keys: the first arrow takes the edge, which then stops at the screen's edge.
+    f.set_bounds(Rect::from_size(100, 100, 300, 200));
+    input().key(keys::Space, shift::Alt);
+    input().key('G'); // Größe ändern
+    for (int i = 0; i < 40; ++i) input().key(keys::Left);
+    input().key(keys::Return);
+    run();
+    EXPECT_EQ(f.bounds(), Rect(0, 100, 400, 300));
 }
 
 TEST_F(Frames, MinimisingAndRestoringSendNoSizeChange) {
