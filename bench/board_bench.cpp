@@ -1,5 +1,6 @@
-// The board's hot paths on the real main window, headless: one move of the carried peg, and
-// the repaint of the whole window.
+// The board's hot paths on the real main window, headless: one move of the carried peg (drawn
+// only, and drawn and presented), the repaint of the whole window, and one move of the outline
+// while the window is sized.
 
 #include "game/Dnkmain.h"
 #include "game/board/anordnen.h"
@@ -8,6 +9,8 @@
 #include "platform/backend/headless/headless_display.h"
 #include "platform/backend/headless/recording_audio.h"
 #include "platform/sys/paths.h"
+#include "platform/ui/frame_tracker.h"
+#include "platform/ui/screen.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -60,6 +63,44 @@ void BM_PegMove(benchmark::State& state) {
     stift.StiftAblegen();
 }
 BENCHMARK(BM_PegMove)->Arg(4)->Arg(12);
+
+// As a pointer move does it: the peg drawn, then what changed handed to the display.
+void BM_PegMoveShown(benchmark::State& state) {
+    Brettfenster f(10, 4, 4);
+    platform::ui::Window& brett = f.window().Brett;
+    Stift& stift = f.window().Partie.Zeigerstift;
+    platform::ui::Screen& screen = platform::ui::screen();
+    stift.StiftAufnehmen(brett, 10, 10, 3);
+    screen.present(true);
+    int i = 0;
+    for (auto _ : state) {
+        const auto d = static_cast<std::int16_t>((i++ & 1) ? 3 : 0);
+        stift.StiftBewegen(brett, static_cast<std::int16_t>(20 + d),
+                           static_cast<std::int16_t>(20 + d));
+        screen.present(true);
+    }
+    stift.StiftAblegen();
+}
+BENCHMARK(BM_PegMoveShown);
+
+// The main window's sizing outline following the pointer, presented after each move.
+void BM_OutlineMove(benchmark::State& state) {
+    Brettfenster f(10, 4, 4);
+    platform::ui::Screen& screen = platform::ui::screen();
+    const platform::ui::Rect b = f.window().bounds();
+    const platform::ui::Point corner{b.right - 2, b.bottom - 2};
+    screen.tracking().begin_mouse(f.window(), platform::ui::FrameTracker::Mode::Size,
+                                  platform::ui::FrameHit::BottomRight, corner);
+    screen.present(true);
+    int i = 0;
+    for (auto _ : state) {
+        const int d = (i++ & 1) ? 3 : 0;
+        screen.tracking().mouse_move({corner.x + 20 + d, corner.y + 10 + d});
+        screen.present(true);
+    }
+    screen.tracking().cancel();
+}
+BENCHMARK(BM_OutlineMove);
 
 void BM_Auffrischen(benchmark::State& state) {
     const int R = static_cast<int>(state.range(0)), S = static_cast<int>(state.range(1));

@@ -1,58 +1,53 @@
 #!/bin/sh
-# Start-up benchmark: time from process start to the first presented frame, and resident
-# memory after start, of the whole process under Xvfb, beside a bare SDL2 program that opens a
-# window and presents one frame in software.
+# Start-up benchmark: the time from process start until the window is mapped and until it
+# first shows its complete picture, and resident memory after start, of the whole process under
+# an X server that does not reset between runs, beside a bare SDL2 program that opens a window
+# and presents one frame in software.
 #
-# usage: startup.sh <launcher> <first-frame library> <bare program> <program>...
-# (each measured RUNS times, default 10)
+# usage: startup.sh <launcher> <bare program> <program>... (each measured RUNS times, default 10,
+# the programs taken in turn)
 set -eu
 
+here=$(dirname "$0")
+. "$here/xserver.sh"
 launcher=$1
-first_frame=$2
-shift 2
+shift
 runs=${RUNS:-10}
 
-display=
-n=90
-while [ "$n" -lt 200 ]; do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-        display=$n
-        break
-    fi
-    n=$((n + 1))
-done
-[ -n "$display" ] || { echo "startup: no free X display number" >&2; exit 1; }
-
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null || true' EXIT INT TERM
-i=0
-while [ ! -e "/tmp/.X11-unix/X$display" ] && [ "$i" -lt 100 ]; do
-    sleep 0.05
-    i=$((i + 1))
-done
-
-export DISPLAY=":$display"
-unset WAYLAND_DISPLAY
-# A warm-up run, so the first measured program does not pay for the cold file cache alone.
-"$launcher" "$first_frame" 1 "$1" >/dev/null
-
-printf '%-28s %12s %12s\n' "program" "first frame" "resident"
-base_ms=
-base_kb=
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"; xserver_stop' EXIT INT TERM
+xserver_start
+# The game also with its sound off: a copy of its directory whose DENKOMAX.CFG holds the
+# defaults saved on this 1024 x 768 screen with the sound off.
+programs=
 for program in "$@"; do
-    set -- $("$launcher" "$first_frame" "$runs" "$program")
-    ms=$1
-    kb=$2
-    name=$(basename "$program")
-    if [ -z "$base_ms" ]; then
-        base_ms=$ms
-        base_kb=$kb
-        printf '%-28s %9s ms %9s MB\n' "$name" "$ms" "$(awk "BEGIN{printf \"%.1f\", $kb/1024}")"
-    else
-        printf '%-28s %9s ms %9s MB   (%sx the time, %+.1f MB)\n' "$name" "$ms" \
-            "$(awk "BEGIN{printf \"%.1f\", $kb/1024}")" \
-            "$(awk "BEGIN{printf \"%.2f\", $ms/$base_ms}")" \
-            "$(awk "BEGIN{printf \"%.1f\", ($kb-$base_kb)/1024}")"
+    programs="$programs $program"
+    if [ "$(basename "$program")" = dnk.exe ] && [ -f "$(dirname "$program")/denkomax.cfg" ]; then
+        quiet="$tmp/$(basename "$(dirname "$program")")-sound-off"
+        cp -r "$(dirname "$program")" "$quiet"
+        printf '\000\000\004\000\003' |
+            dd of="$quiet/denkomax.cfg" bs=1 seek=58 conv=notrunc status=none
+        programs="$programs $quiet/dnk.exe"
     fi
 done
+set -- $programs
+# A warm-up run, so that no measured run pays for a cold file cache.
+"$launcher" 1 "$@" >/dev/null
+
+ratio() { awk "BEGIN{printf \"%.2f\", $1/$2}"; }
+mb() { awk "BEGIN{printf \"%.1f\", $1/1024}"; }
+printf '%-20s %14s %14s %12s\n' "program" "mapped" "complete" "resident"
+"$launcher" "$runs" "$@" >"$tmp/figures"
+base=
+for program in "$@"; do
+    read -r map paint kb
+    name=$(basename "$program")
+    case $program in *-sound-off/dnk.exe) name="$name, sound off" ;; esac
+    printf '%-20s %11s ms %11s ms %9s MB\n' "$name" "$map" "$paint" "$(mb "$kb")"
+    if [ -z "$base" ]; then
+        base_map=$map base_paint=$paint base_kb=$kb base=1
+    else
+        printf '%-20s %13sx %13sx %+9.1f MB\n' "  beside the floor" "$(ratio "$map" "$base_map")" \
+            "$(ratio "$paint" "$base_paint")" "$(awk "BEGIN{print ($kb-$base_kb)/1024}")"
+    fi
+done <"$tmp/figures"

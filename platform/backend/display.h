@@ -38,6 +38,10 @@ class Display {
     virtual std::optional<InputEvent> next_event(bool wait) = 0;
     // Shows the screen's pixels; `changed` lists the parts that differ from the last frame.
     virtual void present(const gfx::Surface& frame, const std::vector<Rect>& changed) = 0;
+    // Where the screen may compose its picture of `size`: a view on pixels that present then
+    // shows without copying them. An empty surface where the display has none (the screen keeps
+    // a picture of its own then). A different view than last time holds none of the picture.
+    virtual gfx::Surface frame_buffer(Size) { return {}; }
     // The application's title, for the host window.
     virtual void set_title(std::string_view) {}
     // The host desktop's clipboard as UTF-8 text; empty when it holds none.

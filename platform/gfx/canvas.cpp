@@ -69,6 +69,16 @@ bool Canvas::visible(int sx, int sy) const {
     return false;
 }
 
+void Canvas::touched(const Rect& surface_rect) const {
+    if (!listener_) return;
+    // Only the clip's pieces can have been drawn on: a window's frame, say, and not its client
+    // area inside.
+    for (const Rect& p : pieces_) {
+        const Rect r = surface_rect.intersect(p);
+        if (!r.empty()) listener_->damaged(r);
+    }
+}
+
 Rect Canvas::draw_clip() const {
     return clip_.intersect(surface_->bounds());
 }
@@ -113,7 +123,9 @@ void Canvas::brush_span(int sy, int sx0, int sx1) {
 
 void Canvas::set_pixel(int x, int y, Color c) {
     const int sx = x + origin_.x, sy = y + origin_.y;
-    if (visible(sx, sy)) surface_->set(sx, sy, to_pixel(c));
+    if (!visible(sx, sy)) return;
+    surface_->set(sx, sy, to_pixel(c));
+    touched({sx, sy, sx + 1, sy + 1});
 }
 
 Color Canvas::pixel(int x, int y) const {
@@ -127,6 +139,7 @@ void Canvas::rectangle(int left, int top, int right, int bottom) {
     if (top > bottom) std::swap(top, bottom);
     Rect r = Rect{left, top, right, bottom}.offset(origin_.x, origin_.y);
     if (r.empty()) return;
+    touched(r);
     if (pen.style == PenStyle::Solid) {
         pen_span(r.top, r.left, r.right);
         pen_span(r.bottom - 1, r.left, r.right);
@@ -141,12 +154,15 @@ void Canvas::rectangle(int left, int top, int right, int bottom) {
 
 void Canvas::fill_rect(const Rect& r) {
     const Rect s = r.offset(origin_.x, origin_.y);
+    if (brush.style == BrushStyle::Clear || s.empty()) return;
     for (int y = s.top; y < s.bottom; ++y) brush_span(y, s.left, s.right);
+    touched(s);
 }
 
 void Canvas::frame_rect(const Rect& r) {
     const Rect s = r.offset(origin_.x, origin_.y);
     if (s.empty()) return;
+    touched(s);
     brush_span(s.top, s.left, s.right);
     if (s.height() > 1) brush_span(s.bottom - 1, s.left, s.right);
     for (int y = s.top + 1; y < s.bottom - 1; ++y) {
@@ -161,6 +177,7 @@ void Canvas::line_to(int x, int y) {
     const int x1 = x + origin_.x, y1 = y + origin_.y;
     pos_ = {x, y};
     if (pen.style != PenStyle::Solid) return;
+    touched({std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1, std::max(y0, y1) + 1});
     const Pixel p = to_pixel(pen.color);
     const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
     const int step_x = x0 < x1 ? 1 : -1, step_y = y0 < y1 ? 1 : -1;
@@ -182,6 +199,7 @@ void Canvas::line_to(int x, int y) {
 void Canvas::bevel(const Rect& r, Color top_left, Color bottom_right, int width) {
     const Pixel light = to_pixel(top_left), dark = to_pixel(bottom_right);
     Rect s = r.offset(origin_.x, origin_.y);
+    if (width > 0) touched(s);
     for (int i = 0; i < width && !s.empty(); ++i, s = s.inflate(-1, -1)) {
         // The top-right and bottom-left corners belong to the dark side.
         span(s.top, s.left, s.right - 1, light);
@@ -199,6 +217,7 @@ void Canvas::copy_rect(const Rect& dst, const Canvas& src, const Rect& src_rect)
         // Source pixels outside the source's clip leave their destination as it was.
         const Rect from = s.intersect(src.draw_clip());
         if (from.empty()) return;
+        touched(from.offset(d.left - s.left, d.top - s.top));
         for (const Rect& c : pieces_)
             blit(*surface_, {d.left + (from.left - s.left), d.top + (from.top - s.top)},
                  *src.surface_, from, c);
@@ -217,6 +236,7 @@ void Canvas::draw_surface(int x, int y, int w, int h, const Surface& picture, Pi
 void Canvas::stretch(const Rect& d, const Surface& src, const Rect& s, const Rect& src_clip,
                      const Pixel* transparent) {
     if (d.empty() || s.empty()) return;
+    touched(d);
     for (const Rect& piece : pieces_) stretch_piece(piece, d, src, s, src_clip, transparent);
 }
 

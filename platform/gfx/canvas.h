@@ -46,6 +46,16 @@ inline constexpr unsigned SingleLine = 0x0020;
 inline constexpr unsigned NoPrefix = 0x0800; // "&" is shown as is, not as an underline
 } // namespace text
 
+// Told which parts of its surface a canvas drew on: rectangles in surface coordinates, within
+// the pieces of the canvas's clip, that hold every pixel a drawing operation may have changed.
+class DamageListener {
+  public:
+    virtual void damaged(const Rect& surface_rect) = 0;
+
+  protected:
+    ~DamageListener() = default;
+};
+
 class Canvas {
   public:
     // Coordinates given to the canvas are relative to `origin` in the surface; drawing is
@@ -74,6 +84,8 @@ class Canvas {
     const std::vector<Rect>& clip_pieces() const { return pieces_; }
     // Whether a surface pixel may be drawn.
     bool visible(int sx, int sy) const;
+    // Where drawing is reported (nobody by default); copies of the canvas report there too.
+    void report_damage_to(DamageListener* listener) { listener_ = listener; }
 
     void set_pixel(int x, int y, Color c);
     Color pixel(int x, int y) const; // plain RGB; -1 outside the surface
@@ -134,8 +146,11 @@ class Canvas {
                        const Rect& src_clip, const Pixel* transparent);
 
     void update_pieces();
+    // Reports a part of the surface that drawing may have changed.
+    void touched(const Rect& surface_rect) const;
 
     Surface* surface_;
+    DamageListener* listener_ = nullptr;
     Point origin_{};
     Rect clip_{};
     std::vector<Rect> excluded_;

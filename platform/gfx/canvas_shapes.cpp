@@ -14,6 +14,7 @@ void Canvas::ellipse(int left, int top, int right, int bottom) {
     const int w = right - left, h = bottom - top;
     if (w <= 0 || h <= 0 || w > max_ellipse_extent || h > max_ellipse_extent) return;
     const int sx = left + origin_.x, sy = top + origin_.y;
+    touched(Rect::from_size(sx, sy, w, h));
     const Rect c = draw_clip();
     const int y0 = std::max(0, c.top - sy), y1 = std::min(h, c.bottom - sy);
     for (int y = y0; y < y1; ++y) {
@@ -87,8 +88,15 @@ bool Canvas::flood_fill(int x, int y, Color border) {
             }
         }
     }
+    Rect filled{c.right, c.bottom, c.left, c.top};
     for (std::size_t i = 0; i < rows.size(); ++i)
-        for (const Span& s : rows[i]) brush_span(c.top + static_cast<int>(i), s.from, s.to);
+        for (const Span& s : rows[i]) {
+            const int row = c.top + static_cast<int>(i);
+            brush_span(row, s.from, s.to);
+            filled = {std::min(filled.left, s.from), std::min(filled.top, row),
+                      std::max(filled.right, s.to), std::max(filled.bottom, row + 1)};
+        }
+    touched(filled);
     return true;
 }
 

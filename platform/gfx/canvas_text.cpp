@@ -9,9 +9,14 @@
 namespace platform::gfx {
 
 void Canvas::text_out(int x, int y, std::string_view utf8) {
+    const int sx = x + origin_.x, sy = y + origin_.y;
+    int width = 0;
     for (const Rect& c : pieces_)
-        gfx::draw_text(*surface_, c, x + origin_.x, y + origin_.y, font, to_pixel(font.color),
-                       utf8);
+        width = gfx::draw_text(*surface_, c, sx, sy, font, to_pixel(font.color), utf8);
+    // Glyphs may reach past their advance and above or below the line: a margin of half the
+    // line's height holds them.
+    const int h = font_metrics(font).height();
+    touched(Rect{sx, sy, sx + width, sy + h}.inflate(h / 2 + 1, h / 2 + 1));
 }
 
 Size Canvas::text_extent(std::string_view utf8) const {
@@ -24,6 +29,7 @@ int Canvas::draw_text(const Rect& r, std::string_view utf8, unsigned flags) {
     const int total = line_height * static_cast<int>(lines.size());
     const Rect box = r.offset(origin_.x, origin_.y);
     const Pixel color = to_pixel(font.color);
+    touched(box);
     int y = box.top;
     if (flags & text::Bottom)
         y = box.bottom - total;

@@ -2,16 +2,23 @@
 
 #include "platform/gfx/font_cache.h"
 
+#include "platform/gfx/font_match_cache.h"
+
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
 #include <algorithm>
 #include <cctype>
+#include <fcntl.h>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <tuple>
+#include <unistd.h>
 
 namespace platform::gfx::detail {
 
@@ -45,11 +52,6 @@ const Substitute* substitute_for(std::string_view family) {
         if (s.family == key) return &s;
     return nullptr;
 }
-
-struct Match {
-    std::string file, family;
-    int index = 0, weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
-};
 
 bool match_font(FcConfig* config, const Font& font, bool bold, Match& out) {
     FcPattern* pattern = FcPatternCreate();
@@ -90,14 +92,14 @@ bool match_font(FcConfig* config, const Font& font, bool bold, Match& out) {
 
 class FontLibrary {
   public:
-    FontLibrary() {
+    FontLibrary() : matches_(MatchCache::default_path()) {
         if (FT_Init_FreeType(&library_)) library_ = nullptr;
-        config_ = FcInitLoadConfigAndFonts();
     }
     ~FontLibrary() {
-        faces_.clear(); // before the library they belong to
+        faces_.clear(); // before the library they belong to and the files they read
         if (library_) FT_Done_FreeType(library_);
         if (config_) FcConfigDestroy(config_);
+        for (const auto& [path, file] : files_) ::munmap(file.data, file.size);
     }
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
@@ -114,18 +116,54 @@ class FontLibrary {
 
   private:
     std::unique_ptr<FontFace> load(const Font& font, int height, bool bold) {
-        if (!library_ || !config_) return nullptr;
-        Match m;
-        if (!match_font(config_, font, bold, m)) return nullptr;
+        if (!library_) return nullptr;
+        const std::string key = lower(font.family) + "/" + std::to_string(height) +
+                                (bold ? "/bold" : "") + (font.italic ? "/italic" : "");
+        std::optional<Match> known = matches_.find(key);
+        if (!known) {
+            // fontconfig's configuration is loaded only for a question the cache cannot answer.
+            if (!config_) config_ = FcInitLoadConfigAndFonts();
+            Match found;
+            if (!config_ || !match_font(config_, font, bold, found)) return nullptr;
+            matches_.store(key, found, config_);
+            known = found;
+        }
+        const Match& m = *known;
+        const MappedFile* file = map(m.file);
         FT_Face face = nullptr;
-        if (FT_New_Face(library_, m.file.c_str(), m.index, &face)) return nullptr;
+        if (!file || FT_New_Memory_Face(library_, static_cast<const FT_Byte*>(file->data),
+                                        static_cast<FT_Long>(file->size), m.index, &face))
+            return nullptr;
         const bool embolden = bold && m.weight < FC_WEIGHT_DEMIBOLD;
         const bool slant = font.italic && m.slant == FC_SLANT_ROMAN;
         return std::make_unique<FontFace>(face, m.family, height, embolden, slant);
     }
 
+    // The faces of one file, in every size, read one mapping of it: what they touched is
+    // resident once.
+    struct MappedFile {
+        void* data = nullptr;
+        std::size_t size = 0;
+    };
+    const MappedFile* map(const std::string& path) {
+        if (const auto it = files_.find(path); it != files_.end()) return &it->second;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return nullptr;
+        struct stat st {};
+        void* data = MAP_FAILED;
+        if (::fstat(fd, &st) == 0 && st.st_size > 0)
+            data = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd,
+                          0);
+        ::close(fd);
+        if (data == MAP_FAILED) return nullptr;
+        return &files_.emplace(path, MappedFile{data, static_cast<std::size_t>(st.st_size)})
+                    .first->second;
+    }
+
     FT_Library library_ = nullptr;
     FcConfig* config_ = nullptr;
+    MatchCache matches_;
+    std::map<std::string, MappedFile> files_;
     std::map<std::tuple<std::string, int, bool, bool>, std::unique_ptr<FontFace>> faces_;
 };
 

@@ -6,20 +6,67 @@
 namespace platform::gfx {
 
 Surface::Surface(int width, int height, Pixel fill)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)),
-      pixels_(static_cast<std::size_t>(width_) * height_, fill) {}
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), stride_(width_),
+      pixels_(static_cast<std::size_t>(width_) * height_, fill), data_(pixels_.data()) {}
+
+Surface Surface::view(Pixel* pixels, int width, int height, int stride) {
+    Surface s;
+    s.width_ = std::max(width, 0);
+    s.height_ = std::max(height, 0);
+    s.stride_ = stride;
+    s.data_ = pixels;
+    return s;
+}
+
+Surface::Surface(const Surface& other)
+    : width_(other.width_), height_(other.height_), stride_(other.width_), pixels_(other.pixels()),
+      data_(pixels_.data()) {}
+
+Surface& Surface::operator=(const Surface& other) {
+    if (this != &other) *this = Surface(other);
+    return *this;
+}
+
+Surface::Surface(Surface&& other) noexcept
+    : width_(other.width_), height_(other.height_), stride_(other.stride_),
+      pixels_(std::move(other.pixels_)), data_(other.data_) {
+    other = Surface();
+}
+
+Surface& Surface::operator=(Surface&& other) noexcept {
+    if (this == &other) return *this;
+    width_ = other.width_;
+    height_ = other.height_;
+    stride_ = other.stride_;
+    pixels_ = std::move(other.pixels_);
+    data_ = other.data_;
+    other.width_ = other.height_ = other.stride_ = 0;
+    other.pixels_.clear();
+    other.data_ = nullptr;
+    return *this;
+}
+
+std::vector<Pixel> Surface::pixels() const {
+    if (!is_view()) return pixels_;
+    std::vector<Pixel> out;
+    out.reserve(static_cast<std::size_t>(width_) * height_);
+    for (int y = 0; y < height_; ++y) out.insert(out.end(), row(y), row(y) + width_);
+    return out;
+}
 
 void Surface::resize(int width, int height, Pixel fill) {
     width = std::max(width, 0);
     height = std::max(height, 0);
-    if (width == width_ && height == height_) return;
+    if (width == width_ && height == height_ && !is_view()) return;
     std::vector<Pixel> pixels(static_cast<std::size_t>(width) * height, fill);
     const int keep_w = std::min(width, width_), keep_h = std::min(height, height_);
     for (int y = 0; y < keep_h; ++y)
         std::copy_n(row(y), keep_w, pixels.data() + static_cast<std::size_t>(y) * width);
     pixels_ = std::move(pixels);
+    data_ = pixels_.data();
     width_ = width;
     height_ = height;
+    stride_ = width;
 }
 
 void Surface::fill(const Rect& r, Pixel p) {

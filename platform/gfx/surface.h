@@ -14,22 +14,35 @@ class Surface {
   public:
     Surface() = default;
     Surface(int width, int height, Pixel fill = 0);
+    // A surface on pixels that someone else owns and keeps for the surface's life (a host
+    // window's framebuffer): rows of `width` pixels, `stride` pixels apart.
+    static Surface view(Pixel* pixels, int width, int height, int stride);
+    // A copy owns its pixels, also the copy of a view.
+    Surface(const Surface& other);
+    Surface& operator=(const Surface& other);
+    Surface(Surface&& other) noexcept;
+    Surface& operator=(Surface&& other) noexcept;
+    ~Surface() = default;
 
     int width() const { return width_; }
     int height() const { return height_; }
     Rect bounds() const { return {0, 0, width_, height_}; }
-    Pixel* row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
-    const Pixel* row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+    Pixel* row(int y) { return data_ + static_cast<std::size_t>(y) * stride_; }
+    const Pixel* row(int y) const { return data_ + static_cast<std::size_t>(y) * stride_; }
     Pixel at(int x, int y) const { return row(y)[x]; }
     void set(int x, int y, Pixel p) { row(y)[x] = p; }
-    const std::vector<Pixel>& pixels() const { return pixels_; }
-    // Keeps the pixels that still fit; new ones take `fill`.
+    // Whether the pixels belong to someone else.
+    bool is_view() const { return data_ && data_ != pixels_.data(); }
+    // Every pixel, row by row (a copy for a view).
+    std::vector<Pixel> pixels() const;
+    // Keeps the pixels that still fit; new ones take `fill`. A view becomes a surface of its own.
     void resize(int width, int height, Pixel fill = 0);
     void fill(const Rect& r, Pixel p); // clipped to the surface
 
   private:
-    int width_ = 0, height_ = 0;
+    int width_ = 0, height_ = 0, stride_ = 0;
     std::vector<Pixel> pixels_;
+    Pixel* data_ = nullptr;
 };
 
 // Block transfer (source copy) of `src_rect` of `src` to `dst` at `dst_pos`, clipped to both

@@ -156,6 +156,12 @@ void Form::set_bounds(const Rect& r) {
     Window::set_bounds(r);
 }
 
+void Form::caption_changed() {
+    invalidate_frame();
+    // A minimised form's caption is the title under its icon.
+    if (state_ == WindowState::Minimized && has_screen()) screen().touch(screen().icon_rect(*this));
+}
+
 void Form::set_window_state(WindowState s) {
     if (s == state_) return;
     const WindowState old = state_;

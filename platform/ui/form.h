@@ -120,7 +120,7 @@ class Form : public Window {
     Rect client_insets() const override;
     void paint_non_client(gfx::Canvas& c) override;
     gfx::Surface* surface() override { return &surface_; }
-    void caption_changed() override { invalidate_frame(); }
+    void caption_changed() override;
 
   private:
     friend class Application;

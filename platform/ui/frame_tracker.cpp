@@ -3,6 +3,7 @@
 #include "platform/ui/screen.h"
 
 #include <algorithm>
+#include <array>
 
 namespace platform::ui {
 
@@ -42,7 +43,7 @@ void FrameTracker::begin_mouse(Form& f, Mode m, FrameHit hit, Point p) {
     anchor_ = last_ = p;
     edges_ = m == Mode::Size ? edges_of(hit) : 0;
     keyboard_ = false;
-    screen().touch();
+    touch_outline();
 }
 
 void FrameTracker::begin_keyboard(Form& f, Mode m) {
@@ -74,6 +75,7 @@ Point FrameTracker::clamp_to_screen(Point p) {
 }
 
 void FrameTracker::follow(Point p) {
+    touch_outline();
     // The pointer never leaves the screen, so neither does the point of the frame it holds.
     p = clamp_to_screen(p);
     last_ = p;
@@ -90,7 +92,7 @@ void FrameTracker::follow(Point p) {
         if (edges_ & B) r.bottom = std::max(start_.bottom + dy, start_.top + min_h);
         outline_ = r;
     }
-    screen().touch();
+    touch_outline();
 }
 
 void FrameTracker::mouse_move(Point p) {
@@ -174,9 +176,9 @@ void FrameTracker::cancel() {
         form_->pressed_box_ = 0;
         form_->invalidate_frame();
     }
+    touch_outline();
     mode_ = Mode::None;
     form_ = nullptr;
-    screen().touch();
 }
 
 void FrameTracker::finish(bool apply) {
@@ -193,15 +195,33 @@ void FrameTracker::finish(bool apply) {
     }
 }
 
-void FrameTracker::draw(gfx::Surface& frame) const {
+namespace {
+
+// The outline's four edges, `t` pixels thick, none overlapping another.
+std::array<Rect, 4> outline_edges(const Rect& o, int t) {
+    const Rect top{o.left, o.top, o.right, std::min(o.bottom, o.top + t)};
+    const Rect bottom{o.left, std::max(top.bottom, o.bottom - t), o.right, o.bottom};
+    const Rect left{o.left, top.bottom, std::min(o.right, o.left + t), bottom.top};
+    const Rect right{std::max(left.right, o.right - t), top.bottom, o.right, bottom.top};
+    return {top, bottom, left, right};
+}
+
+} // namespace
+
+void FrameTracker::touch_outline() const {
+    if ((mode_ != Mode::Move && mode_ != Mode::Size) || !form_) return;
+    for (const Rect& e : outline_edges(outline_, std::max(1, form_->frame_width())))
+        screen().touch(e);
+}
+
+void FrameTracker::draw(gfx::Surface& frame, const Rect& part) const {
     if (mode_ != Mode::Move && mode_ != Mode::Size) return;
-    const int t = std::max(1, form_->frame_width());
-    const Rect outer = outline_.intersect(frame.bounds());
-    const Rect inner = outline_.inflate(-t, -t);
-    for (int y = outer.top; y < outer.bottom; ++y) {
-        gfx::Pixel* row = frame.row(y);
-        for (int x = outer.left; x < outer.right; ++x)
-            if (!inner.contains({x, y})) row[x] ^= 0x00FFFFFF;
+    for (const Rect& e : outline_edges(outline_, std::max(1, form_->frame_width()))) {
+        const Rect r = e.intersect(part).intersect(frame.bounds());
+        for (int y = r.top; y < r.bottom; ++y) {
+            gfx::Pixel* row = frame.row(y);
+            for (int x = r.left; x < r.right; ++x) row[x] ^= 0x00FFFFFF;
+        }
     }
 }
 

@@ -30,14 +30,16 @@ class FrameTracker {
     void mouse_up(Point p);
     void key_down(int key);
     void cancel();
-    // Inverts the outline on the screen's picture.
-    void draw(gfx::Surface& frame) const;
+    // Inverts the outline on a part of the screen's picture.
+    void draw(gfx::Surface& frame, const Rect& part) const;
 
   private:
     static Point clamp_to_screen(Point p);
     void follow(Point p);
     void finish(bool apply);
     Rect box_on_screen() const;
+    // Marks the screen where the outline is shown.
+    void touch_outline() const;
 
     Mode mode_ = Mode::None;
     Form* form_ = nullptr;

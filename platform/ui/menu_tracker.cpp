@@ -99,12 +99,16 @@ void MenuTracker::start_icon(Form& f) {
 void MenuTracker::close() {
     if (!form_) return;
     mark_bar(false);
+    touch_popup();
     form_ = nullptr;
     open_ = false;
     menu_ = nullptr;
     item_ = -1;
     icon_ = false;
-    screen().touch();
+}
+
+void MenuTracker::touch_popup() const {
+    if (open_) screen().touch(popup_);
 }
 
 void MenuTracker::mark_bar(bool on) {
@@ -116,13 +120,13 @@ void MenuTracker::mark_bar(bool on) {
 
 void MenuTracker::select(int index, bool open) {
     mark_bar(false);
+    touch_popup();
     bar_ = index;
     open_ = false;
     item_ = -1;
     menu_ = nullptr;
     mark_bar(true);
     if (open) open_popup();
-    screen().touch();
 }
 
 void MenuTracker::open_popup() {
@@ -279,9 +283,9 @@ void MenuTracker::key_down(int key) {
         return;
     case keys::Escape:
         if (open_ && !icon_) {
+            touch_popup();
             open_ = false;
             item_ = -1;
-            screen().touch();
         } else {
             close();
         }
@@ -310,8 +314,8 @@ void MenuTracker::key_down(int key) {
 }
 
 void MenuTracker::render() {
-    screen().touch();
     if (!open_) return;
+    touch_popup();
     picture_ =
         gfx::Surface(popup_.width(), popup_.height(), gfx::to_pixel(sys(gfx::SysColor::Menu)));
     gfx::Canvas c(picture_);
@@ -351,9 +355,9 @@ void MenuTracker::render() {
     }
 }
 
-void MenuTracker::draw(gfx::Surface& frame) const {
+void MenuTracker::draw(gfx::Surface& frame, const Rect& part) const {
     if (!open_ || picture_.width() == 0) return;
-    gfx::blit(frame, {popup_.left, popup_.top}, picture_, picture_.bounds(), frame.bounds());
+    gfx::blit(frame, {popup_.left, popup_.top}, picture_, picture_.bounds(), part);
 }
 
 } // namespace platform::ui

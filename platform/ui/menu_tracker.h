@@ -31,8 +31,8 @@ class MenuTracker {
     void mouse_up(Point p);
     void key_down(int key);
 
-    // The open drop-down on the screen.
-    void draw(gfx::Surface& frame) const;
+    // The open drop-down on a part of the screen.
+    void draw(gfx::Surface& frame, const Rect& part) const;
     bool open() const { return open_; }
     int bar_index() const { return bar_; }
     const MenuItem* popup_menu() const { return open_ ? menu_ : nullptr; }
@@ -53,6 +53,8 @@ class MenuTracker {
     void run(MenuItem& item);
     void render();
     void mark_bar(bool on);
+    // Marks the screen where the open drop-down is shown.
+    void touch_popup() const;
 
     Form* form_ = nullptr;
     int bar_ = SystemMenu;

@@ -86,7 +86,7 @@ Size choose_screen_size(std::optional<Size> host) {
 
 Screen::Screen(Size size)
     : size_(size), menus_(std::make_unique<MenuTracker>()),
-      tracking_(std::make_unique<FrameTracker>()), frame_(size.width, size.height) {
+      tracking_(std::make_unique<FrameTracker>()) {
     current = this;
 }
 
@@ -132,6 +132,7 @@ void Screen::window_hidden(Window* w) {
 }
 
 void Screen::bring_to_front(Form& f) {
+    const std::vector<Form*> before = forms_;
     std::erase(forms_, &f);
     forms_.push_back(&f);
     // Forms in modal loops stay above the others.
@@ -139,7 +140,8 @@ void Screen::bring_to_front(Form& f) {
         std::erase(forms_, m);
         forms_.push_back(m);
     }
-    touch();
+    // Only the raised form's place can show other pixels.
+    if (forms_ != before) touch(f.bounds());
 }
 
 void Screen::form_shown(Form* f) {
@@ -310,12 +312,13 @@ void Screen::paint_all() {
     }
 }
 
-void Screen::draw_desktop() {
-    frame_.fill(frame_.bounds(), gfx::to_pixel(gfx::sys_color(gfx::SysColor::Background)));
-    gfx::Canvas c(frame_);
+void Screen::draw_desktop(const Rect& part) {
+    frame_.fill(part, gfx::to_pixel(gfx::sys_color(gfx::SysColor::Background)));
+    gfx::Canvas c(frame_, {0, 0}, part);
     for (const Form* f : icons_) {
         if (!f->visible()) continue;
         const Rect slot = icon_rect(*f);
+        if (slot.intersect(part).empty()) continue;
         const int ix = slot.left + (slot.width() - 32) / 2, iy = slot.top + 4;
         if (f->icon.width() > 0) {
             c.draw_surface(ix, iy, 32, 32, f->icon);
@@ -345,103 +348,80 @@ void Screen::draw_desktop() {
     }
 }
 
-void Screen::touch(const Rect& r) {
-    dirty_ = true;
-    if (full_damage_) return;
-    const Rect part = r.intersect(frame_.bounds());
-    if (part.empty()) return;
-    // A form's surface is touched by every device context made on it: keep one part for it.
-    for (Rect& known : damage_) {
-        if (known.intersect(part) == part) return;
-        if (part.intersect(known) == known) {
-            known = part;
-            return;
-        }
-    }
-    // Many small parts cost more to track than to redo the whole picture.
-    if (damage_.size() >= 32) {
-        full_damage_ = true;
-        damage_.clear();
-        return;
-    }
-    damage_.push_back(part);
+namespace {
+
+long long area(const Rect& r) {
+    return static_cast<long long>(r.width()) * r.height();
 }
 
-void Screen::compose() {
-    draw_desktop();
-    for (const Form* f : forms_) {
-        if (!f->visible() || f->window_state() == WindowState::Minimized) continue;
-        gfx::blit(frame_, {f->left(), f->top()}, f->surface_, f->surface_.bounds(),
-                  frame_.bounds());
+Rect unite(const Rect& a, const Rect& b) {
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
+} // namespace
+
+void Screen::touch(const Rect& r) {
+    Rect part = r.intersect(Rect{0, 0, size_.width, size_.height});
+    if (part.empty()) return;
+    dirty_ = true;
+    if (full_damage_) return;
+    // Parts that overlap or lie side by side become one where that shows no more pixels than
+    // the two would; so the squares of a moving image, or the old and the new place of an
+    // outline's edge, are shown together.
+    for (std::size_t i = 0; i < damage_.size();) {
+        const Rect& known = damage_[i];
+        if (known.intersect(part) == part) return;
+        const Rect both = unite(known, part);
+        const bool meet = !known.inflate(1, 1).intersect(part).empty();
+        if (meet && area(both) <= area(known) + area(part)) {
+            part = both;
+            damage_.erase(damage_.begin() + static_cast<std::ptrdiff_t>(i));
+            i = 0;
+            continue;
+        }
+        ++i;
     }
-    menus_->draw(frame_);
-    tracking_->draw(frame_);
+    damage_.push_back(part);
+    // Beyond a few dozen parts, one rectangle around them costs less to track and show.
+    if (damage_.size() > 32) {
+        Rect all = damage_.front();
+        for (const Rect& d : damage_) all = unite(all, d);
+        damage_.assign(1, all);
+    }
+}
+
+std::vector<Rect> Screen::pending_damage() const {
+    if (full_damage_) return {Rect{0, 0, size_.width, size_.height}};
+    return damage_;
 }
 
 void Screen::compose_part(const Rect& part) {
-    frame_.fill(part, gfx::to_pixel(gfx::sys_color(gfx::SysColor::Background)));
+    draw_desktop(part);
     for (const Form* f : forms_) {
         if (!f->visible() || f->window_state() == WindowState::Minimized) continue;
         gfx::blit(frame_, {f->left(), f->top()}, f->surface_, f->surface_.bounds(), part);
     }
+    menus_->draw(frame_, part);
+    tracking_->draw(frame_, part);
+}
+
+void Screen::bind_frame() {
+    gfx::Surface target = display_ ? display_->frame_buffer(size_) : gfx::Surface();
+    const bool fits = target.width() == size_.width && target.height() == size_.height;
+    if (fits && target.row(0) == frame_.row(0)) return;
+    if (!fits && frame_.width() == size_.width && !frame_.is_view()) return;
+    // Another place to compose into holds none of the picture yet.
+    frame_ = fits ? std::move(target) : gfx::Surface(size_.width, size_.height);
+    touch();
 }
 
 const gfx::Surface& Screen::frame() {
+    bind_frame();
     if (!dirty_) return frame_;
-    // Icons, an open menu and a tracking outline are drawn over the whole picture, so with any
-    // of them the picture is composed whole.
-    if (full_damage_ || !icons_.empty() || menus_->form() || tracking_->form()) {
-        compose();
-        full_damage_ = true;
-    } else {
-        for (const Rect& part : damage_) compose_part(part);
-    }
+    for (const Rect& part : pending_damage()) compose_part(part);
     dirty_ = false;
     return frame_;
-}
-
-std::vector<Rect> Screen::changed_rects() {
-    // Tiles of the picture are compared with what was shown by a hash of their pixels, so the
-    // shown picture need not be kept.
-    const int tiles_x = (size_.width + Tile - 1) / Tile;
-    const int tiles_y = (size_.height + Tile - 1) / Tile;
-    tile_hash_.resize(static_cast<std::size_t>(tiles_x * tiles_y));
-    // Only tiles that touch a damaged part can differ.
-    std::vector<char> suspect(static_cast<std::size_t>(tiles_x * tiles_y), full_damage_ ? 1 : 0);
-    if (!full_damage_)
-        for (const Rect& part : damage_)
-            for (int ty = part.top / Tile; ty <= (part.bottom - 1) / Tile; ++ty)
-                for (int tx = part.left / Tile; tx <= (part.right - 1) / Tile; ++tx)
-                    suspect[static_cast<std::size_t>(ty * tiles_x + tx)] = 1;
-    damage_.clear();
-    full_damage_ = false;
-    std::vector<Rect> out;
-    for (int ty = 0; ty < tiles_y; ++ty) {
-        const int y0 = ty * Tile, y1 = std::min(size_.height, y0 + Tile);
-        int first = -1, last = -1;
-        for (int tx = 0; tx < tiles_x; ++tx) {
-            if (!first_present_ && !suspect[static_cast<std::size_t>(ty * tiles_x + tx)]) continue;
-            const int x0 = tx * Tile, x1 = std::min(size_.width, x0 + Tile);
-            std::uint64_t h = 0xcbf29ce484222325ull;
-            for (int y = y0; y < y1; ++y) {
-                const gfx::Pixel* row = frame_.row(y);
-                for (int x = x0; x < x1; ++x) h = (h ^ row[x]) * 0x100000001b3ull;
-            }
-            std::uint64_t& stored = tile_hash_[static_cast<std::size_t>(ty * tiles_x + tx)];
-            if (!first_present_ && stored == h) continue;
-            stored = h;
-            if (first < 0) first = tx;
-            last = tx;
-        }
-        if (first < 0) continue;
-        const Rect r{first * Tile, y0, std::min(size_.width, (last + 1) * Tile), y1};
-        if (!out.empty() && out.back().bottom == y0 && out.back().left == r.left &&
-            out.back().right == r.right)
-            out.back().bottom = y1;
-        else
-            out.push_back(r);
-    }
-    return out;
 }
 
 void Screen::present(bool now) {
@@ -452,12 +432,13 @@ void Screen::present(bool now) {
                                        std::chrono::steady_clock::now().time_since_epoch())
                                        .count());
     if (!now && !first_present_ && t - last_present_ < 15) return;
-    if (!dirty_ && !full_damage_ && damage_.empty() && !first_present_) return;
+    if (!full_damage_ && damage_.empty()) return;
     frame();
-    const std::vector<Rect> changed = changed_rects();
+    const std::vector<Rect> changed = pending_damage();
+    damage_.clear();
+    full_damage_ = false;
     last_present_ = t;
     first_present_ = false;
-    if (changed.empty()) return;
     ++frames_presented_;
     display_->present(frame_, changed);
 }

@@ -85,6 +85,8 @@ class Screen {
     const gfx::Surface& frame();
     // Hands the changed parts of the picture to the display; unless `now`, at most every 15 ms.
     void present(bool now = true);
+    // The parts that the next present will show (the whole screen after a change anywhere).
+    std::vector<Rect> pending_damage() const;
     void set_display(Display* d) { display_ = d; }
     Display* display() const { return display_; }
     // Counts the presents that showed changed pixels.
@@ -109,7 +111,7 @@ class Screen {
     // Something may have changed anywhere on the picture.
     void touch() { dirty_ = full_damage_ = true; }
     // A part of the picture (screen coordinates) may have changed, as when a form's surface is
-    // drawn on; presenting then recomposes and compares only such parts.
+    // drawn on; presenting then recomposes and shows only such parts.
     void touch(const Rect& r);
     void paint_pending() { paint_pending_ = true; }
     void forget(Window* w);
@@ -127,10 +129,10 @@ class Screen {
     friend struct Dispatch;
     // Activates the topmost form but `leaving` that can be active, or none.
     void activate_topmost(Form* leaving);
-    void compose();
     void compose_part(const Rect& part);
-    void draw_desktop();
-    std::vector<Rect> changed_rects();
+    void draw_desktop(const Rect& part);
+    // Composes into the display's own pixels where it offers them.
+    void bind_frame();
 
     Size size_;
     std::vector<Form*> forms_;
@@ -150,12 +152,10 @@ class Screen {
     std::unique_ptr<MenuTracker> menus_;
     std::unique_ptr<FrameTracker> tracking_;
     Display* display_ = nullptr;
-    static constexpr int Tile = 16;
     gfx::Surface frame_;
-    std::vector<std::uint64_t> tile_hash_;
-    bool dirty_ = true;
+    bool dirty_ = true; // damaged parts not yet composed
     bool full_damage_ = true;
-    std::vector<Rect> damage_;
+    std::vector<Rect> damage_; // changed since the last present
     bool paint_pending_ = false;
     bool first_present_ = true;
     std::uint32_t last_present_ = 0;

@@ -82,7 +82,11 @@ void Window::set_bounds(const Rect& r) {
         if (visible_) fit_surface();
         invalidate_all_with_children();
     }
-    if (has_screen()) screen().touch();
+    // A child's move reaches the picture through the painting it causes.
+    if (!parent_ && has_screen()) {
+        screen().touch(old);
+        screen().touch(r);
+    }
     if (sized) resized();
 }
 
@@ -158,7 +162,8 @@ void Window::set_visible(bool v) {
     visible_ = v;
     if (v) invalidate_all_with_children();
     if (has_screen()) {
-        screen().touch();
+        // A child's pixels come and go with the painting that follows.
+        if (!parent_) screen().touch(bounds_);
         if (!v) screen().window_hidden(this);
     }
     visibility_changed();
@@ -309,8 +314,13 @@ gfx::Canvas Window::make_canvas(const Rect& surface_clip) const {
     Window& top = const_cast<Window&>(top_level());
     gfx::Surface* s = top.surface();
     if (!s) s = &no_surface();
-    if (has_screen()) screen().touch(top.bounds());
-    return gfx::Canvas(*s, client_origin_on_surface(), surface_clip);
+    gfx::Canvas c(*s, client_origin_on_surface(), surface_clip);
+    c.report_damage_to(&top);
+    return c;
+}
+
+void Window::damaged(const Rect& surface_rect) {
+    if (has_screen()) screen().touch(surface_rect.offset(bounds_.left, bounds_.top));
 }
 
 gfx::Canvas Window::device_context() {

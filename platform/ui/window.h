@@ -106,7 +106,7 @@ char32_t mnemonic_of(std::string_view caption);
 // Whether key code `key` (a letter or digit) selects `caption`.
 bool mnemonic_matches(std::string_view caption, int key);
 
-class Window {
+class Window : private gfx::DamageListener {
   public:
     enum class Kind { Windowed, Graphic };
 
@@ -293,7 +293,10 @@ class Window {
     friend struct Dispatch;
 
     void adopt(std::unique_ptr<Window> child);
+    // A canvas on the top level's surface that reports what it draws to the screen.
     gfx::Canvas make_canvas(const Rect& surface_clip) const;
+    // A part of a top level's surface was drawn on.
+    void damaged(const Rect& surface_rect) override;
     Point window_origin_on_surface() const;
     // The parts of the window and of its client area visible on the surface (surface
     // coordinates), cut by every ancestor's client area.

@@ -22,9 +22,12 @@ std::optional<InputEvent> HeadlessDisplay::next_event(bool wait) {
     return e;
 }
 
-void HeadlessDisplay::present(const gfx::Surface&, const std::vector<ui::Rect>& changed) {
+void HeadlessDisplay::present(const gfx::Surface& frame, const std::vector<ui::Rect>& changed) {
     ++presents_;
     last_changed_ = changed;
+    if (shown_.width() != frame.width() || shown_.height() != frame.height())
+        shown_ = gfx::Surface(frame.width(), frame.height());
+    for (const ui::Rect& r : changed) gfx::blit(shown_, {r.left, r.top}, frame, r, r);
 }
 
 void HeadlessDisplay::move(ui::Point p) {

@@ -50,6 +50,8 @@ class HeadlessDisplay final : public ui::Display {
     const std::string& title() const { return title_; }
     int presents() const { return presents_; }
     const std::vector<ui::Rect>& last_changed() const { return last_changed_; }
+    // What a host window would show: the parts of each presented frame that were said to change.
+    const gfx::Surface& shown() const { return shown_; }
 
   private:
     std::deque<ui::InputEvent> queue_;
@@ -58,6 +60,7 @@ class HeadlessDisplay final : public ui::Display {
     std::string clipboard_;
     int presents_ = 0;
     std::vector<ui::Rect> last_changed_;
+    gfx::Surface shown_;
 };
 
 // A headless run: screen, application and display for the life of the object.

@@ -125,6 +125,7 @@ void SdlAudio::queue(const sound::Wave& wave) {
 
 void SdlAudio::play(const sound::PlayRequest& request) {
     const bool async = request.flags & sound::SND_ASYNC;
+    if (async && background_at_first_) open_in_background();
     {
         std::unique_lock<std::mutex> guard(lock_);
         if (state_ == State::Opening && async) {

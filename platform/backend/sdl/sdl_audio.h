@@ -1,10 +1,9 @@
 #pragma once
-// The SDL audio output: the default device, opened at the first sound or, for a program, on a
-// thread of its own from the start (finding a device can take a tenth of a second, which the
-// window's first frame should not wait for). Each image is converted to the device's format and
-// queued; a new sound clears the queue first, stopping clears it. A sound started while the
-// device is still being opened is played once it is open. Without a usable device every sound
-// is silent, for the rest of the run.
+// The SDL audio output: the default device, opened at the first sound, or ahead of it on a
+// thread of its own (finding a device can take a tenth of a second). Each image is converted
+// to the device's format and queued; a new sound clears the queue first, stopping clears it.
+// A sound started while the device is still being opened is played once it is open. Without a
+// usable device every sound is silent, for the rest of the run.
 
 #include "platform/backend/audio_output.h"
 
@@ -28,6 +27,9 @@ class SdlAudio final : public sound::AudioOutput {
 
     // Starts opening the device on a thread of its own.
     void open_in_background();
+    // Has the first sound start opening the device on a thread of its own, so that the caller
+    // does not wait for it; the sound plays once the device is open.
+    void open_in_background_at_first_sound() { background_at_first_ = true; }
 
     // Whether a device is open (false before the first sound and when none could be opened).
     bool is_open() const;
@@ -55,6 +57,7 @@ class SdlAudio final : public sound::AudioOutput {
     SDL_AudioSpec spec_{};
     std::optional<Pending> pending_;
     SDL_Thread* opener_ = nullptr;
+    bool background_at_first_ = false;
 };
 
 // Installs an SdlAudio as the audio output and returns it.

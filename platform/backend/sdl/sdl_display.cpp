@@ -72,14 +72,27 @@ void SdlDisplay::copy(const gfx::Surface& frame, const ui::Rect& r, SDL_Surface*
     }
 }
 
+gfx::Surface SdlDisplay::frame_buffer(ui::Size size) {
+    SDL_Surface* target = SDL_GetWindowSurface(window_);
+    if (!target || scale_ != 1 || SDL_MUSTLOCK(target) || target->w != size.width ||
+        target->h != size.height || target->format->BytesPerPixel != 4 ||
+        target->format->Rmask != 0xFF0000 || target->format->Gmask != 0x00FF00 ||
+        target->format->Bmask != 0x0000FF || target->pitch % 4 != 0)
+        return {};
+    return gfx::Surface::view(static_cast<gfx::Pixel*>(target->pixels), target->w, target->h,
+                              target->pitch / 4);
+}
+
 void SdlDisplay::present(const gfx::Surface& frame, const std::vector<ui::Rect>& changed) {
     SDL_Surface* target = SDL_GetWindowSurface(window_);
     if (!target) return;
+    // A picture composed into the framebuffer is there already.
+    const bool in_place = frame.height() > 0 && frame.row(0) == target->pixels;
     if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
     std::vector<SDL_Rect> rects;
     rects.reserve(changed.size());
     for (const ui::Rect& r : changed) {
-        copy(frame, r, target);
+        if (!in_place) copy(frame, r, target);
         rects.push_back({r.left * scale_, r.top * scale_, r.width() * scale_, r.height() * scale_});
     }
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
@@ -167,7 +180,9 @@ std::optional<InputEvent> SdlDisplay::translate(const SDL_Event& e) {
         }
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
             e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            // The host lost what it showed: everything again.
+            // The host lost what it showed, and a new framebuffer holds nothing: the whole
+            // picture again.
+            ui::screen().touch();
             const gfx::Surface& frame = ui::screen().frame();
             present(frame, {frame.bounds()});
         }
@@ -207,11 +222,27 @@ std::optional<InputEvent> SdlDisplay::translate(const SDL_Event& e) {
     }
 }
 
+namespace {
+
+// Pointer moves queued one after the other with the same buttons held become the last of
+// them: whoever follows the pointer needs only where it is now.
+void skip_to_last_motion(SDL_Event& e) {
+    SDL_Event next;
+    while (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+           next.type == SDL_MOUSEMOTION && next.motion.state == e.motion.state &&
+           next.motion.windowID == e.motion.windowID &&
+           SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION) == 1)
+        e = next;
+}
+
+} // namespace
+
 std::optional<InputEvent> SdlDisplay::next_event(bool wait) {
     SDL_Event e;
     for (;;) {
         const int got = wait ? SDL_WaitEvent(&e) : SDL_PollEvent(&e);
         if (!got) return std::nullopt;
+        if (e.type == SDL_MOUSEMOTION) skip_to_last_motion(e);
         if (auto out = translate(e)) return out;
     }
 }

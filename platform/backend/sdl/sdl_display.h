@@ -21,6 +21,9 @@ class SdlDisplay final : public ui::Display {
 
     std::optional<ui::InputEvent> next_event(bool wait) override;
     void present(const gfx::Surface& frame, const std::vector<ui::Rect>& changed) override;
+    // The window's framebuffer itself, where it holds the screen pixel for pixel in the
+    // screen's pixel format.
+    gfx::Surface frame_buffer(ui::Size size) override;
     void set_title(std::string_view title) override;
     std::string clipboard_text() override;
     void set_clipboard_text(std::string_view utf8) override;

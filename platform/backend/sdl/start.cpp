@@ -71,7 +71,9 @@ int run_program(const std::function<void()>& body, std::string_view name) {
     int code = 0;
     {
         ui::Session session(std::move(display), size);
-        install_sdl_audio().open_in_background();
+        // The audio device is opened by the first sound, without holding up the window: a
+        // program that plays none opens none.
+        install_sdl_audio().open_in_background_at_first_sound();
         sys::set_tick_hook(present_while_busy);
         try {
             body();

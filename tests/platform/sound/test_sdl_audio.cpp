@@ -69,6 +69,18 @@ TEST_F(SdlAudioDummy, ASoundStartedWhileOpeningInTheBackgroundPlaysOnceOpen) {
     EXPECT_EQ(out.queued_bytes(), 0u);
 }
 
+TEST_F(SdlAudioDummy, OpenedAtTheFirstSoundInTheBackgroundNothingIsOpenBeforeIt) {
+    SdlAudio out;
+    out.open_in_background_at_first_sound();
+    out.stop();
+    SDL_Delay(50);
+    EXPECT_FALSE(out.is_open());
+    out.play(request(write_wave({1, 8000, 8}, filled(8000, 0x70))));
+    for (int i = 0; i < 200 && out.queued_bytes() == 0; ++i) SDL_Delay(10);
+    EXPECT_TRUE(out.is_open());
+    EXPECT_GT(out.queued_bytes(), 0u);
+}
+
 TEST_F(SdlAudioDummy, PlaysThroughPlayMemory) {
     backend::install_sdl_audio();
     const Bytes image = write_wave({1, 8000, 8}, filled(8000, 0x70));

@@ -305,7 +305,8 @@ int white_pixels_of_title(const std::string& caption, int width, platform::gfx::
     c.draw_text({0, 0, width, 200}, caption,
                 platform::gfx::text::Center | platform::gfx::text::WordBreak |
                     platform::gfx::text::NoPrefix);
-    return static_cast<int>(std::count(s.pixels().begin(), s.pixels().end(), 0xFFFFFFu));
+    const std::vector<platform::gfx::Pixel> pixels = s.pixels();
+    return static_cast<int>(std::count(pixels.begin(), pixels.end(), 0xFFFFFFu));
 }
 
 TEST_F(Frames, EveryLineOfAnIconsTitleShows) {

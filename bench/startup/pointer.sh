@@ -1,0 +1,89 @@
+#!/bin/sh
+# Pointer benchmark: the CPU time, of the whole process under Xvfb, that 1000 paced pointer
+# moves cost: the bare SDL2 program moving its square (the floor), then the game carrying a peg
+# over its board. Each is measured RUNS times (default 3); the medians are printed.
+#
+# usage: pointer.sh <bare program> <game directory>
+set -eu
+
+here=$(dirname "$0")
+. "$here/xserver.sh"
+bare=$1
+game_dir=$2
+runs=${RUNS:-3}
+moves=1000
+
+tmp=$(mktemp -d)
+pid=
+cleanup() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true
+    rm -rf "$tmp"
+    xserver_stop
+}
+trap cleanup EXIT INT TERM
+xserver_start
+
+# Nanoseconds on the CPU, over every thread of the process.
+cpu_ns() {
+    cat /proc/"$1"/task/*/schedstat | awk '{ t += $1 } END { printf "%d", t }'
+}
+
+# The moves, paced, as one xdotool command line: back and forth in 3-pixel steps over a band
+# of 300 x 100 pixels whose top-left is ($1, $2) in the window.
+path() {
+    awk -v x0="$1" -v y0="$2" -v n="$moves" 'BEGIN {
+        for (i = 0; i < n; i++) {
+            lap = int(i / 100); k = i % 100
+            x = (lap % 2 == 0) ? k * 3 : (99 - k) * 3
+            printf "mousemove --window %s %d %d sleep 0.004 ", "$W", x0 + x, y0 + (lap % 10) * 10
+        }
+    }'
+}
+
+# Starts a program, waits for its window called $1, runs $2 (a setup on the window), then the
+# moves over the band at ($3, $4); prints the CPU microseconds per move.
+measure() {
+    name=$1 setup=$2 bx=$3 by=$4
+    shift 4
+    "$@" >/dev/null 2>&1 &
+    pid=$!
+    W=$(timeout 20 xdotool search --sync --name "^$name\$" | head -n1)
+    sleep 1
+    [ -n "$setup" ] && eval "$setup"
+    xdotool mousemove --window "$W" "$bx" "$by"
+    sleep 0.5
+    before=$(cpu_ns "$pid")
+    eval "xdotool $(path "$bx" "$by")"
+    sleep 0.5
+    after=$(cpu_ns "$pid")
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    pid=
+    awk -v a="$after" -v b="$before" -v n="$moves" 'BEGIN { printf "%.1f", (a - b) / n / 1000 }'
+}
+
+median() {
+    tr ' ' '\n' | grep . | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+}
+
+# The game in a home and a copy of its directory of its own.
+cp -r "$game_dir" "$tmp/game"
+mkdir -p "$tmp/home"
+# The palette's first colour, at the defaults on a 1024 x 768 screen, takes a peg.
+take_peg='xdotool mousemove --window "$W" 355 510 click 1; sleep 0.3'
+
+floor= game=
+i=0
+while [ "$i" -lt "$runs" ]; do
+    floor="$floor $(measure bare '' 420 300 "$bare")"
+    game="$game $(measure 'Denko Maxidrall' "$take_peg" 420 300 env HOME="$tmp/home" \
+        DNK_DRIVE_C="$tmp/home" XDG_RUNTIME_DIR="$tmp" SDL_AUDIODRIVER=dummy \
+        DNK_SCREEN=1024x768 "$tmp/game/dnk.exe")"
+    i=$((i + 1))
+done
+f=$(echo "$floor" | median)
+g=$(echo "$game" | median)
+printf '%-28s %10s\n' "pointer move (CPU)" "per move"
+printf '%-28s %7s us\n' "bare square (floor)" "$f"
+printf '%-28s %7s us   (%sx the floor)\n' "carried peg" "$g" \
+    "$(awk "BEGIN{printf \"%.2f\", $g/$f}")"
