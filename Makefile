@@ -1,10 +1,15 @@
-# Set-up and everyday commands. Each target installs what is missing first.
+# Set-up and everyday commands. Each target installs what is missing first (scripts/deps.sh):
+# `play` only what building and playing need, `test` also the test tools.
 BUILD_DIR := build
+DEB_DIR := build-deb
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: play test build bench deps configure clean format
+.PHONY: play test build bench deb deps configure clean format
 
-play: build
+play:
+	@scripts/deps.sh play
+	cmake --preset play
+	cmake --build $(BUILD_DIR) -j $(JOBS)
 	$(BUILD_DIR)/dnk/dnk.exe
 
 test: build
@@ -13,19 +18,32 @@ test: build
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-bench: deps
+bench:
+	@scripts/deps.sh bench
 	cmake --preset bench
 	cmake --build $(BUILD_DIR)-bench -j $(JOBS)
 	cmake --build $(BUILD_DIR)-bench --target run-benchmarks
+
+# The Debian package in build-deb/, built with Debian's compiler and linker flags, then checked.
+deb:
+	@scripts/deps.sh deb
+	export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
+	cmake --preset deb \
+	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	  -DCMAKE_C_FLAGS="$$(dpkg-buildflags --get CFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
+	cmake --build $(DEB_DIR) -j $(JOBS)
+	cd $(DEB_DIR) && cpack
+	lintian --fail-on error $(DEB_DIR)/denko-maxidrall_*.deb
 
 configure: deps
 	cmake --preset default
 
 deps:
-	@scripts/deps.sh
+	@scripts/deps.sh test
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR) $(BUILD_DIR)-bench $(BUILD_DIR)-asan
+	rm -rf $(BUILD_DIR) $(BUILD_DIR)-bench $(BUILD_DIR)-asan $(DEB_DIR)

@@ -1,8 +1,11 @@
-# The distribution medium build/disk/: the installer and progman, dnk.ex_, dnk.hl_ and
-# sounds.da_ compressed in SZDD, sounds.idx and denkomax.cfg plain, all taken from the game
-# directory. Included last, so that every target that fills the game directory is known; the
-# medium is assembled after them on every build, and a file that is not there yet is left out
-# until it appears.
+# What ships, and the distribution medium build/disk/.
+#
+# The three programs ship optimised and stripped: build/stripped/ holds dnk.exe, install and
+# progman without symbols and debug information, which stay beside them in <name>.debug, found
+# by the debug link. The medium holds install and progman, dnk.ex_, dnk.hl_ and sounds.da_
+# compressed in SZDD, sounds.idx and denkomax.cfg plain. Included after every room, so that
+# every target that fills the game directory is known; the medium is assembled after them on
+# every build.
 
 # Every buildable target of the build, outside the tests and the benchmarks.
 function(dnk_product_targets out dir)
@@ -26,31 +29,38 @@ endfunction()
 
 dnk_product_targets(dnk_medium_inputs ${PROJECT_SOURCE_DIR})
 
-# The installer and progman, by the names of their files ("install" cannot be a target's name).
-set(dnk_medium_programs)
-foreach(target IN LISTS dnk_medium_inputs)
-  get_target_property(kind ${target} TYPE)
-  get_target_property(file_name ${target} OUTPUT_NAME)
-  if(NOT file_name)
-    set(file_name ${target})
-  endif()
-  if(kind STREQUAL "EXECUTABLE" AND file_name MATCHES "^(install|progman)$")
-    list(APPEND dnk_medium_programs $<TARGET_FILE:${target}>)
-  endif()
-endforeach()
-string(REPLACE ";" "|" dnk_medium_programs_arg "${dnk_medium_programs}")
+if(NOT CMAKE_OBJCOPY)
+  find_program(CMAKE_OBJCOPY objcopy REQUIRED)
+endif()
+
+# The programs by target and file name ("install" cannot be a target's name).
+set(dnk_shipped_programs dnk dnk.exe dnk_install install progman progman)
+set(dnk_stripped_files)
+while(dnk_shipped_programs)
+  list(POP_FRONT dnk_shipped_programs target name)
+  set(out ${DNK_STRIPPED_DIR}/${name})
+  add_custom_command(
+    OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${DNK_STRIPPED_DIR}
+    COMMAND ${CMAKE_OBJCOPY} --only-keep-debug $<TARGET_FILE:${target}> ${out}.debug
+    COMMAND ${CMAKE_OBJCOPY} --strip-all --remove-section=.comment --add-gnu-debuglink=${out}.debug
+            $<TARGET_FILE:${target}> ${out}
+    DEPENDS ${target}
+    COMMENT "Stripping ${name}"
+    VERBATIM)
+  list(APPEND dnk_stripped_files ${out})
+endwhile()
+add_custom_target(dnk_stripped ALL DEPENDS ${dnk_stripped_files})
 
 add_custom_target(dnk_medium ALL
   COMMAND ${CMAKE_COMMAND}
           -DGAME_DIR=${DNK_GAME_DIR}
+          -DSTRIPPED_DIR=${DNK_STRIPPED_DIR}
           -DDISK_DIR=${DNK_DISK_DIR}
           -DCONFIG=${DNK_DEFAULT_CONFIG}
-          "-DPROGRAMS=${dnk_medium_programs_arg}"
           -P ${CMAKE_CURRENT_LIST_DIR}/assemble_medium.cmake
   COMMENT "Assembling the distribution medium in ${DNK_DISK_DIR}"
   VERBATIM)
 
 # The programs and every generator of the game directory are built first.
-if(dnk_medium_inputs)
-  add_dependencies(dnk_medium ${dnk_medium_inputs})
-endif()
+add_dependencies(dnk_medium dnk_stripped ${dnk_medium_inputs})

@@ -1,8 +1,9 @@
-# cmake -DGAME_DIR=<dir> -DDISK_DIR=<dir> -DCONFIG=<file> -DPROGRAMS=<file>|<file>...
+# cmake -DGAME_DIR=<dir> -DSTRIPPED_DIR=<dir> -DDISK_DIR=<dir> -DCONFIG=<file>
 #       -P assemble_medium.cmake
-# Fills the distribution medium from the game directory. A file is compressed again only when
-# its source is newer; a source that is missing is left out with a note. The settings file is
-# the freshly generated one, never what a player saved in the game directory.
+# Fills the distribution medium from the game directory and the stripped programs. A file is
+# compressed again only when its source is newer; a source that is missing is left out with a
+# note. The settings file is the freshly generated one, never what a player saved in the game
+# directory.
 
 file(MAKE_DIRECTORY "${DISK_DIR}")
 
@@ -33,16 +34,12 @@ function(medium_file source target compress)
   endif()
 endfunction()
 
-medium_file(dnk.exe dnk.ex_ TRUE)
+medium_file(${STRIPPED_DIR}/dnk.exe dnk.ex_ TRUE)
 medium_file(dnk.hlp dnk.hl_ TRUE)
 medium_file(sounds.dat sounds.da_ TRUE)
 medium_file(sounds.idx sounds.idx FALSE)
 medium_file(${CONFIG} denkomax.cfg FALSE)
 
 # The installer, and progman beside it where the installer's conversation looks first.
-string(REPLACE "|" ";" programs "${PROGRAMS}")
-foreach(program IN LISTS programs)
-  if(EXISTS "${program}")
-    file(COPY "${program}" DESTINATION "${DISK_DIR}")
-  endif()
-endforeach()
+medium_file(${STRIPPED_DIR}/install install FALSE)
+medium_file(${STRIPPED_DIR}/progman progman FALSE)

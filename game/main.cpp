@@ -2,9 +2,26 @@
 
 #include "game/programm.h"
 #include "platform/backend/start.h"
+#include "platform/sys/command_line.h"
 #include "platform/ui/application.h"
 
-int main() {
+namespace {
+
+constexpr platform::sys::ProgramInfo info{
+    "Denko Maxidrall, ein Farbcode-Knobelspiel für einen Spieler.",
+    "",
+    "Einstellungen der Plattform (Umgebungsvariablen):\n"
+    "  DNK_SCREEN=BxH         Größe des Bildschirms in Pixeln, z. B. 800x600\n"
+    "  DNK_SCALE=N            ganzzahliger Vergrößerungsfaktor (1 bis 16)\n"
+    "  DNK_DRIVE_<L>=<Verz.>  legt das Laufwerk L: auf ein Verzeichnis\n"
+    "                         (C: ist das Home-Verzeichnis, Z: ist /)\n"
+    "\n"
+    "F11 oder Alt+Eingabe schaltet das Fenster auf Vollbild und zurück.\n"};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (const auto code = platform::sys::answer_command_line(argc, argv, info)) return *code;
     return platform::backend::run_program([] {
         dnk::ProgrammAnlegen();
         platform::ui::application().run();

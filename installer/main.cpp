@@ -2,9 +2,20 @@
 
 #include "installer/Instmain.h"
 #include "platform/backend/start.h"
+#include "platform/sys/command_line.h"
 #include "platform/ui/application.h"
 
-int main() {
+namespace {
+
+constexpr platform::sys::ProgramInfo info{
+    "Installation von Denko Maxidrall: kopiert das Spiel von seinem Datenträger in ein\n"
+    "Verzeichnis und lässt den Programm-Manager einen Menüeintrag dafür anlegen.",
+    "", ""};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (const auto code = platform::sys::answer_command_line(argc, argv, info)) return *code;
     return platform::backend::run_program(
         [] {
             platform::ui::Application& app = platform::ui::application();
@@ -12,5 +23,5 @@ int main() {
             app.create_form<inst::TInstallation>();
             app.run();
         },
-        "Installation");
+        "Installation", "denko-maxidrall-install");
 }

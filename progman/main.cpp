@@ -5,6 +5,7 @@
 //   progman [--idle-seconds=S]     S: how long to wait without a conversation (default 5)
 
 #include "platform/dde/server.h"
+#include "platform/sys/command_line.h"
 #include "progman/menu_files.h"
 #include "progman/program_manager.h"
 
@@ -18,6 +19,11 @@
 namespace {
 
 constexpr std::string_view idle_option = "--idle-seconds=";
+
+constexpr platform::sys::ProgramInfo info{
+    "Der Programm-Manager: nimmt als DDE-Dienst \"PROGMAN\" Programmgruppen und -einträge\n"
+    "entgegen und legt sie als Einträge im Anwendungsmenü des Desktops an.",
+    "  --idle-seconds=S  nach S Sekunden ohne Verbindung beenden (Vorgabe 5)\n", ""};
 
 bool parse_idle(int argc, char** argv, std::chrono::milliseconds& idle) {
     for (int i = 1; i < argc; ++i) {
@@ -34,9 +40,10 @@ bool parse_idle(int argc, char** argv, std::chrono::milliseconds& idle) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (const auto code = platform::sys::answer_command_line(argc, argv, info, true)) return *code;
     std::chrono::milliseconds idle{5000};
     if (!parse_idle(argc, argv, idle)) {
-        std::fprintf(stderr, "usage: progman [--idle-seconds=S]\n");
+        std::fprintf(stderr, "Aufruf: progman [--idle-seconds=S]\nMehr dazu mit „progman --help“.\n");
         return 2;
     }
     std::signal(SIGPIPE, SIG_IGN);

@@ -1,9 +1,9 @@
 #include "progman/menu_files.h"
 
+#include "platform/sys/user_dirs.h"
+
 #include <cstdint>
 #include <cstdlib>
-#include <pwd.h>
-#include <unistd.h>
 
 namespace progman {
 namespace {
@@ -42,22 +42,11 @@ std::string slug(std::string_view s) {
     return out.empty() ? "x" : out;
 }
 
-fs::path home() {
-    if (const char* h = std::getenv("HOME"); h && h[0] == '/') return h;
-    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
-    return "/";
-}
-
-fs::path base_dir(const char* variable, const char* fallback) {
-    if (const char* v = std::getenv(variable); v && v[0] == '/') return v;
-    return home() / fallback;
-}
-
 } // namespace
 
 MenuLocations MenuLocations::from_environment() {
-    const fs::path data = base_dir("XDG_DATA_HOME", ".local/share");
-    const fs::path config = base_dir("XDG_CONFIG_HOME", ".config");
+    const fs::path data = platform::sys::user_data_directory();
+    const fs::path config = platform::sys::xdg_directory("XDG_CONFIG_HOME", ".config");
     return {data / "applications", data / "desktop-directories",
             config / "menus" / "applications-merged"};
 }

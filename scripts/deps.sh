@@ -1,14 +1,30 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the game and the tests need, when any is missing.
+# Installs the Debian packages that are missing for what is asked:
+#   scripts/deps.sh play    building the game and playing it
+#   scripts/deps.sh test    that, and what the tests need
+#   scripts/deps.sh bench   that, and the benchmark library
+#   scripts/deps.sh deb     that, and what builds and checks the Debian package
 set -euo pipefail
 
-packages=(
+play=(
   build-essential cmake pkg-config
-  libsdl2-dev libx11-dev libxext-dev libfreetype-dev libfontconfig-dev fonts-liberation2 fonts-dejavu-core
+  libsdl2-dev libx11-dev libxext-dev libfreetype-dev libfontconfig-dev fonts-liberation2
   libpng-dev libmspack-dev mscompress
-  libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool xclip imagemagick sox desktop-file-utils
 )
+test=(
+  libgtest-dev libgmock-dev fonts-dejavu-core
+  xvfb xdotool xclip x11-utils imagemagick desktop-file-utils appstream
+)
+bench=(libbenchmark-dev xvfb)
+deb=(dpkg-dev lintian desktop-file-utils appstream)
+
+case "${1:-test}" in
+  play) packages=("${play[@]}") ;;
+  test) packages=("${play[@]}" "${test[@]}") ;;
+  bench) packages=("${play[@]}" "${bench[@]}") ;;
+  deb) packages=("${play[@]}" "${deb[@]}") ;;
+  *) echo "usage: scripts/deps.sh [play|test|bench|deb]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -5,6 +5,7 @@
 #include "platform/sys/directory.h"
 #include "platform/sys/dos_error.h"
 #include "platform/sys/file.h"
+#include "platform/sys/paths.h"
 
 namespace dnk {
 
@@ -59,7 +60,11 @@ bool DatenSpeichern(const std::string& datei, std::span<const std::uint8_t> satz
     {
         const OhneSystemfehlerbox modus;
         try {
-            Schreiben(Datenpfad(NeuerName(datei)), Datenpfad(datei), satz);
+            const std::string ziel = SpielerdateiSpeichern(datei);
+            const std::string verzeichnis = sys::dos_directory_of(ziel);
+            // The player's data directory is made by the first save into it.
+            if (ziel != Datenpfad(datei)) sys::make_directories(verzeichnis);
+            Schreiben(verzeichnis + NeuerName(datei), ziel, satz);
         } catch (const sys::DosError&) {
             gelungen = false;
         }

@@ -1,6 +1,7 @@
 #pragma once
-// Saving a data file beside the program without ever losing the one that was there: the record
-// goes to a new file beside it, which replaces the old one only once it is written and closed.
+// Saving a data file where the player's files lie (beside the program, or in the player's data
+// directory) without ever losing the one that was there: the record goes to a new file beside
+// it, which replaces the old one only once it is written and closed.
 // No system box asks about the drive meanwhile; a failure shows the save-error notice.
 
 #include <cstdint>

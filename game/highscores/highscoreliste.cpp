@@ -70,9 +70,10 @@ void HighscoreEinreihen(HighscoreTabelle& Highscoreliste, int r, std::int32_t p,
 void HighscoresLaden(HighscoreTabelle& Highscoreliste) {
     HighscoreBytes b{};
     try {
-        // Opened as for writing, so a read-only file or medium is not taken.
-        platform::sys::File f =
-            platform::sys::File::open(Datenpfad("DNKHIGH.DAT"), platform::sys::Access::ReadWrite);
+        // Opened as for writing, so a read-only file or medium is not taken; in an installation
+        // for everyone its file is only read.
+        const Ladeort ort = SpielerdateiLaden("DNKHIGH.DAT");
+        platform::sys::File f = platform::sys::File::open(ort.pfad, ort.zugriff);
         f.read_exact(b.data(), b.size());
         f.close();
     } catch (const platform::sys::DosError&) {

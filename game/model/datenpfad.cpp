@@ -1,10 +1,14 @@
 #include "game/model/datenpfad.h"
 
+#include "platform/sys/dos_error.h"
 #include "platform/sys/paths.h"
+#include "platform/sys/user_dirs.h"
 
 #include <utility>
 
 namespace dnk {
+
+namespace sys = platform::sys;
 
 namespace {
 
@@ -13,11 +17,23 @@ std::string& Vorgabe() {
     return vorgabe;
 }
 
+// False only for a program directory that is there and that the player may not write; a
+// missing one fails its saves beside the program, as it always did.
+bool VerzeichnisBeschreibbar() {
+    const std::string verzeichnis = Datenverzeichnis();
+    try {
+        if (!(sys::file_attributes(verzeichnis) & sys::attr::Directory)) return true;
+    } catch (const sys::DosError&) {
+        return true;
+    }
+    return sys::may_write(verzeichnis);
+}
+
 } // namespace
 
 std::string Datenverzeichnis() {
     if (!Vorgabe().empty()) return Vorgabe();
-    return platform::sys::dos_directory_of(platform::sys::module_file_name());
+    return sys::dos_directory_of(sys::module_file_name());
 }
 
 void DatenverzeichnisSetzen(std::string dos_verzeichnis) {
@@ -26,6 +42,52 @@ void DatenverzeichnisSetzen(std::string dos_verzeichnis) {
 
 std::string Datenpfad(const std::string& datei) {
     return Datenverzeichnis() + datei;
+}
+
+std::string Spielerverzeichnis() {
+    try {
+        return sys::to_dos(sys::user_data_directory() / "denko-maxidrall") + "\\";
+    } catch (const sys::DosError&) {
+        return {};
+    }
+}
+
+Ablage AblageZumLaden(bool verzeichnis, bool datei, bool eigene) {
+    if (verzeichnis || datei) return Ablage::Daneben;
+    return eigene ? Ablage::Spieler : Ablage::DanebenNurLesen;
+}
+
+Ablage AblageZumSpeichern(bool verzeichnis, bool datei) {
+    return verzeichnis || datei ? Ablage::Daneben : Ablage::Spieler;
+}
+
+Ladeort SpielerdateiLaden(const std::string& datei) {
+    const std::string daneben = Datenpfad(datei);
+    const std::string verzeichnis = Spielerverzeichnis();
+    const std::string eigene = verzeichnis.empty() ? std::string() : verzeichnis + datei;
+    switch (AblageZumLaden(VerzeichnisBeschreibbar(), sys::may_write(daneben),
+                           !eigene.empty() && sys::file_exists(eigene))) {
+    case Ablage::Spieler:
+        return {eigene, sys::Access::ReadWrite};
+    case Ablage::DanebenNurLesen:
+        return {daneben, sys::Access::Read};
+    case Ablage::Daneben:
+        break;
+    }
+    return {daneben, sys::Access::ReadWrite};
+}
+
+std::string SpielerdateiSpeichern(const std::string& datei) {
+    const std::string daneben = Datenpfad(datei);
+    const std::string verzeichnis = Spielerverzeichnis();
+    if (verzeichnis.empty() ||
+        AblageZumSpeichern(VerzeichnisBeschreibbar(), sys::may_write(daneben)) == Ablage::Daneben)
+        return daneben;
+    return verzeichnis + datei;
+}
+
+sys::Access Lesezugriff() {
+    return VerzeichnisBeschreibbar() ? sys::Access::ReadWrite : sys::Access::Read;
 }
 
 } // namespace dnk

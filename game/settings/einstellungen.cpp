@@ -17,9 +17,10 @@ namespace {
 
 std::optional<EinstellungsBytes> DateiLesen() {
     try {
-        // Opened as for writing, so a read-only file or medium is not taken.
-        platform::sys::File f =
-            platform::sys::File::open(Datenpfad("DENKOMAX.CFG"), platform::sys::Access::ReadWrite);
+        // Opened as for writing, so a read-only file or medium is not taken; in an installation
+        // for everyone its file is only read.
+        const Ladeort ort = SpielerdateiLaden("DENKOMAX.CFG");
+        platform::sys::File f = platform::sys::File::open(ort.pfad, ort.zugriff);
         EinstellungsBytes bytes{};
         f.read_exact(bytes.data(), bytes.size());
         f.close();

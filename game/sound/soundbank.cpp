@@ -32,7 +32,7 @@ struct IndexEintrag {
 };
 
 Feld<IndexEintrag, AnzahlSounds> IndexLesen(const std::string& pfad) {
-    File idx = File::open(pfad, Access::ReadWrite);
+    File idx = File::open(pfad, Lesezugriff());
     std::uint8_t tabelle[IndexGroesse] = {};
     const std::size_t gelesen = idx.read(tabelle, sizeof tabelle);
     idx.close();
@@ -64,10 +64,11 @@ std::vector<std::byte> SoundLesen(File& dat, const IndexEintrag& eintrag) {
 
 void Soundbank::SoundsLaden() {
     if (SoundsGeladen) return;
-    // Both files are only read, but opened as for writing, as the bank always was. Everything
+    // Both files are only read, but opened as for writing, as the bank always was (only for
+    // reading where the player may not write the program's directory). Everything
     // is built aside and taken over only when the whole bank is in, so a failure leaves no
     // file open and nothing allocated.
-    File dat = File::open(Datenpfad("SOUNDS.DAT"), Access::ReadWrite);
+    File dat = File::open(Datenpfad("SOUNDS.DAT"), Lesezugriff());
     const auto index = IndexLesen(Datenpfad("SOUNDS.IDX"));
     Feld<std::vector<std::byte>, AnzahlSounds> daten;
     for (int k = 1; k <= AnzahlSounds; ++k) daten[k] = SoundLesen(dat, index[k]);

@@ -8,7 +8,9 @@
 
 namespace platform::backend {
 
-// Returns the program's exit code.
-int run_program(const std::function<void()>& body, std::string_view name = "Denko Maxidrall");
+// Returns the program's exit code. `name` is the host window's first title, `app_id` its class
+// (the name of the program's desktop entry).
+int run_program(const std::function<void()>& body, std::string_view name = "Denko Maxidrall",
+                std::string_view app_id = "denko-maxidrall");
 
 } // namespace platform::backend

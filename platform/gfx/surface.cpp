@@ -94,4 +94,36 @@ void blit(Surface& dst, Point dst_pos, const Surface& src, const Rect& src_rect,
     }
 }
 
+Surface resample_area(const Surface& src, Size size) {
+    Surface out(size.width, size.height);
+    const long sw = src.width(), sh = src.height(), dw = size.width, dh = size.height;
+    if (sw <= 0 || sh <= 0) return out;
+    // Destination pixel x covers [x * sw, (x + 1) * sw) and source pixel i covers
+    // [i * dw, (i + 1) * dw), both in units of 1 / (dw * sw) of the picture's width.
+    const auto overlap = [](long d, long s_len, long i, long d_len) {
+        return std::max(0L, std::min((d + 1) * s_len, (i + 1) * d_len) -
+                                std::max(d * s_len, i * d_len));
+    };
+    for (long y = 0; y < dh; ++y) {
+        for (long x = 0; x < dw; ++x) {
+            long sum[3] = {0, 0, 0};
+            for (long j = y * sh / dh; j < sh && j * dh < (y + 1) * sh; ++j) {
+                const long wy = overlap(y, sh, j, dh);
+                for (long i = x * sw / dw; i < sw && i * dw < (x + 1) * sw; ++i) {
+                    const long w = wy * overlap(x, sw, i, dw);
+                    const Pixel p = src.at(static_cast<int>(i), static_cast<int>(j));
+                    sum[0] += w * ((p >> 16) & 0xFF);
+                    sum[1] += w * ((p >> 8) & 0xFF);
+                    sum[2] += w * (p & 0xFF);
+                }
+            }
+            const long total = sw * sh;
+            Pixel p = 0;
+            for (const long c : sum) p = (p << 8) | static_cast<Pixel>((c + total / 2) / total);
+            out.set(static_cast<int>(x), static_cast<int>(y), p);
+        }
+    }
+    return out;
+}
+
 } // namespace platform::gfx

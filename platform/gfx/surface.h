@@ -50,6 +50,10 @@ class Surface {
 void blit(Surface& dst, Point dst_pos, const Surface& src, const Rect& src_rect,
           const Rect& dst_clip);
 
+// `src` scaled to `size`, each pixel the average of the source area it covers: a whole
+// enlargement repeats pixels, a reduction blends them.
+Surface resample_area(const Surface& src, Size size);
+
 // PNG files, through libpng. write_png returns false (and leaves no file) on failure.
 bool write_png(const Surface& surface, const std::string& host_path);
 // Reads a PNG (8-bit RGB or RGBA; alpha ignored); throws std::runtime_error when unreadable.

@@ -113,6 +113,20 @@ void make_directory(const std::string& dos_path) {
     throw DosError(errno == ENOENT ? dos::PathNotFound : dos_code_from_errno(errno));
 }
 
+void make_directories(const std::string& dos_path) {
+    const fs::path host = to_host(dos_path);
+    std::error_code ec;
+    if (fs::is_directory(host, ec)) return;
+    fs::path made;
+    for (const fs::path& part : host) {
+        made /= part;
+        if (fs::is_directory(made, ec)) continue;
+        if (::mkdir(made.c_str(), 0777) != 0 && errno != EEXIST)
+            throw DosError(errno == ENOENT ? dos::PathNotFound : dos_code_from_errno(errno));
+        if (!fs::is_directory(made, ec)) throw DosError(dos::AccessDenied);
+    }
+}
+
 std::int64_t disk_free(int drive) {
     if (drive == 0) drive = 'C' - 'A' + 1;
     if (drive < 1 || drive > 26) return -1;

@@ -42,6 +42,9 @@ class DirectorySearch {
 // Creates one directory; its parent must exist (PathNotFound otherwise). AccessDenied when the
 // name exists already or the medium is read-only.
 void make_directory(const std::string& dos_path);
+// Creates a directory with every missing parent; one that exists already is left as it is.
+// Throws as make_directory does for the first one that cannot be made.
+void make_directories(const std::string& dos_path);
 
 // Free bytes on a drive for the user: 0 the current drive (C:), 1 A:, 2 B:, 3 C: ...;
 // -1 when the drive is not mapped or cannot be asked.

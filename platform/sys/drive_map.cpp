@@ -2,12 +2,12 @@
 
 #include "platform/sys/dos_error.h"
 #include "platform/sys/paths.h"
+#include "platform/sys/user_dirs.h"
 
 #include <array>
 #include <cctype>
 #include <cstdlib>
 #include <mutex>
-#include <pwd.h>
 #include <string_view>
 #include <unistd.h>
 
@@ -32,13 +32,6 @@ fs::path clean_root(const fs::path& dir) {
     if (ec) p = fs::absolute(dir).lexically_normal();
     if (!p.has_filename() && p != p.root_path()) p = p.parent_path();
     return p;
-}
-
-std::optional<fs::path> home_directory() {
-    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home);
-    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && *pw->pw_dir)
-        return fs::path(pw->pw_dir);
-    return std::nullopt;
 }
 
 // C: home, Z: /, then every DNK_DRIVE_<letter>; an empty value takes the drive away.

@@ -183,6 +183,17 @@ bool file_exists(const std::string& dos_path) noexcept {
     }
 }
 
+bool may_write(const std::string& dos_path) noexcept {
+    try {
+        const fs::path host = to_host(dos_path);
+        struct stat st {};
+        if (::stat(host.c_str(), &st) != 0 || ::access(host.c_str(), W_OK) != 0) return false;
+        return S_ISDIR(st.st_mode) || (S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR));
+    } catch (...) {
+        return false;
+    }
+}
+
 void delete_file(const std::string& dos_path) {
     const fs::path host = to_host(dos_path);
     struct stat st {};

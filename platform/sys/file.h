@@ -65,6 +65,9 @@ unsigned file_attributes(const std::string& dos_path);
 void set_read_only(const std::string& dos_path, bool read_only);
 // True for an existing plain file (not a directory); false for any path it cannot use.
 bool file_exists(const std::string& dos_path) noexcept;
+// True when this user may change the file or directory on the host: its permissions and its
+// medium allow writing, and a file is not read-only. False for a path it cannot use.
+bool may_write(const std::string& dos_path) noexcept;
 // Deletes a plain file; AccessDenied for a read-only file or a directory.
 void delete_file(const std::string& dos_path);
 // Renames atomically, replacing an existing target unless that is read-only (AccessDenied);

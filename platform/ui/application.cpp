@@ -40,6 +40,11 @@ void Application::set_title(std::string_view t) {
     if (Display* d = screen().display()) d->set_title(title_);
 }
 
+void Application::set_main_form(Form& f) {
+    main_form_ = &f;
+    if (Display* d = screen().display()) d->set_icon(f.icon);
+}
+
 void Application::run() {
     if (main_form_ && !main_form_->visible() && !terminated_) main_form_->show();
     while (!terminated_ && handle_message(true)) {

@@ -33,7 +33,7 @@ class Application {
         auto form = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *form;
         forms_.push_back(std::move(form));
-        if (!main_form_) main_form_ = &ref;
+        if (!main_form_) set_main_form(ref);
         ref.create();
         return ref;
     }
@@ -60,6 +60,9 @@ class Application {
     void run_modal(Form& f);
 
   private:
+    // The first form: the host window takes its icon before anything can show a box.
+    void set_main_form(Form& f);
+
     std::string title_;
     std::vector<std::unique_ptr<Form>> forms_;
     Form* main_form_ = nullptr;

@@ -69,19 +69,15 @@ int get_system_metrics(int index) {
     }
 }
 
-Size choose_screen_size(std::optional<Size> host) {
-    if (const char* env = std::getenv("DNK_SCREEN")) {
-        int w = 0, h = 0;
-        char x = 0, rest = 0;
-        if (std::sscanf(env, "%d%c%d%c", &w, &x, &h, &rest) == 3 && (x == 'x' || x == 'X') &&
-            w >= 320 && h >= 200 && w <= 8192 && h <= 8192)
-            return {w, h};
-    }
-    const Size sizes[] = {{1024, 768}, {800, 600}, {640, 480}};
-    if (!host) return sizes[0];
-    for (const Size s : sizes)
-        if (s.width <= host->width && s.height <= host->height) return s;
-    return sizes[2];
+std::optional<Size> screen_setting() {
+    const char* env = std::getenv("DNK_SCREEN");
+    if (!env) return std::nullopt;
+    int w = 0, h = 0;
+    char x = 0, rest = 0;
+    if (std::sscanf(env, "%d%c%d%c", &w, &x, &h, &rest) == 3 && (x == 'x' || x == 'X') &&
+        w >= 320 && h >= 200 && w <= 8192 && h <= 8192)
+        return Size{w, h};
+    return std::nullopt;
 }
 
 Screen::Screen(Size size)

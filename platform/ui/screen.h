@@ -39,9 +39,8 @@ inline constexpr int SM_CYMINTRACK = 35;
 // The metric's value on the running screen; 0 for an index it does not know.
 int get_system_metrics(int index);
 
-// The screen size: DNK_SCREEN=WxH when set and sensible; otherwise 1024 x 768, or 800 x 600 or
-// 640 x 480 when the host's usable area is smaller.
-Size choose_screen_size(std::optional<Size> host_usable);
+// The screen size that the platform setting DNK_SCREEN=WxH asks for, when set and sensible.
+std::optional<Size> screen_setting();
 
 class Screen {
   public:

@@ -53,6 +53,7 @@ inline constexpr int Delete = 0x2E;
 inline constexpr int F1 = 0x70;
 inline constexpr int F4 = 0x73;
 inline constexpr int F10 = 0x79;
+inline constexpr int F11 = 0x7A;
 inline constexpr int F12 = 0x7B;
 } // namespace keys
 

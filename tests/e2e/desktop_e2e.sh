@@ -9,14 +9,12 @@ set -euo pipefail
 
 medium=$1
 spiel_dir=$2
-brauche Xvfb xdotool xclip import convert
+werkzeuge_pruefen Xvfb xdotool xclip import convert
 
 tmp=$(mktemp -d)
 xvfb_pid="" prog_pid=""
 aufraeumen() {
-  [ -n "$prog_pid" ] && kill "$prog_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
+  beenden "$prog_pid" "$xvfb_pid"
   rm -rf "$tmp"
 }
 trap aufraeumen EXIT

@@ -2,13 +2,14 @@
 # The real installer from the medium under Xvfb: "Installieren" clicked with the default path,
 # the closing message accepted, then the game's five files looked for in C:\DNK\ and the
 # program item looked for among the desktop's menu entries that progman wrote.
-# Usage: installer_e2e.sh <medium directory> <game directory>
+# Usage: installer_e2e.sh <medium directory> <game directory> <directory of the shipped programs>
 set -euo pipefail
 . "$(dirname "$0")/xvfb.sh"
 
 medium=$1
 spiel_dir=$2
-brauche Xvfb xdotool import convert flock
+programme=$3
+werkzeuge_pruefen Xvfb xdotool import convert flock
 for datei in install progman dnk.ex_ dnk.hl_ sounds.da_ sounds.idx denkomax.cfg; do
   [ -e "$medium/$datei" ] || { echo "the medium lacks $datei, skipped"; exit 77; }
 done
@@ -16,9 +17,7 @@ done
 tmp=$(mktemp -d)
 xvfb_pid="" inst_pid=""
 aufraeumen() {
-  [ -n "$inst_pid" ] && kill "$inst_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
+  beenden "$inst_pid" "$xvfb_pid"
   # progman ends by itself once its socket is gone; wait until it has let go of its lock.
   local lock="$tmp/run/dnk-dde/progman.lock"
   rm -f "$tmp/run/dnk-dde/progman.sock"
@@ -74,7 +73,8 @@ fi
 wait "$inst_pid" || { echo "the installer failed"; cat "$tmp/install.log"; exit 1; }
 inst_pid=""
 
-for datei in dnk.exe dnk.hlp sounds.dat sounds.idx; do
+cmp -s "$ziel/dnk.exe" "$programme/dnk.exe" || { echo "dnk.exe differs from the shipped one"; exit 1; }
+for datei in dnk.hlp sounds.dat sounds.idx; do
   cmp -s "$ziel/$datei" "$spiel_dir/$datei" || { echo "$datei differs from the game's"; exit 1; }
 done
 cmp -s "$ziel/denkomax.cfg" "$medium/denkomax.cfg" || { echo "denkomax.cfg differs"; exit 1; }

@@ -7,14 +7,12 @@ set -euo pipefail
 . "$(dirname "$0")/xvfb.sh"
 
 spiel_dir=$1
-brauche Xvfb xdotool import convert
+werkzeuge_pruefen Xvfb xdotool import convert
 
 tmp=$(mktemp -d)
 xvfb_pid="" game_pid=""
 aufraeumen() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
+  beenden "$game_pid" "$xvfb_pid"
   rm -rf "$tmp"
 }
 trap aufraeumen EXIT

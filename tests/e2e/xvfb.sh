@@ -1,4 +1,6 @@
-# Sourced by the end-to-end scripts: an X display of the script's own, in "$tmp".
+# Sourced by the end-to-end scripts: an X display of the script's own, in "$tmp", and the
+# chores every script shares.
+
 # Xvfb picks a free display number and writes it to fd 3; the caller kills "$xvfb_pid".
 xvfb_starten() {
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" >/dev/null 2>&1 &
@@ -7,9 +9,18 @@ xvfb_starten() {
   [ -s "$tmp/display" ] || { echo "Xvfb did not start"; exit 1; }
   export DISPLAY=":$(head -n1 "$tmp/display")"
 }
-# Skips the test (exit 77) when one of the named commands is missing.
-brauche() {
-  for tool in "$@"; do
+
+# Skips the test (exit code 77) when one of the named tools is missing.
+werkzeuge_pruefen() {
+  for tool; do
     command -v "$tool" >/dev/null || { echo "missing $tool, skipped"; exit 77; }
   done
+}
+
+# Ends those of the named processes that still run, and waits for them.
+beenden() {
+  for pid; do
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  done
+  wait 2>/dev/null || true
 }

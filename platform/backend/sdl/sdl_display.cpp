@@ -1,5 +1,6 @@
 #include "platform/backend/sdl/sdl_display.h"
 
+#include "platform/backend/sdl/host_window.h"
 #include "platform/ui/screen.h"
 
 #include <algorithm>
@@ -14,8 +15,11 @@ SdlDisplay::SdlDisplay(ui::Size screen_size, int scale, std::string_view title)
     : size_(screen_size), scale_(std::max(1, scale)) {
     const std::string t(title);
     window_ = SDL_CreateWindow(t.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               size_.width * scale_, size_.height * scale_, SDL_WINDOW_SHOWN);
+                               size_.width * scale_, size_.height * scale_,
+                               SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (!window_) throw std::runtime_error(SDL_GetError());
+    SDL_SetWindowMinimumSize(window_, size_.width, size_.height);
+    shown_ = gfx::Rect::from_size(0, 0, size_.width * scale_, size_.height * scale_);
     SDL_StartTextInput();
 }
 
@@ -46,13 +50,15 @@ void SdlDisplay::copy(const gfx::Surface& frame, const ui::Rect& r, SDL_Surface*
     const bool direct = target->format->BytesPerPixel == 4 && target->format->Rmask == 0xFF0000 &&
                         target->format->Gmask == 0x00FF00 && target->format->Bmask == 0x0000FF;
     const int s = scale_;
+    const int ox = shown_.left, oy = shown_.top;
     for (int y = r.top; y < r.bottom; ++y) {
         const gfx::Pixel* src = frame.row(y);
         for (int dy = 0; dy < s; ++dy) {
-            const int ty = y * s + dy;
+            const int ty = oy + y * s + dy;
             if (ty >= target->h) return;
-            auto* row = reinterpret_cast<std::uint8_t*>(target->pixels) + ty * target->pitch;
-            const int right = std::min(r.right, target->w / s);
+            auto* row = reinterpret_cast<std::uint8_t*>(target->pixels) + ty * target->pitch +
+                        ox * target->format->BytesPerPixel;
+            const int right = std::min(r.right, (target->w - ox) / s);
             if (direct && s == 1) {
                 std::memcpy(row + r.left * 4, src + r.left,
                             static_cast<std::size_t>(std::max(0, right - r.left)) * 4);
@@ -93,7 +99,8 @@ void SdlDisplay::present(const gfx::Surface& frame, const std::vector<ui::Rect>&
     rects.reserve(changed.size());
     for (const ui::Rect& r : changed) {
         if (!in_place) copy(frame, r, target);
-        rects.push_back({r.left * scale_, r.top * scale_, r.width() * scale_, r.height() * scale_});
+        rects.push_back({shown_.left + r.left * scale_, shown_.top + r.top * scale_,
+                         r.width() * scale_, r.height() * scale_});
     }
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
     SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
@@ -178,6 +185,7 @@ std::optional<InputEvent> SdlDisplay::translate(const SDL_Event& e) {
             out.type = InputEvent::Type::Close;
             return out;
         }
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) fit_to_window();
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
             e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             // The host lost what it showed, and a new framebuffer holds nothing: the whole
@@ -189,7 +197,7 @@ std::optional<InputEvent> SdlDisplay::translate(const SDL_Event& e) {
         return std::nullopt;
     case SDL_MOUSEMOTION:
         out.type = InputEvent::Type::MouseMove;
-        out.pos = {e.motion.x / scale_, e.motion.y / scale_};
+        out.pos = screen_point({e.motion.x, e.motion.y}, shown_, scale_);
         out.shift = modifiers(static_cast<Uint16>(SDL_GetModState()));
         return out;
     case SDL_MOUSEBUTTONDOWN:
@@ -199,7 +207,7 @@ std::optional<InputEvent> SdlDisplay::translate(const SDL_Event& e) {
             return std::nullopt;
         out.type =
             e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::MouseDown : InputEvent::Type::MouseUp;
-        out.pos = {e.button.x / scale_, e.button.y / scale_};
+        out.pos = screen_point({e.button.x, e.button.y}, shown_, scale_);
         out.button = button_of(e.button.button);
         out.clicks = e.button.clicks % 2 == 0 ? 2 : 1;
         out.shift = modifiers(static_cast<Uint16>(SDL_GetModState()));
@@ -211,6 +219,15 @@ std::optional<InputEvent> SdlDisplay::translate(const SDL_Event& e) {
         out.type = e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
         out.key = key;
         out.shift = modifiers(e.key.keysym.mod);
+        switch (own_keys_.filter(e.type == SDL_KEYDOWN, key, out.shift)) {
+        case FullScreenKeys::Action::Toggle:
+            toggle_full_screen();
+            return std::nullopt;
+        case FullScreenKeys::Action::Swallow:
+            return std::nullopt;
+        case FullScreenKeys::Action::Pass:
+            return out;
+        }
         return out;
     }
     case SDL_TEXTINPUT:
@@ -220,6 +237,34 @@ std::optional<InputEvent> SdlDisplay::translate(const SDL_Event& e) {
     default:
         return std::nullopt;
     }
+}
+
+void SdlDisplay::fit_to_window() {
+    SDL_Surface* target = SDL_GetWindowSurface(window_);
+    if (!target) return;
+    const gfx::Size window{target->w, target->h};
+    scale_ = fitting_scale(window, size_);
+    shown_ = shown_rect(window, size_, scale_);
+    SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+    SDL_UpdateWindowSurface(window_);
+}
+
+void SdlDisplay::toggle_full_screen() {
+    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlDisplay::set_icon(const gfx::Surface& icon) {
+    if (icon.width() <= 0 || icon.height() <= 0) return;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, icon.width(), icon.height(), 32,
+                                                    SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return;
+    for (int y = 0; y < icon.height(); ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < icon.width(); ++x) row[x] = 0xFF000000u | (icon.row(y)[x] & 0xFFFFFFu);
+    }
+    SDL_SetWindowIcon(window_, s);
+    SDL_FreeSurface(s);
 }
 
 namespace {

@@ -1,10 +1,11 @@
 #pragma once
-// The SDL display: the screen in one host window, scaled by the largest whole factor that fits
-// the host display, presented through the window's framebuffer (no OpenGL). Changed pixels are
-// shown whenever the user-interface thread waits: for an event, in an explicit repaint, or in
-// a busy wait on the tick counter.
+// The SDL display: the screen in one resizable host window, at the largest whole scale that
+// fits the window, centred on black, presented through the window's framebuffer (no OpenGL).
+// Changed pixels are shown whenever the user-interface thread waits: for an event, in an
+// explicit repaint, or in a busy wait on the tick counter. F11 and Alt+Enter switch full screen.
 
 #include "platform/backend/display.h"
+#include "platform/backend/sdl/host_window.h"
 
 #include <SDL.h>
 #include <string>
@@ -25,6 +26,7 @@ class SdlDisplay final : public ui::Display {
     // screen's pixel format.
     gfx::Surface frame_buffer(ui::Size size) override;
     void set_title(std::string_view title) override;
+    void set_icon(const gfx::Surface& icon) override;
     std::string clipboard_text() override;
     void set_clipboard_text(std::string_view utf8) override;
 
@@ -33,10 +35,15 @@ class SdlDisplay final : public ui::Display {
   private:
     std::optional<ui::InputEvent> translate(const SDL_Event& e);
     void copy(const gfx::Surface& frame, const ui::Rect& r, SDL_Surface* target) const;
+    // Scale and place for the window's present size; the window is cleared to black.
+    void fit_to_window();
+    void toggle_full_screen();
 
     SDL_Window* window_ = nullptr;
     ui::Size size_;
     int scale_ = 1;
+    gfx::Rect shown_; // where the scaled screen lies in the window
+    FullScreenKeys own_keys_;
 };
 
 // Maps an SDL key onto the desktop's key code (0 when it has none).

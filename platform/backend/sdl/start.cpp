@@ -3,6 +3,7 @@
 #include "platform/backend/start.h"
 
 #include "platform/backend/clock.h"
+#include "platform/backend/sdl/host_window.h"
 #include "platform/backend/sdl/sdl_audio.h"
 #include "platform/backend/sdl/sdl_display.h"
 #include "platform/ui/application.h"
@@ -38,7 +39,12 @@ void present_while_busy() {
 
 } // namespace
 
-int run_program(const std::function<void()>& body, std::string_view name) {
+int run_program(const std::function<void()>& body, std::string_view name,
+                std::string_view app_id) {
+    // The window's class (app id on Wayland) names the desktop entry that the window belongs to.
+    const std::string id(app_id);
+    setenv("SDL_VIDEO_X11_WMCLASS", id.c_str(), 1);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", id.c_str(), 1);
     // The window framebuffer is drawn in software: no OpenGL context at start.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -55,11 +61,14 @@ int run_program(const std::function<void()>& body, std::string_view name) {
     }
     SDL_Rect usable{};
     std::optional<ui::Size> host;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
-        host = ui::Size{usable.w, usable.h};
-    const ui::Size size = ui::choose_screen_size(host);
-    const int scale =
-        host ? std::max(1, std::min(host->width / size.width, host->height / size.height)) : 1;
+    // The window's frame and title bar need room too; their size is known only once it is open.
+    constexpr int title_bar_room = 48;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > title_bar_room)
+        host = ui::Size{usable.w, usable.h - title_bar_room};
+    const HostScreen chosen =
+        choose_host_screen(host, ui::screen_setting(), parse_scale(std::getenv("DNK_SCALE")));
+    const ui::Size size = chosen.size;
+    const int scale = chosen.scale;
 
     std::unique_ptr<SdlDisplay> display;
     try {

@@ -103,5 +103,33 @@ TEST(GfxDrawSurface, ScalesAndSkipsTheTransparentColour) {
     EXPECT_EQ(picture(s, {0, 0, 3, 1}, legend), (Rows{"ac."}));
 }
 
+TEST(GfxResample, WholeEnlargementsRepeatPixelsAndReductionsAverageTheCoveredArea) {
+    const Surface src = lettered();
+    const Surface twice = resample_area(src, {8, 6});
+    EXPECT_EQ(picture(twice, twice.bounds(), legend), (Rows{"aabbccdd", //
+                                                            "aabbccdd", //
+                                                            "eeffgghh", //
+                                                            "eeffgghh", //
+                                                            "iijjkkll", //
+                                                            "iijjkkll"}));
+    EXPECT_EQ(resample_area(src, {4, 3}).pixels(), src.pixels());
+
+    Surface quad(2, 2);
+    quad.set(0, 0, 0xFF0000);
+    quad.set(1, 0, 0x00FF00);
+    quad.set(0, 1, 0x0000FF);
+    quad.set(1, 1, 0xFFFFFF);
+    EXPECT_EQ(resample_area(quad, {1, 1}).at(0, 0), 0x808080u);
+
+    // Three pixels onto two: each takes two thirds of its nearer one and a third of the middle.
+    Surface row(3, 1);
+    row.set(0, 0, 0x000000);
+    row.set(1, 0, 0x0000FF);
+    row.set(2, 0, 0x00FF00);
+    const Surface two = resample_area(row, {2, 1});
+    EXPECT_EQ(two.at(0, 0), 0x000055u);
+    EXPECT_EQ(two.at(1, 0), 0x00AA55u);
+}
+
 } // namespace
 } // namespace platform::gfx

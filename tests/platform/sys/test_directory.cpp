@@ -120,6 +120,15 @@ TEST_F(Directories, MakeDirectoryNeedsTheParentAndANewName) {
     EXPECT_EQ(dos_code_of([] { make_directory("T:\\a.txt\\Y"); }), dos::PathNotFound);
 }
 
+TEST_F(Directories, MakeDirectoriesMakesEveryMissingParent) {
+    make_directories("T:\\Sub\\Eins\\Zwei");
+    EXPECT_TRUE(fs::is_directory(root / "Sub/Eins/Zwei"));
+    make_directories("t:\\sub\\eins");
+    EXPECT_FALSE(fs::exists(root / "sub"));
+    EXPECT_NE(dos_code_of([] { make_directories("T:\\a.txt\\Y"); }), 0);
+    EXPECT_NE(dos_code_of([] { make_directories("T:\\A<B"); }), 0);
+}
+
 TEST_F(Directories, FreeSpaceOfMappedDrivesOnly) {
     EXPECT_GT(disk_free('T' - 'A' + 1), 0);
     map_drive('Q', "");

@@ -30,6 +30,21 @@ class Files : public TempDrive {
     mode_t old_umask = 0;
 };
 
+TEST_F(Files, MayWriteAsksTheHostAndTheReadOnlyAttribute) {
+    EXPECT_TRUE(may_write("T:\\dnk\\config.cfg"));
+    EXPECT_TRUE(may_write("T:\\DNK"));
+    EXPECT_TRUE(may_write("T:\\DNK\\"));
+    EXPECT_FALSE(may_write("T:\\DNK\\LOCKED.DAT"));
+    EXPECT_FALSE(may_write("T:\\DNK\\MISSING.DAT"));
+    EXPECT_FALSE(may_write("T:\\DNK\\A<B"));
+    if (::geteuid() != 0) {
+        // A directory of someone else's installation: the host refuses, whatever DOS thinks.
+        fs::permissions(root / "DNK", fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_FALSE(may_write("T:\\DNK"));
+        fs::permissions(root / "DNK", fs::perms::owner_all);
+    }
+}
+
 TEST_F(Files, ReadOnlyFileRefusesWriteAccessEvenForRootButCanBeRead) {
     EXPECT_EQ(dos_code_of([] { File::open("T:\\DNK\\LOCKED.DAT", Access::ReadWrite); }),
               dos::AccessDenied);

@@ -393,16 +393,17 @@ TEST_F(Frames, DoubleClickOnTheSystemBoxAndAltF4Close) {
     EXPECT_TRUE(app().terminated());
 }
 
-TEST(ScreenSize, ChosenByTheSettingOrTheHostsUsableArea) {
+TEST(ScreenSize, TheSettingIsTakenWhenSensible) {
     unsetenv("DNK_SCREEN");
-    EXPECT_EQ(choose_screen_size(std::nullopt), (Size{1024, 768}));
-    EXPECT_EQ(choose_screen_size(Size{1920, 1040}), (Size{1024, 768}));
-    EXPECT_EQ(choose_screen_size(Size{1024, 740}), (Size{800, 600}));
-    EXPECT_EQ(choose_screen_size(Size{800, 560}), (Size{640, 480}));
+    EXPECT_EQ(screen_setting(), std::nullopt);
     setenv("DNK_SCREEN", "640x480", 1);
-    EXPECT_EQ(choose_screen_size(Size{1920, 1040}), (Size{640, 480}));
-    setenv("DNK_SCREEN", "groß", 1);
-    EXPECT_EQ(choose_screen_size(Size{1920, 1040}), (Size{1024, 768}));
+    EXPECT_EQ(screen_setting(), (Size{640, 480}));
+    setenv("DNK_SCREEN", "1600X1200", 1);
+    EXPECT_EQ(screen_setting(), (Size{1600, 1200}));
+    for (const char* bad : {"groß", "640x480x2", "100x100", "640*480", ""}) {
+        setenv("DNK_SCREEN", bad, 1);
+        EXPECT_EQ(screen_setting(), std::nullopt) << bad;
+    }
     unsetenv("DNK_SCREEN");
 }
 

@@ -1,0 +1,56 @@
+#include "platform/sys/command_line.h"
+
+#include <cstdio>
+#include <string>
+
+namespace platform::sys {
+
+namespace {
+
+void print(std::FILE* to, std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), to);
+}
+
+std::string called_as(const char* argv0) {
+    const std::string_view a = argv0 ? argv0 : "";
+    const std::size_t slash = a.rfind('/');
+    return std::string(slash == std::string_view::npos ? a : a.substr(slash + 1));
+}
+
+std::string help_text(const std::string& command, const ProgramInfo& info) {
+    std::string t = "Aufruf: " + command + " [OPTION]\n" +
+                    std::string(info.title) + "\n\nOptionen:\n" + std::string(info.options) +
+                    "  --help     diese Hilfe zeigen und beenden\n"
+                    "  --version  die Version zeigen und beenden\n";
+    if (!info.details.empty()) t += "\n" + std::string(info.details);
+    return t;
+}
+
+} // namespace
+
+std::string_view program_version() {
+    return DNK_VERSION;
+}
+
+std::optional<int> answer_command_line(int argc, const char* const* argv, const ProgramInfo& info,
+                                       bool own_arguments) {
+    const std::string command = called_as(argc > 0 ? argv[0] : nullptr);
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help") {
+            print(stdout, help_text(command, info));
+            return 0;
+        }
+        if (arg == "--version") {
+            print(stdout, command + " (Denko Maxidrall) " + std::string(program_version()) +
+                              "\nLizenz: MIT, siehe die Datei LICENSE.\n");
+            return 0;
+        }
+    }
+    if (own_arguments || argc < 2) return std::nullopt;
+    print(stderr, command + ": unbekanntes Argument „" + argv[1] + "“\nMehr dazu mit „" +
+                      command + " --help“.\n");
+    return 2;
+}
+
+} // namespace platform::sys
