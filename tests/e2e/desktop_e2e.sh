@@ -62,7 +62,7 @@ bild installer
 xdotool key alt+F4
 beendet "the installer did not close"
 
-# The game's main window, 386 x 496 at 312,129 on the 1024 x 768 screen, dragged by its
+# The game's main window, 400 x 510 at 312,129 on the 1024 x 768 screen, dragged by its
 # caption far past the host window's upper left corner: the desktop's pointer stops at the
 # screen's corner, so the caption's point that it holds ends there.
 cp -r "$spiel_dir" "$tmp/game"
