@@ -154,7 +154,9 @@ TEST(HelpCompiled, TheBuiltHelpFileOpensAtTopicZero) {
         for (const help::Run& r : p.runs)
             if (r.link) linked.insert(*r.link);
     for (const Topic& t : f.topics) {
-        if (t.context != 0) EXPECT_TRUE(linked.count(t.context)) << t.title;
+        if (t.context != 0) {
+            EXPECT_TRUE(linked.count(t.context)) << t.title;
+        }
         EXPECT_FALSE(t.keywords.empty()) << t.title;
     }
 }
