@@ -4,7 +4,7 @@ BUILD_DIR := build
 DEB_DIR := build-deb
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: play test build bench deb deps configure clean format
+.PHONY: play test build web bench deb deps configure clean format
 
 play:
 	@scripts/deps.sh play
@@ -12,12 +12,19 @@ play:
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 	$(BUILD_DIR)/dnk/dnk.exe
 
-test: build
+test: build web
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# The browser page in build/web/, from the native build's data. emcc's optimiser needs Debian's
+# node-acorn, which a Node.js of another origin does not look for in Debian's folder.
+web: build
+	cmake --preset web -B $(BUILD_DIR)-web -DDNK_NATIVE_BUILD_DIR=$(abspath $(BUILD_DIR)) -DDNK_WEB_DIR=$(abspath $(BUILD_DIR))/web
+	NODE_PATH=/usr/share/nodejs$${NODE_PATH:+:$$NODE_PATH} cmake --build $(BUILD_DIR)-web -j $(JOBS)
+
+# The page's figures come along where `make web` has built it.
 bench:
 	@scripts/deps.sh bench
 	cmake --preset bench
@@ -46,4 +53,4 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR) $(BUILD_DIR)-bench $(BUILD_DIR)-asan $(DEB_DIR)
+	rm -rf $(BUILD_DIR) $(BUILD_DIR)-bench $(BUILD_DIR)-asan $(BUILD_DIR)-web $(DEB_DIR)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing for what is asked:
 #   scripts/deps.sh play    building the game and playing it
-#   scripts/deps.sh test    that, and what the tests need
+#   scripts/deps.sh web     that, and emscripten for the browser page
+#   scripts/deps.sh test    that, and what the tests need (the page's test: two browsers)
 #   scripts/deps.sh bench   that, and the benchmark library
 #   scripts/deps.sh deb     that, and what builds and checks the Debian package
 set -euo pipefail
@@ -15,15 +16,18 @@ test=(
   libgtest-dev libgmock-dev fonts-dejavu-core
   xvfb xdotool xclip x11-utils imagemagick desktop-file-utils appstream
 )
+web=(emscripten node-acorn)
+browsers=(chromium firefox-esr)
 bench=(libbenchmark-dev xvfb)
 deb=(dpkg-dev lintian desktop-file-utils appstream)
 
 case "${1:-test}" in
   play) packages=("${play[@]}") ;;
-  test) packages=("${play[@]}" "${test[@]}") ;;
+  web) packages=("${play[@]}" "${web[@]}") ;;
+  test) packages=("${play[@]}" "${test[@]}" "${web[@]}" "${browsers[@]}") ;;
   bench) packages=("${play[@]}" "${bench[@]}") ;;
   deb) packages=("${play[@]}" "${deb[@]}") ;;
-  *) echo "usage: scripts/deps.sh [play|test|bench|deb]" >&2; exit 2 ;;
+  *) echo "usage: scripts/deps.sh [play|web|test|bench|deb]" >&2; exit 2 ;;
 esac
 
 missing=()

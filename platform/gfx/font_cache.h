@@ -24,6 +24,9 @@ class FontFace {
   public:
     // Takes over the FreeType face.
     FontFace(FT_FaceRec_* face, std::string family, int height, bool embolden, bool slant);
+    // A face rendered beforehand (a glyph atlas); a character it lacks draws as `missing`.
+    FontFace(std::string family, FontMetrics metrics, int underline_offset, int underline_thickness,
+             std::unordered_map<char32_t, Glyph> glyphs, Glyph missing);
     ~FontFace();
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
@@ -43,6 +46,7 @@ class FontFace {
     FontMetrics metrics_;
     int underline_offset_ = 1, underline_thickness_ = 1;
     std::unordered_map<char32_t, Glyph> glyphs_;
+    Glyph missing_;
 };
 
 // The face for a font; nullptr when no face at all can be loaded.

@@ -1,5 +1,6 @@
 #include "platform/sys/file.h"
 
+#include "platform/backend/file_store.h"
 #include "platform/sys/dos_error.h"
 #include "platform/sys/host.h"
 #include "platform/sys/paths.h"
@@ -17,6 +18,15 @@ namespace fs = std::filesystem;
 using detail::throw_host_error;
 
 namespace {
+
+std::function<bool(const std::string&)>& change_hook() {
+    static std::function<bool(const std::string&)> hook;
+    return hook;
+}
+
+void file_changed(const fs::path& host) {
+    if (change_hook() && !change_hook()(host.string())) throw DosError(dos::DiskWriteError);
+}
 
 [[noreturn]] void throw_errno() {
     throw DosError(dos_code_from_errno(errno));
@@ -201,6 +211,7 @@ void delete_file(const std::string& dos_path) {
     if (S_ISDIR(st.st_mode) || (S_ISREG(st.st_mode) && !(st.st_mode & S_IWUSR)))
         throw DosError(dos::AccessDenied);
     if (::unlink(host.c_str()) != 0) throw_host_error(errno, host);
+    file_changed(host);
 }
 
 void rename_file(const std::string& from_dos, const std::string& to_dos) {
@@ -211,6 +222,11 @@ void rename_file(const std::string& from_dos, const std::string& to_dos) {
     if (::stat(to.c_str(), &st) == 0 && S_ISREG(st.st_mode) && !(st.st_mode & S_IWUSR))
         throw DosError(dos::AccessDenied);
     if (::rename(from.c_str(), to.c_str()) != 0) throw_host_error(errno, to);
+    file_changed(to);
+}
+
+void set_file_change_hook(std::function<bool(const std::string& host_path)> hook) {
+    change_hook() = std::move(hook);
 }
 
 } // namespace platform::sys

@@ -3,6 +3,7 @@
 #include "platform/backend/start.h"
 
 #include "platform/backend/clock.h"
+#include "platform/backend/run_body.h"
 #include "platform/backend/sdl/host_window.h"
 #include "platform/backend/sdl/sdl_audio.h"
 #include "platform/backend/sdl/sdl_display.h"
@@ -83,16 +84,7 @@ int run_program(const std::function<void()>& body, std::string_view name,
         // The audio device is opened by the first sound, without holding up the window: a
         // program that plays none opens none.
         install_sdl_audio().open_in_background_at_first_sound();
-        sys::set_tick_hook(present_while_busy);
-        try {
-            body();
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(name.size()), name.data(),
-                         e.what());
-            code = 1;
-        }
-        sys::set_tick_hook({});
-        sound::set_audio_output(nullptr);
+        code = run_body(body, name, present_while_busy);
     }
     SDL_Quit();
     return code;

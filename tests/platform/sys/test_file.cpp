@@ -1,7 +1,10 @@
+#include "platform/backend/file_store.h"
 #include "platform/sys/file.h"
 #include "temp_drive.h"
 
+#include <string>
 #include <sys/stat.h>
+#include <vector>
 
 namespace platform::sys::test {
 namespace {
@@ -153,6 +156,31 @@ TEST_F(Files, MovedFileOwnsTheHandle) {
     char c = 0;
     EXPECT_EQ(b.read(&c, 1), 1u);
     EXPECT_EQ(c, '0');
+}
+
+// A store kept beside the files (the browser page's) hears of every file put in place or
+// removed, and a store that fails fails the save.
+TEST_F(Files, ChangesReachTheHookAndItsFailureFailsTheSave) {
+    std::vector<std::string> changed;
+    bool store_works = true;
+    set_file_change_hook([&](const std::string& host) {
+        changed.push_back(host);
+        return store_works;
+    });
+    put("DNK/Config.new", "new");
+    rename_file("T:\\DNK\\CONFIG.NEW", "T:\\DNK\\CONFIG.CFG");
+    delete_file("T:\\DNK\\CONFIG.CFG");
+    EXPECT_EQ(changed, (std::vector<std::string>{(root / "DNK/Config.cfg").string(),
+                                                 (root / "DNK/Config.cfg").string()}));
+
+    store_works = false;
+    put("DNK/Config.new", "newer");
+    EXPECT_EQ(dos_code_of([] { rename_file("T:\\DNK\\CONFIG.NEW", "T:\\DNK\\HIGH.DAT"); }),
+              dos::DiskWriteError);
+    set_file_change_hook({});
+    put("DNK/Other.new", "x");
+    rename_file("T:\\DNK\\OTHER.NEW", "T:\\DNK\\OTHER.DAT");
+    EXPECT_EQ(changed.size(), 3u);
 }
 
 } // namespace

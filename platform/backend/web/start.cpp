@@ -1,0 +1,57 @@
+// Program start in the browser page: the canvas for the screen, Web Audio for the sounds, and
+// the program's directory in the page's memory with the saved files kept in the browser's
+// storage. The program runs as it does on the desktop; whenever it waits (for an event, in a
+// modal loop, in a busy wait on the tick counter) the browser gets its turn through Asyncify.
+
+#include "platform/backend/start.h"
+
+#include "platform/backend/clock.h"
+#include "platform/backend/file_store.h"
+#include "platform/backend/run_body.h"
+#include "platform/backend/web/web_audio.h"
+#include "platform/backend/web/web_display.h"
+#include "platform/backend/web/web_files.h"
+#include "platform/ui/application.h"
+#include "platform/ui/screen.h"
+
+#include <emscripten.h>
+#include <memory>
+
+namespace platform::backend {
+
+namespace {
+
+// The page's screen: the desktop's default size; the page scales it to the browser window.
+constexpr ui::Size screen_size{1024, 768};
+
+// Shows pending pixels while the program busy-waits and lets the browser run its events, at
+// most every 15 ms.
+void present_while_busy() {
+    static double last = 0;
+    const double now = emscripten_get_now();
+    if (now - last < 15) return;
+    last = now;
+    if (ui::has_screen()) ui::screen().present(false);
+    emscripten_sleep(0);
+}
+
+EM_JS(void, dnk_program_ended, (), { Module.dnk.ended(); });
+
+} // namespace
+
+// The page has no desktop entry: `app_id` names nothing here.
+int run_program(const std::function<void()>& body, std::string_view name, std::string_view) {
+    install_program_files();
+    sys::set_file_change_hook(keep_in_storage);
+    int code = 0;
+    {
+        ui::Session session(std::make_unique<WebDisplay>(screen_size), screen_size);
+        sound::set_audio_output(std::make_unique<WebAudio>());
+        code = run_body(body, name, present_while_busy);
+    }
+    sys::set_file_change_hook({});
+    dnk_program_ended();
+    return code;
+}
+
+} // namespace platform::backend

@@ -1,0 +1,85 @@
+#include "platform/backend/web/web_display.h"
+
+#include <emscripten.h>
+#include <string>
+
+namespace platform::backend {
+
+namespace {
+
+// The page's part lives in page.js: Module.dnk holds the canvas and the queue of events.
+
+// clang-format off
+EM_JS(void, dnk_canvas_size, (int width, int height), {
+    Module.dnk.setScreenSize(width, height);
+});
+
+EM_JS(void, dnk_put_pixels, (const std::uint8_t* rgba, int x, int y, int width, int height), {
+    Module.dnk.putPixels(HEAPU8.subarray(rgba, rgba + width * height * 4), x, y, width, height);
+});
+
+EM_JS(void, dnk_set_title, (const char* title), { document.title = UTF8ToString(title); });
+
+// Fills fields[0..6] (type, x, y, button, clicks, key, shift) and the text; 0 when none.
+EM_JS(int, dnk_take_event, (int* fields, char* text, int text_size), {
+    const e = Module.dnk.queue.shift();
+    if (!e) return 0;
+    const values = [e.type, e.x | 0, e.y | 0, e.button | 0, e.clicks | 0, e.key | 0, e.shift | 0];
+    for (let i = 0; i < values.length; ++i) HEAP32[(fields >> 2) + i] = values[i];
+    stringToUTF8(e.text || "", text, text_size);
+    return 1;
+});
+
+EM_ASYNC_JS(void, dnk_wait_for_event, (), { await Module.dnk.nextEvent(); });
+// clang-format on
+
+} // namespace
+
+WebDisplay::WebDisplay(ui::Size screen_size) {
+    dnk_canvas_size(screen_size.width, screen_size.height);
+}
+
+void WebDisplay::set_title(std::string_view title) {
+    const std::string t(title);
+    dnk_set_title(t.c_str());
+}
+
+void WebDisplay::present(const gfx::Surface& frame, const std::vector<ui::Rect>& changed) {
+    for (const ui::Rect& c : changed) {
+        const ui::Rect r = c.intersect(frame.bounds());
+        if (r.empty()) continue;
+        rgba_.resize(static_cast<std::size_t>(r.width()) * r.height() * 4);
+        std::uint8_t* out = rgba_.data();
+        for (int y = r.top; y < r.bottom; ++y) {
+            const gfx::Pixel* row = frame.row(y);
+            for (int x = r.left; x < r.right; ++x) {
+                const gfx::Pixel p = row[x];
+                *out++ = static_cast<std::uint8_t>(p >> 16);
+                *out++ = static_cast<std::uint8_t>(p >> 8);
+                *out++ = static_cast<std::uint8_t>(p);
+                *out++ = 255;
+            }
+        }
+        dnk_put_pixels(rgba_.data(), r.left, r.top, r.width(), r.height());
+    }
+}
+
+std::optional<ui::InputEvent> WebDisplay::next_event(bool wait) {
+    int fields[7] = {};
+    char text[64] = {};
+    while (!dnk_take_event(fields, text, sizeof text)) {
+        if (!wait) return std::nullopt;
+        dnk_wait_for_event();
+    }
+    ui::InputEvent e;
+    e.type = static_cast<ui::InputEvent::Type>(fields[0]);
+    e.pos = {fields[1], fields[2]};
+    e.button = static_cast<ui::MouseButton>(fields[3]);
+    e.clicks = fields[4] == 2 ? 2 : 1;
+    e.key = fields[5];
+    e.shift = static_cast<unsigned>(fields[6]);
+    e.text = text;
+    return e;
+}
+
+} // namespace platform::backend

@@ -1,0 +1,25 @@
+#pragma once
+// The browser page's display: the screen in a canvas of the page, drawn by changed rectangles;
+// pointer and keyboard events of the page queued for the program. Waiting for an event gives
+// the browser its turn (through Asyncify) until the page queues one.
+
+#include "platform/backend/display.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace platform::backend {
+
+class WebDisplay final : public ui::Display {
+  public:
+    explicit WebDisplay(ui::Size screen_size);
+
+    std::optional<ui::InputEvent> next_event(bool wait) override;
+    void present(const gfx::Surface& frame, const std::vector<ui::Rect>& changed) override;
+    void set_title(std::string_view title) override;
+
+  private:
+    std::vector<std::uint8_t> rgba_; // one rectangle's pixels in the canvas's byte order
+};
+
+} // namespace platform::backend

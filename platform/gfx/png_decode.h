@@ -1,0 +1,22 @@
+#pragma once
+// A small PNG reader of its own, for hosts without libpng (the browser page): 8-bit RGB, grey
+// with alpha and RGBA, grey and palette of 1 to 8 bits, not interlaced; alpha is ignored as by
+// read_png.
+
+#include "platform/gfx/surface.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace platform::gfx {
+
+// Throws std::runtime_error for what it cannot read.
+Surface decode_png(std::span<const unsigned char> png);
+
+// The zlib stream's inflated bytes; throws std::runtime_error for a damaged stream or one that
+// inflates to more than `limit` bytes.
+std::vector<std::uint8_t> inflate_zlib(std::span<const unsigned char> data, std::size_t limit);
+
+} // namespace platform::gfx

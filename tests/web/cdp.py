@@ -1,0 +1,181 @@
+"""A headless Chromium driven through the DevTools protocol, with the standard library only:
+a small WebSocket client, the browser started on a fresh profile, one page to drive."""
+
+import base64
+import json
+import os
+import re
+import shutil
+import socket
+import struct
+import subprocess
+import tempfile
+import time
+import urllib.parse
+
+from driver import Driver
+
+
+class WebSocket:
+    def __init__(self, url):
+        u = urllib.parse.urlparse(url)
+        self.sock = socket.create_connection((u.hostname, u.port), timeout=60)
+        key = base64.b64encode(os.urandom(16)).decode()
+        self.sock.sendall((f"GET {u.path} HTTP/1.1\r\nHost: {u.hostname}:{u.port}\r\n"
+                           "Upgrade: websocket\r\nConnection: Upgrade\r\n"
+                           f"Sec-WebSocket-Key: {key}\r\nSec-WebSocket-Version: 13\r\n\r\n").encode())
+        head = b""
+        while b"\r\n\r\n" not in head:
+            chunk = self.sock.recv(4096)
+            if not chunk:
+                raise ConnectionError("the browser closed the connection")
+            head += chunk
+        status, _, self.buffer = head.partition(b"\r\n\r\n")
+        if b" 101 " not in status.split(b"\r\n")[0]:
+            raise ConnectionError(status.decode(errors="replace"))
+
+    def _read(self, n):
+        while len(self.buffer) < n:
+            chunk = self.sock.recv(1 << 16)
+            if not chunk:
+                raise ConnectionError("the browser closed the connection")
+            self.buffer += chunk
+        out, self.buffer = self.buffer[:n], self.buffer[n:]
+        return out
+
+    def send(self, text):
+        data = text.encode()
+        head = bytes([0x81])
+        if len(data) < 126:
+            head += bytes([0x80 | len(data)])
+        elif len(data) < 1 << 16:
+            head += bytes([0x80 | 126]) + struct.pack(">H", len(data))
+        else:
+            head += bytes([0x80 | 127]) + struct.pack(">Q", len(data))
+        mask = os.urandom(4)
+        self.sock.sendall(head + mask + bytes(b ^ mask[i % 4] for i, b in enumerate(data)))
+
+    def receive(self):
+        message = b""
+        while True:
+            b0, b1 = self._read(2)
+            n = b1 & 0x7F
+            if n == 126:
+                n = struct.unpack(">H", self._read(2))[0]
+            elif n == 127:
+                n = struct.unpack(">Q", self._read(8))[0]
+            payload = self._read(n)
+            opcode = b0 & 0x0F
+            if opcode == 8:
+                raise ConnectionError("the browser closed the connection")
+            if opcode in (0, 1, 2):
+                message += payload
+                if b0 & 0x80:
+                    return message.decode()
+
+
+def find_chromium():
+    for name in ("chromium", "chromium-browser"):
+        path = shutil.which(name)
+        if path:
+            return path
+    return None
+
+
+class Browser(Driver):
+    """One headless Chromium on a fresh profile with one page."""
+
+    def __init__(self, width=1100, height=840):
+        self.profile = tempfile.mkdtemp(prefix="dnk-chromium-")
+        args = [find_chromium(), "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+                "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                f"--user-data-dir={self.profile}", f"--window-size={width},{height}",
+                "--remote-debugging-port=0", "about:blank"]
+        if os.getuid() == 0:
+            args.insert(1, "--no-sandbox")  # the sandbox refuses to run as root
+        self.process = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                                        text=True)
+        url = None
+        deadline = time.monotonic() + 60
+        while url is None and time.monotonic() < deadline:
+            line = self.process.stderr.readline()
+            if not line and self.process.poll() is not None:
+                break
+            m = re.search(r"DevTools listening on (ws://\S+)", line)
+            if m:
+                url = m.group(1)
+        if url is None:
+            self.close()
+            raise RuntimeError("chromium did not start")
+        self.ws = WebSocket(url)
+        self.next_id = 0
+        self.events = []
+        target = self.call("Target.createTarget", url="about:blank")["targetId"]
+        self.session = self.call("Target.attachToTarget", targetId=target, flatten=True)["sessionId"]
+        self.console = []
+        for domain in ("Page", "Runtime"):
+            self.call(domain + ".enable", session=True)
+
+    def call(self, method, session=False, **params):
+        self.next_id += 1
+        message = {"id": self.next_id, "method": method, "params": params}
+        if session:
+            message["sessionId"] = self.session
+        self.ws.send(json.dumps(message))
+        while True:
+            reply = json.loads(self.ws.receive())
+            if reply.get("id") == self.next_id:
+                if "error" in reply:
+                    raise RuntimeError(f"{method}: {reply['error']}")
+                return reply.get("result", {})
+            self._event(reply)
+
+    def _event(self, event):
+        method = event.get("method")
+        if method == "Runtime.consoleAPICalled":
+            self.console.append(" ".join(str(a.get("value", a.get("description", "")))
+                                         for a in event["params"]["args"]))
+        elif method == "Runtime.exceptionThrown":
+            self.console.append(event["params"]["exceptionDetails"].get("text", "exception"))
+        self.events.append(method)
+
+    def evaluate(self, expression, await_promise=False):
+        result = self.call("Runtime.evaluate", session=True, expression=expression,
+                           returnByValue=True, awaitPromise=await_promise)
+        if "exceptionDetails" in result:
+            raise RuntimeError(f"{expression}: {result['exceptionDetails']}")
+        return result["result"].get("value")
+
+    def navigate(self, url):
+        self.call("Page.navigate", session=True, url=url)
+
+    def view(self, width, height):
+        """The page's viewport in CSS pixels."""
+        self.call("Emulation.setDeviceMetricsOverride", session=True, width=width, height=height,
+                  deviceScaleFactor=1, mobile=False)
+
+    def screenshot(self):
+        return base64.b64decode(self.call("Page.captureScreenshot", session=True,
+                                          format="png")["data"])
+
+    def mouse(self, kind, x, y, button="left", clicks=1):
+        self.call("Input.dispatchMouseEvent", session=True, type=kind, x=x, y=y,
+                  button=button if kind != "mouseMoved" else "none", clickCount=clicks,
+                  buttons=1 if kind == "mousePressed" else 0)
+
+    def click(self, x, y):
+        self.mouse("mouseMoved", x, y)
+        self.mouse("mousePressed", x, y)
+        self.mouse("mouseReleased", x, y)
+
+    def key(self, key, code, vk, text=None, alt=False):
+        """A key pressed and released, typing `text`; with `alt`, while Alt is held."""
+        alt_key = {"key": "Alt", "code": "AltLeft", "windowsVirtualKeyCode": 18, "modifiers": 1}
+        params = {"key": key, "code": code, "windowsVirtualKeyCode": vk, "modifiers": int(alt)}
+        if alt:
+            self.call("Input.dispatchKeyEvent", session=True, type="rawKeyDown", **alt_key)
+        self.call("Input.dispatchKeyEvent", session=True, type="keyDown",
+                  text="" if alt else text or "", **params)
+        self.call("Input.dispatchKeyEvent", session=True, type="keyUp", **params)
+        if alt:
+            self.call("Input.dispatchKeyEvent", session=True, type="keyUp", **alt_key)

@@ -1,0 +1,126 @@
+"""A headless Firefox driven through its Marionette protocol, with the standard library only,
+offering what cdp.Browser offers the page's test."""
+
+import base64
+import json
+import os
+import shutil
+import socket
+import subprocess
+import tempfile
+import time
+
+from driver import Driver
+
+# A quiet profile: no first-run pages, no updates, no reports; Marionette on a free port.
+PREFS = {
+    "marionette.port": 0,
+    "browser.shell.checkDefaultBrowser": False,
+    "browser.startup.homepage_override.mstone": "ignore",
+    "browser.aboutwelcome.enabled": False,
+    "app.update.disabledForTesting": True,
+    "datareporting.policy.dataSubmissionEnabled": False,
+    "toolkit.telemetry.reportingpolicy.firstRun": False,
+    "browser.safebrowsing.update.enabled": False,
+    "network.captive-portal-service.enabled": False,
+    "network.connectivity-service.enabled": False,
+    "extensions.update.enabled": False,
+    "browser.region.network.url": "",
+}
+
+
+# WebDriver's codes of the keys that type no character.
+SPECIAL_KEYS = {"Enter": "\ue007", "Escape": "\ue00c", "Tab": "\ue004"}
+
+
+def find_firefox():
+    for name in ("firefox-esr", "firefox"):
+        path = shutil.which(name)
+        if path:
+            return path
+    return None
+
+
+class Firefox(Driver):
+    def __init__(self):
+        self.profile = tempfile.mkdtemp(prefix="dnk-firefox-")
+        with open(os.path.join(self.profile, "user.js"), "w") as f:
+            for k, v in PREFS.items():
+                f.write(f"user_pref({json.dumps(k)}, {json.dumps(v)});\n")
+        self.process = subprocess.Popen(
+            [find_firefox(), "--headless", "--marionette", "--no-remote", "--profile", self.profile],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.console = []
+        port_file = os.path.join(self.profile, "MarionetteActivePort")
+        deadline = time.monotonic() + 60
+        while not os.path.exists(port_file) or not open(port_file).read().strip():
+            if time.monotonic() > deadline or self.process.poll() is not None:
+                self.close()
+                raise RuntimeError("firefox did not start")
+            time.sleep(0.1)
+        self.sock = socket.create_connection(("127.0.0.1", int(open(port_file).read())), timeout=60)
+        self.stream = self.sock.makefile("rb")
+        self.next_id = 0
+        self._read()  # the greeting
+        self.call("WebDriver:NewSession", capabilities={})
+
+    def _read(self):
+        length = b""
+        while not length.endswith(b":"):
+            byte = self.stream.read(1)
+            if not byte:
+                raise ConnectionError("firefox closed the connection")
+            length += byte
+        return json.loads(self.stream.read(int(length[:-1])))
+
+    def call(self, command, **params):
+        self.next_id += 1
+        data = json.dumps([0, self.next_id, command, params]).encode()
+        self.sock.sendall(str(len(data)).encode() + b":" + data)
+        while True:
+            reply = self._read()
+            if reply[0] == 1 and reply[1] == self.next_id:
+                if reply[2]:
+                    raise RuntimeError(f"{command}: {reply[2]}")
+                return reply[3]
+
+    def evaluate(self, expression, await_promise=False):
+        # Evaluated in the page's global scope as the DevTools do; WebDriver awaits a promise.
+        return self.call("WebDriver:ExecuteScript", script="return (0, eval)(arguments[0]);",
+                         args=[expression])["value"]
+
+    def navigate(self, url):
+        self.call("WebDriver:Navigate", url=url)
+
+    def view(self, width, height):
+        """Sizes the window so that its inner part is width x height."""
+        self.call("WebDriver:SetWindowRect", width=width, height=height)
+        inner = self.evaluate("[innerWidth, innerHeight]")
+        self.call("WebDriver:SetWindowRect", width=2 * width - inner[0],
+                  height=2 * height - inner[1])
+
+    def screenshot(self):
+        return base64.b64decode(self.call("WebDriver:TakeScreenshot", full=False)["value"])
+
+    def click(self, x, y):
+        self.call("WebDriver:PerformActions", actions=[{
+            "type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"},
+            "actions": [{"type": "pointerMove", "x": round(x), "y": round(y), "origin": "viewport"},
+                        {"type": "pointerDown", "button": 0},
+                        {"type": "pointerUp", "button": 0}]}])
+
+    def key(self, key, code, vk, text=None, alt=False):
+        """A key pressed and released, typing `text`; with `alt`, while Alt is held."""
+        value = SPECIAL_KEYS.get(key) or text or key
+        actions = [{"type": "keyDown", "value": value}, {"type": "keyUp", "value": value}]
+        if alt:
+            actions = ([{"type": "keyDown", "value": "\ue00a"}] + actions +
+                       [{"type": "keyUp", "value": "\ue00a"}])
+        self.call("WebDriver:PerformActions", actions=[
+            {"type": "key", "id": "keyboard", "actions": actions}])
+
+    def ask_to_quit(self):
+        try:
+            self.call("Marionette:Quit")
+        except (OSError, RuntimeError, AttributeError):
+            self.process.terminate()
