@@ -113,6 +113,13 @@ void TMainWindow::EreignisseBinden() {
     on_activate = [this](ui::Window&) { Activating(); };
     on_close = [this](ui::Window&, ui::CloseAction&) { Closing(); };
     on_paint = malen;
+    // A paint by the window system puts the carried peg back where it is.
+    auto stiftZurueck = [&stift](ui::Window& w, const ui::Rect& bemalt) {
+        stift.Neugemalt(w, bemalt);
+    };
+    on_painted = stiftZurueck;
+    Auswahl.on_painted = stiftZurueck;
+    Brett.on_painted = stiftZurueck;
     on_resize = [this](ui::Window& sender) { Resize(Partie, sender); };
     on_mouse_move = [&stift](ui::Window& w, const ui::MouseEvent& e) { stift.MouseMove(w, e); };
 

@@ -15,7 +15,7 @@ play=(
 )
 test=(
   libgtest-dev libgmock-dev fonts-dejavu-core
-  xvfb xdotool x11-utils imagemagick desktop-file-utils appstream libglib2.0-bin
+  xvfb xdotool xclip x11-utils imagemagick desktop-file-utils appstream libglib2.0-bin
 )
 web=(emscripten node-acorn)
 browsers=(chromium firefox-esr)

@@ -109,6 +109,18 @@ void Stift::StiftZeigen() {
     Bild(dc, BildX, BildY);
 }
 
+void Stift::Neugemalt(ui::Window& Fenster, const gfx::Rect& bemalt) {
+    if (!Stand.FarbeAmZeiger || !BildHintergrund || BildHandle != &Fenster) return;
+    const int seite = BildHintergrund->width();
+    if (seite != Seite()) return;
+    const gfx::Rect neu = Quadrat(BildX, BildY, seite).intersect(bemalt);
+    if (neu.empty()) return;
+    gfx::Canvas dc = Fenster.device_context();
+    gfx::Canvas speicher(*BildHintergrund);
+    speicher.copy_rect(neu.offset(-BildX, -BildY), dc, neu);
+    Bild(dc, BildX, BildY);
+}
+
 void Stift::MouseMove(ui::Window& sender, const ui::MouseEvent& e) {
     Folgen(sender, e);
 }

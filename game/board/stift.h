@@ -38,6 +38,10 @@ class Stift {
     // Takes the image off the screen and puts it back, the carrying going on; around a repaint.
     void StiftVerbergen();
     void StiftZeigen();
+    // The window system painted `bemalt` (client coordinates) of Fenster, as when the window
+    // is restored from its icon: where that covered the image, its saved pixels take what was
+    // painted, and the image is drawn again where it is.
+    void Neugemalt(platform::ui::Window& Fenster, const platform::gfx::Rect& bemalt);
 
     // The mouse-move handlers: the main window's client area, the palette panel with its paint
     // box, and the board's paint box. Each moves the image, centred on the pointer, onto the

@@ -59,8 +59,9 @@ TAboutBox::TAboutBox()
     ProgramIcon.name = "ProgramIcon";
     ProgramIcon.set_bounds(40, 115, 47, 44);
     ProgramIcon.set_stretch(true);
-    // The program's icon is the main window's, the form created first.
-    if (const ui::Form* haupt = ui::application().main_form()) ProgramIcon.set_picture(haupt->icon);
+    // The program's icon is the main window's, the form created first. An icon keeps its
+    // 32 x 32 pixels in the stretched picture's place, well inside the panel.
+    if (const ui::Form* haupt = ui::application().main_form()) ProgramIcon.set_icon(haupt->icon);
 
     OKButton.name = "OKButton";
     OKButton.set_bounds(93, 179, 77, 27);

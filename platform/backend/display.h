@@ -46,6 +46,9 @@ class Display {
     virtual void set_title(std::string_view) {}
     // The main form's icon, for the host window.
     virtual void set_icon(const gfx::Surface&) {}
+    // The host desktop's clipboard as UTF-8 text; empty when it holds none.
+    virtual std::string clipboard_text() { return {}; }
+    virtual void set_clipboard_text(std::string_view) {}
 };
 
 } // namespace platform::ui

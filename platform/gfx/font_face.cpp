@@ -73,10 +73,18 @@ const Glyph& FontFace::glyph(char32_t c) {
 Glyph FontFace::render(char32_t c) const {
     Glyph g;
     if (c < 0x20 || c == 0x7F) return g; // control characters take no room
-    if (FT_Load_Glyph(face_, FT_Get_Char_Index(face_, c), FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP))
+    const FT_UInt index = FT_Get_Char_Index(face_, c);
+    // The advance comes from the face's normal hinting, which the layouts are measured with;
+    // the pixels from the hinting for black and white, drawn without grey smoothing as that
+    // desktop drew its text.
+    if (FT_Load_Glyph(face_, index, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP)) return g;
+    FT_Pos advance = face_->glyph->advance.x;
+    // FreeType's own hinter for black and white keeps the stems of a word even; the faces'
+    // instructions give some letters of a bold word one pixel, others two.
+    if (FT_Load_Glyph(face_, index,
+                      FT_LOAD_TARGET_MONO | FT_LOAD_FORCE_AUTOHINT | FT_LOAD_NO_BITMAP))
         return g;
     FT_GlyphSlot slot = face_->glyph;
-    FT_Pos advance = slot->advance.x;
     if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
         if (embolden_) {
             // A face without a bold cut gets its strokes thickened by a 24th of the em.
@@ -91,7 +99,7 @@ Glyph FontFace::render(char32_t c) const {
         }
     }
     g.advance = static_cast<int>((advance + 32) >> 6);
-    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL)) return g;
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_MONO)) return g;
     copy_coverage(slot->bitmap, g);
     g.left = slot->bitmap_left;
     g.top = slot->bitmap_top;

@@ -1,5 +1,7 @@
 #include "platform/gfx/font_match_cache.h"
 
+#include "platform/sys/user_dirs.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -9,6 +11,8 @@
 #include <unistd.h>
 
 namespace platform::gfx::detail {
+
+namespace sys = platform::sys;
 
 namespace {
 
@@ -42,14 +46,11 @@ MatchCache::MatchCache(std::string path) : path_(std::move(path)) {
 }
 
 std::string MatchCache::default_path() {
-    std::string base;
-    if (const char* v = std::getenv("XDG_CACHE_HOME"); v && v[0] == '/')
-        base = v;
-    else if (const char* home = std::getenv("HOME"); home && home[0] == '/')
-        base = std::string(home) + "/.cache";
-    else
-        return {};
-    return base + "/denko-maxidrall/font-matches";
+    // Without a home of its own the program keeps no cache rather than writing under /.
+    const char* v = std::getenv("XDG_CACHE_HOME");
+    if (!(v && v[0] == '/') && !sys::home_directory()) return {};
+    return (sys::xdg_directory("XDG_CACHE_HOME", ".cache") / "denko-maxidrall" / "font-matches")
+        .string();
 }
 
 long long MatchCache::mtime_of(const std::string& path) {

@@ -11,14 +11,6 @@ namespace {
 
 constexpr std::string_view Magic = "DNKHELP 1";
 
-void append_run(std::vector<Run>& runs, std::string text, bool emphasis) {
-    if (text.empty()) return;
-    if (!runs.empty() && runs.back().emphasis == emphasis)
-        runs.back().text += text;
-    else
-        runs.push_back({std::move(text), emphasis});
-}
-
 // Splits a text into lines; a "\r" before the line end is dropped.
 std::vector<std::string_view> split_lines(std::string_view text) {
     std::vector<std::string_view> lines;
@@ -66,17 +58,26 @@ Topic parse_topic_head(std::string_view rest, std::string_view name, std::size_t
     return t;
 }
 
-// Markup that must close every emphasis it opens.
+// Markup of a source line, its faults named by the line.
 std::vector<Run> checked_markup(std::string_view text, std::string_view name, std::size_t line) {
-    int stars = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\')
-            ++i;
-        else if (text[i] == '*')
-            ++stars;
+    try {
+        return parse_markup(text, true);
+    } catch (const HelpFormatError& e) {
+        fail(name, line, e.what());
     }
-    if (stars % 2 != 0) fail(name, line, "emphasis \"*\" is not closed");
-    return parse_markup(text);
+}
+
+// "word, word, ..." after a keywords directive.
+void add_keywords(Topic& t, std::string_view rest, std::string_view name, std::size_t line) {
+    if (rest.empty()) fail(name, line, "@keywords without a keyword");
+    while (!rest.empty()) {
+        const std::size_t comma = rest.find(',');
+        const std::string_view word = trim(rest.substr(0, comma));
+        if (word.empty()) fail(name, line, "an empty keyword");
+        t.keywords.emplace_back(word);
+        if (comma == std::string_view::npos) break;
+        rest.remove_prefix(comma + 1);
+    }
 }
 
 } // namespace
@@ -85,39 +86,6 @@ const Topic* HelpFile::find(long context) const {
     for (const Topic& t : topics)
         if (t.context == context) return &t;
     return nullptr;
-}
-
-std::vector<Run> parse_markup(std::string_view text) {
-    std::vector<Run> runs;
-    std::string current;
-    bool emphasis = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\\' && i + 1 < text.size()) {
-            current += text[++i];
-        } else if (c == '*') {
-            append_run(runs, std::move(current), emphasis);
-            current.clear();
-            emphasis = !emphasis;
-        } else {
-            current += c;
-        }
-    }
-    append_run(runs, std::move(current), emphasis);
-    return runs;
-}
-
-std::string to_markup(const std::vector<Run>& runs) {
-    std::string out;
-    for (const Run& r : runs) {
-        if (r.emphasis) out += '*';
-        for (char c : r.text) {
-            if (c == '*' || c == '\\') out += '\\';
-            out += c;
-        }
-        if (r.emphasis) out += '*';
-    }
-    return out;
 }
 
 HelpFile parse_source(std::string_view text, std::string_view name) {
@@ -152,6 +120,9 @@ HelpFile parse_source(std::string_view text, std::string_view name) {
                 file.title = std::string(rest);
             } else if (key == "@topic") {
                 file.topics.push_back(parse_topic_head(rest, name, line_no));
+            } else if (key == "@keywords") {
+                if (file.topics.empty()) fail(name, line_no, "@keywords before the first @topic");
+                add_keywords(file.topics.back(), rest, name, line_no);
             } else {
                 fail(name, line_no, "unknown directive " + std::string(key));
             }
@@ -192,6 +163,12 @@ void check_help_file(const HelpFile& file) {
             throw HelpFormatError("topic " + std::to_string(t.context) + " has no text");
     }
     if (file.find(0) == nullptr) throw HelpFormatError("the help file has no topic 0");
+    for (const Topic& t : file.topics)
+        for (const Paragraph& p : t.paragraphs)
+            for (const Run& r : p.runs)
+                if (r.link && file.find(*r.link) == nullptr)
+                    throw HelpFormatError("topic " + std::to_string(t.context) + " links to " +
+                                          std::to_string(*r.link) + ", which is not there");
 }
 
 std::string write_compiled(const HelpFile& file) {
@@ -199,6 +176,7 @@ std::string write_compiled(const HelpFile& file) {
     out += "\ntitle " + file.title + "\n";
     for (const Topic& t : file.topics) {
         out += "topic " + std::to_string(t.context) + " " + t.title + "\n";
+        for (const std::string& k : t.keywords) out += "keyword " + k + "\n";
         for (const Paragraph& p : t.paragraphs) {
             out += p.kind == ParagraphKind::Heading  ? "heading "
                    : p.kind == ParagraphKind::Bullet ? "bullet "
@@ -233,12 +211,19 @@ HelpFile read_compiled(std::string_view bytes) {
             file.title = std::string(rest);
         } else if (key == "topic") {
             file.topics.push_back(parse_topic_head(rest, name, n + 1));
+        } else if (key == "keyword") {
+            if (file.topics.empty() || rest.empty()) fail(name, n + 1, "a misplaced keyword");
+            file.topics.back().keywords.emplace_back(rest);
         } else if (key == "text" || key == "heading" || key == "bullet") {
             if (file.topics.empty()) fail(name, n + 1, "a paragraph outside a topic");
             const ParagraphKind kind = key == "heading"  ? ParagraphKind::Heading
                                        : key == "bullet" ? ParagraphKind::Bullet
                                                          : ParagraphKind::Text;
-            file.topics.back().paragraphs.push_back({kind, parse_markup(rest)});
+            try {
+                file.topics.back().paragraphs.push_back({kind, parse_markup(rest)});
+            } catch (const HelpFormatError& e) {
+                fail(name, n + 1, e.what());
+            }
         } else {
             fail(name, n + 1, "unknown record");
         }

@@ -1,8 +1,10 @@
 #pragma once
-// The help file: topics with a context number, a title and paragraphs whose words may be
-// emphasised. It is written from a text source by the build (tools/helpfile) and read by the
-// help engine; both formats are described in FORMAT.md beside this file.
+// The help file: topics with a context number, a title, keywords and paragraphs whose words
+// may be emphasised or link to another topic. It is written from a text source by the build
+// (tools/helpfile) and read by the help engine; both formats are described in FORMAT.md beside this
+// file.
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -10,10 +12,14 @@
 
 namespace platform::help {
 
-// A stretch of text, emphasised or plain.
+// A stretch of text, emphasised or plain, perhaps a link to the topic of a context number.
 struct Run {
+    Run() = default;
+    Run(std::string t, bool e = false, std::optional<long> l = std::nullopt)
+        : text(std::move(t)), emphasis(e), link(l) {}
     std::string text; // UTF-8
     bool emphasis = false;
+    std::optional<long> link;
     friend bool operator==(const Run&, const Run&) = default;
 };
 
@@ -28,6 +34,7 @@ struct Paragraph {
 struct Topic {
     long context = 0;
     std::string title;
+    std::vector<std::string> keywords; // what "Suchen" finds the topic by
     std::vector<Paragraph> paragraphs;
     friend bool operator==(const Topic&, const Topic&) = default;
 };
@@ -46,16 +53,18 @@ class HelpFormatError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Emphasis markup: "*" opens and closes emphasis, "\*" and "\\" are a literal star and
-// backslash. Adjacent runs of the same kind are merged; empty runs are dropped.
-std::vector<Run> parse_markup(std::string_view text);
+// Markup: "*" opens and closes emphasis, "[text](n)" is a link to topic n, a backslash makes
+// the character after it literal ("\*", "\[", "\]", "\\"). Adjacent runs of the same kind
+// are merged; empty runs are dropped. A link that is not of that form throws HelpFormatError.
+// With `closed_emphasis`, an emphasis left open throws too.
+std::vector<Run> parse_markup(std::string_view text, bool closed_emphasis = false);
 std::string to_markup(const std::vector<Run>& runs);
 
 // The source text of one or more files, taken together (see FORMAT.md). `name` is used in the
 // messages of errors.
 HelpFile parse_source(std::string_view text, std::string_view name);
 // Checks what a complete help file must have: a title, topic 0, no context number twice, no
-// topic without paragraphs. Throws HelpFormatError.
+// topic without paragraphs, no link to a topic that is not there. Throws HelpFormatError.
 void check_help_file(const HelpFile& file);
 
 // The compiled file.

@@ -11,6 +11,7 @@ constexpr int BulletIndent = 16;
 struct Word {
     std::string text; // with the blank that follows it, if any
     Style style;
+    std::optional<long> link;
 };
 
 // The words of a paragraph; a run may end or start inside a word ("*Ich hab's!*,").
@@ -18,16 +19,17 @@ std::vector<Word> words_of(const Paragraph& p, Style plain) {
     std::vector<Word> words;
     bool glue = false; // the last word did not end in a blank
     for (const Run& r : p.runs) {
-        const Style style = r.emphasis ? Style::Emphasis : plain;
+        const Style style = r.link ? Style::Link : r.emphasis ? Style::Emphasis : plain;
         std::size_t i = 0;
         while (i < r.text.size()) {
             std::size_t end = r.text.find(' ', i);
             end = end == std::string::npos ? r.text.size() : end + 1;
             const std::string piece = r.text.substr(i, end - i);
-            if (glue && !words.empty() && words.back().style == style)
+            if (glue && !words.empty() && words.back().style == style &&
+                words.back().link == r.link)
                 words.back().text += piece;
             else
-                words.push_back({piece, style});
+                words.push_back({piece, style, r.link});
             glue = piece.back() != ' ';
             i = end;
         }
@@ -43,7 +45,7 @@ class Pager {
     // line.
     void flow(const std::vector<Word>& words, int x0, bool bullet = false) {
         std::vector<PlacedText> line;
-        if (bullet) line.push_back({4, 0, "\u2022", Style::Bullet});
+        if (bullet) line.push_back({4, 0, "\u2022", Style::Bullet, {}});
         int x = x0, line_height = 0;
         for (const Word& w : words) {
             const gfx::Font f = font_of(w.style);
@@ -56,7 +58,7 @@ class Pager {
                 x = x0;
                 line_height = 0;
             }
-            line.push_back({x, 0, w.text, w.style});
+            line.push_back({x, 0, w.text, w.style, w.link});
             x += gfx::text_width(f, w.text);
             line_height = std::max(line_height, gfx::font_metrics(f).height());
         }
@@ -68,6 +70,10 @@ class Pager {
 
   private:
     void put_line(std::vector<PlacedText> line, int height) {
+        // The blank at a line's end is not drawn (nor underlined, in a link).
+        if (!line.empty())
+            while (!line.back().text.empty() && line.back().text.back() == ' ')
+                line.back().text.pop_back();
         if (y_ > 0 && y_ + height > height_) {
             pages_.emplace_back();
             y_ = 0;
@@ -102,11 +108,28 @@ gfx::Font font_of(Style style) {
     case Style::Emphasis:
         f.bold = true;
         break;
+    case Style::Link:
+        f.color = gfx::colors::Green;
+        f.underline = true;
+        break;
     case Style::Body:
     case Style::Bullet:
         break;
     }
     return f;
+}
+
+std::optional<long> link_at(const Page& page, int x, int y) {
+    for (const PlacedText& t : page.items) {
+        if (!t.link) continue;
+        const gfx::Font f = font_of(t.style);
+        std::string shown = t.text;
+        while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+        if (x >= t.x && x < t.x + gfx::text_width(f, shown) && y >= t.y &&
+            y < t.y + gfx::font_metrics(f).height())
+            return t.link;
+    }
+    return std::nullopt;
 }
 
 std::vector<Page> layout_topic(const Topic& topic, int width, int height) {

@@ -1,6 +1,7 @@
 #pragma once
 // Breaking a topic into pages of a given size: its title, then its paragraphs word by word,
-// emphasised words in bold, bullets indented. Every topic starts on a page of its own.
+// emphasised words in bold, links green and underlined, bullets indented. Every topic starts on a
+// page of its own.
 
 #include "platform/gfx/font.h"
 #include "platform/help/help_file.h"
@@ -11,12 +12,13 @@
 namespace platform::help {
 
 // What a piece of text is drawn as.
-enum class Style { Title, Heading, Body, Emphasis, Bullet };
+enum class Style { Title, Heading, Body, Emphasis, Bullet, Link };
 
 struct PlacedText {
     int x = 0, y = 0; // top-left, in the page's coordinates
     std::string text;
     Style style = Style::Body;
+    std::optional<long> link; // the topic a click on it shows
 };
 
 struct Page {
@@ -25,6 +27,9 @@ struct Page {
 
 // The font a style is drawn with.
 gfx::Font font_of(Style style);
+
+// The link at a point of the page, if any.
+std::optional<long> link_at(const Page& page, int x, int y);
 
 // The topic's pages for a page of `width` x `height` pixels; at least one. A line that is
 // higher than the page still gets a page of its own.

@@ -1,5 +1,7 @@
 #include "platform/help/help_window.h"
 
+#include "platform/help/help_search.h"
+#include "platform/ui/application.h"
 #include "platform/ui/control_style.h"
 #include "platform/ui/screen.h"
 
@@ -13,10 +15,11 @@ constexpr int Margin = 8;
 constexpr int ButtonTop = ClientHeight - Margin - 25;
 constexpr int ViewPadding = 8; // between the view's border and its text
 
-ui::Button& button(ui::Button& b, const char* name, const char* caption, int left, int width) {
+ui::Button& button(ui::Button& b, const char* name, const char* caption, int left, int width,
+                   int top = ButtonTop) {
     b.name = name;
     b.set_caption(caption);
-    b.set_bounds(left, ButtonTop, width, 25);
+    b.set_bounds(left, top, width, 25);
     return b;
 }
 
@@ -51,9 +54,42 @@ void HelpView::paint(gfx::Canvas& c) {
     }
 }
 
+void HelpView::mouse_down(const ui::MouseEvent& e) {
+    Window::mouse_down(e);
+    if (page_ == nullptr || e.button != ui::MouseButton::Left) return;
+    if (const auto link = link_at(*page_, e.x, e.y); link && on_link) on_link(*link);
+}
+
+SearchDialog::SearchDialog()
+    : prompt(add<ui::Label>()), word(add<ui::Edit>()), ok_button(add<ui::Button>()),
+      cancel_button(add<ui::Button>()) {
+    name = "SearchDialog";
+    hide();
+    set_caption("Suchen");
+    set_border_style(ui::BorderStyle::Dialog);
+    set_border_icons({true, false, false});
+    set_font({"MS Sans Serif", 13, true, false, false, gfx::colors::Black});
+    set_client_width(300);
+    set_client_height(106);
+    prompt.name = "prompt";
+    prompt.set_caption("&Stichwort oder ein Teil davon:");
+    prompt.set_bounds(Margin, Margin, 284, 16);
+    prompt.focus_control = &word;
+    word.name = "word";
+    word.set_bounds(Margin, 28, 284, 24);
+    word.set_max_length(60);
+    button(ok_button, "ok_button", "OK", 112, 88, 68).set_default(true);
+    ok_button.set_modal_result(ui::mrOk);
+    button(cancel_button, "cancel_button", "Abbrechen", 204, 88, 68).set_cancel(true);
+    cancel_button.set_modal_result(ui::mrCancel);
+    on_show = [this](ui::Window&) { set_active_control(&word); };
+}
+
 HelpWindow::HelpWindow()
-    : view(add<HelpView>()), back_button(add<ui::Button>()), next_button(add<ui::Button>()),
-      page_label(add<ui::Label>()), close_button(add<ui::Button>()) {
+    : view(add<HelpView>()), contents_button(add<ui::Button>()), search_button(add<ui::Button>()),
+      history_button(add<ui::Button>()), back_button(add<ui::Button>()),
+      next_button(add<ui::Button>()), page_label(add<ui::Label>()),
+      close_button(add<ui::Button>()) {
     name = "HelpWindow";
     hide();
     set_border_style(ui::BorderStyle::Single);
@@ -64,14 +100,21 @@ HelpWindow::HelpWindow()
 
     view.name = "view";
     view.set_bounds(Margin, Margin, ClientWidth - 2 * Margin, ButtonTop - 2 * Margin);
-    button(back_button, "back_button", "<< &Zurück", Margin, 90);
-    button(next_button, "next_button", "&Weiter >>", Margin + 96, 90);
+    button(contents_button, "contents_button", "&Inhalt", Margin, 58);
+    button(search_button, "search_button", "&Suchen", Margin + 62, 58);
+    button(history_button, "history_button", "&Zurück", Margin + 124, 58);
+    button(back_button, "back_button", "<<", Margin + 186, 30);
+    button(next_button, "next_button", ">>", Margin + 220, 30);
     page_label.name = "page_label";
-    page_label.set_bounds(Margin + 192, ButtonTop + 6, 140, 16);
+    page_label.set_bounds(Margin + 252, ButtonTop + 6, 110, 16);
     page_label.set_alignment(ui::Alignment::Center);
-    button(close_button, "close_button", "&Schließen", ClientWidth - Margin - 90, 90);
+    button(close_button, "close_button", "S&chließen", ClientWidth - Margin - 84, 84);
     close_button.set_cancel(true);
 
+    view.on_link = [this](long context) { follow_link(context); };
+    contents_button.on_click = [this](ui::Window&) { show_contents(); };
+    search_button.on_click = [this](ui::Window&) { ask_and_search(); };
+    history_button.on_click = [this](ui::Window&) { go_back(); };
     back_button.on_click = [this](ui::Window&) { previous_page(); };
     next_button.on_click = [this](ui::Window&) { next_page(); };
     close_button.on_click = [this](ui::Window&) { close(); };
@@ -83,51 +126,88 @@ HelpWindow::HelpWindow()
                height());
 }
 
-const Topic* HelpWindow::topic() const {
-    return topic_ < file_.topics.size() ? &file_.topics[topic_] : nullptr;
-}
-
 bool HelpWindow::show_topic(HelpFile file, long context) {
-    for (std::size_t i = 0; i < file.topics.size(); ++i) {
-        if (file.topics[i].context != context) continue;
-        file_ = std::move(file);
-        set_caption("Hilfe: " + file_.title);
-        open_topic(i, false);
-        return true;
-    }
-    return false;
+    const Topic* t = file.find(context);
+    if (t == nullptr) return false;
+    Topic topic = *t;
+    // "Zurück" leads through the topics of one file only.
+    const bool same_file = file == file_ && !pages_.empty();
+    if (!same_file) history_.clear();
+    file_ = std::move(file);
+    set_caption("Hilfe: " + file_.title);
+    open(std::move(topic), 0, same_file);
+    return true;
 }
 
-void HelpWindow::open_topic(std::size_t index, bool last_page) {
-    topic_ = index;
+std::size_t HelpWindow::index_of(const Topic& t) const {
+    for (std::size_t i = 0; i < file_.topics.size(); ++i)
+        if (file_.topics[i].context == t.context) return i;
+    return file_.topics.size();
+}
+
+void HelpWindow::open(Topic topic, int page, bool remember) {
+    if (remember) history_.push_back({std::move(shown_), page_});
+    shown_ = std::move(topic);
     const ui::Rect area = view.client_rect();
-    pages_ = layout_topic(file_.topics[index], area.width(), area.height());
-    page_ = last_page ? page_count() - 1 : 0;
+    pages_ = layout_topic(shown_, area.width(), area.height());
+    page_ = std::clamp(page, 0, page_count() - 1);
     refresh();
 }
 
+void HelpWindow::follow_link(long context) {
+    if (const Topic* t = file_.find(context)) open(*t, 0, true);
+}
+
+void HelpWindow::show_contents() {
+    if (!file_.topics.empty()) follow_link(file_.topics.front().context);
+}
+
+void HelpWindow::search(std::string_view query) {
+    open(search_topic(file_, query), 0, true);
+}
+
+void HelpWindow::ask_and_search() {
+    if (search_dialog_ == nullptr) search_dialog_ = &ui::application().create_form<SearchDialog>();
+    SearchDialog& d = *search_dialog_;
+    d.set_bounds(left() + (width() - d.width()) / 2, top() + 60, d.width(), d.height());
+    d.word.select_all();
+    if (d.show_modal() == ui::mrOk) search(d.word.text());
+}
+
+void HelpWindow::go_back() {
+    if (history_.empty()) return;
+    Shown before = std::move(history_.back());
+    history_.pop_back();
+    open(std::move(before.topic), before.page, false);
+}
+
 void HelpWindow::previous_page() {
+    const std::size_t i = index_of(shown_);
     if (page_ > 0) {
         --page_;
         refresh();
-    } else if (topic_ > 0) {
-        open_topic(topic_ - 1, true);
+    } else if (i > 0 && i < file_.topics.size()) {
+        open(file_.topics[i - 1], 1 << 20, true);
     }
 }
 
 void HelpWindow::next_page() {
+    const std::size_t i = index_of(shown_);
     if (page_ + 1 < page_count()) {
         ++page_;
         refresh();
-    } else if (topic_ + 1 < file_.topics.size()) {
-        open_topic(topic_ + 1, false);
+    } else if (i + 1 < file_.topics.size()) {
+        open(file_.topics[i + 1], 0, true);
     }
 }
 
 void HelpWindow::refresh() {
+    const std::size_t i = index_of(shown_);
+    const bool in_file = i < file_.topics.size();
     view.set_page(&pages_[static_cast<std::size_t>(page_)]);
-    back_button.set_enabled(page_ > 0 || topic_ > 0);
-    next_button.set_enabled(page_ + 1 < page_count() || topic_ + 1 < file_.topics.size());
+    back_button.set_enabled(page_ > 0 || (in_file && i > 0));
+    next_button.set_enabled(page_ + 1 < page_count() || (in_file && i + 1 < file_.topics.size()));
+    history_button.set_enabled(!history_.empty());
     page_label.set_caption("Seite " + std::to_string(page_ + 1) + " von " +
                            std::to_string(page_count()));
 }

@@ -1,28 +1,46 @@
 #pragma once
-// The help window: a modeless form showing one topic of a help file at a time, page by page,
-// with buttons to page back and on (on through the following topics) and to close it.
+// The help window: a modeless form showing one topic of a help file at a time, page by page.
+// Its links lead to other topics; "Inhalt" shows the file's first topic, "Suchen" the topics
+// found by a keyword, "Zurück" the topic shown before; "<<" and ">>" page back and on (on
+// through the following topics).
 
 #include "platform/help/help_file.h"
 #include "platform/help/help_layout.h"
 #include "platform/ui/button.h"
+#include "platform/ui/edit.h"
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"
 
+#include <functional>
+
 namespace platform::help {
 
-// The page being read, drawn on white.
+// The page being read, drawn on white; a click on a link reports its topic.
 class HelpView : public ui::Window {
   public:
     HelpView();
     void set_page(const Page* page);
 
+    std::function<void(long context)> on_link;
+
   protected:
     void paint(gfx::Canvas& c) override;
     ui::Rect client_insets() const override;
     void paint_non_client(gfx::Canvas& c) override;
+    void mouse_down(const ui::MouseEvent& e) override;
 
   private:
     const Page* page_ = nullptr;
+};
+
+// The question of "Suchen": a keyword, or a part of one.
+class SearchDialog : public ui::Form {
+  public:
+    SearchDialog();
+    ui::Label& prompt;
+    ui::Edit& word;
+    ui::Button& ok_button;
+    ui::Button& cancel_button;
 };
 
 class HelpWindow : public ui::Form {
@@ -34,28 +52,51 @@ class HelpWindow : public ui::Form {
     bool show_topic(HelpFile file, long context);
 
     const HelpFile& file() const { return file_; }
-    const Topic* topic() const;
+    // The topic shown: one of the file's, or the one a search made (SearchContext).
+    const Topic* topic() const { return &shown_; }
     int page_index() const { return page_; }
     int page_count() const { return static_cast<int>(pages_.size()); }
     const Page& page() const { return pages_[static_cast<std::size_t>(page_)]; }
+    // How many topics "Zurück" can go back through.
+    std::size_t history_size() const { return history_.size(); }
 
     void previous_page();
     void next_page();
+    // Shows the file's topic of that number, after the one shown now.
+    void follow_link(long context);
+    void show_contents();
+    // Shows what a search for `query` finds.
+    void search(std::string_view query);
+    // Asks for a keyword and searches for it.
+    void ask_and_search();
+    // Back to the topic shown before, on the page it was left at.
+    void go_back();
 
     HelpView& view;
-    ui::Button& back_button;
-    ui::Button& next_button;
+    ui::Button& contents_button;
+    ui::Button& search_button;
+    ui::Button& history_button;
+    ui::Button& back_button; // a page back
+    ui::Button& next_button; // a page on
     ui::Label& page_label;
     ui::Button& close_button;
 
   private:
-    void open_topic(std::size_t index, bool last_page);
+    struct Shown {
+        Topic topic;
+        int page;
+    };
+    // The topic's place in the file's browse order, or the number of topics.
+    std::size_t index_of(const Topic& t) const;
+    void open(Topic topic, int page, bool remember);
     void refresh();
 
     HelpFile file_;
-    std::size_t topic_ = 0;
+    Topic shown_;
+    std::vector<Shown> history_;
     std::vector<Page> pages_;
     int page_ = 0;
+    SearchDialog* search_dialog_ = nullptr;
 };
 
 } // namespace platform::help

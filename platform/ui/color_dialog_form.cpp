@@ -123,7 +123,8 @@ void ColorDialogForm::build_define_part() {
     preview = &add<ColorPreview>();
     preview->set_bounds(RightPart, 166, 70, 42);
     auto& preview_label = add<Label>();
-    preview_label.set_bounds(RightPart, 211, 70, 14);
+    // Centred under the preview, a little wider than it: the label is wider than the box.
+    preview_label.set_bounds(RightPart - 5, 211, 80, 14);
     preview_label.set_alignment(Alignment::Center);
     preview_label.set_show_accel_char(false);
     preview_label.set_caption("Farbe|Basis");
@@ -131,9 +132,9 @@ void ColorDialogForm::build_define_part() {
     hue_edit = &add_value("Farb&ton:", RightPart + 72, 64, RightPart + 138, 166);
     sat_edit = &add_value("&Sättigung:", RightPart + 72, 64, RightPart + 138, 190);
     lum_edit = &add_value("&Helligkeit:", RightPart + 72, 64, RightPart + 138, 214);
-    red_edit = &add_value("&Rot:", RightPart + 168, 34, RightPart + 204, 166);
-    green_edit = &add_value("Grü&n:", RightPart + 168, 34, RightPart + 204, 190);
-    blue_edit = &add_value("Bla&u:", RightPart + 168, 34, RightPart + 204, 214);
+    red_edit = &add_value("&Rot:", RightPart + 166, 36, RightPart + 204, 166);
+    green_edit = &add_value("Grü&n:", RightPart + 166, 36, RightPart + 204, 190);
+    blue_edit = &add_value("Bla&u:", RightPart + 166, 36, RightPart + 204, 214);
     for (Edit* e : {hue_edit, sat_edit, lum_edit}) e->on_change = [this](Window&) { hls_edited(); };
     for (Edit* e : {red_edit, green_edit, blue_edit})
         e->on_change = [this](Window&) { rgb_edited(); };
@@ -145,7 +146,7 @@ void ColorDialogForm::build_define_part() {
 
     // Everything right of the pick part belongs to the define part.
     for (const auto& child : children())
-        if (child->left() >= RightPart) define_part_.push_back(child.get());
+        if (child->bounds().right > RightPart) define_part_.push_back(child.get());
 }
 
 void ColorDialogForm::set_current(gfx::Color rgb, const Hls& hls, Source from) {

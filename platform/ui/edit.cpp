@@ -2,6 +2,7 @@
 
 #include "platform/sys/codepage.h"
 #include "platform/ui/control_style.h"
+#include "platform/ui/screen.h"
 
 namespace platform::ui {
 
@@ -171,6 +172,10 @@ bool Edit::key_down(KeyEvent& e) {
         invalidate();
         return true;
     };
+    const bool ctrl = (e.shift & shift::Ctrl) != 0;
+    if ((ctrl && e.key == 'X') || (extend && e.key == keys::Delete)) return cut(), true;
+    if (ctrl && (e.key == 'C' || e.key == keys::Insert)) return copy(), true;
+    if ((ctrl && e.key == 'V') || (extend && e.key == keys::Insert)) return paste(), true;
     switch (e.key) {
     case keys::Left:
         return move(EditText::Move::Left);
@@ -189,6 +194,27 @@ bool Edit::key_down(KeyEvent& e) {
     default:
         return false;
     }
+}
+
+void Edit::copy() {
+    Display* d = screen().display();
+    if (d && model_.has_selection()) d->set_clipboard_text(model_.selection());
+}
+
+void Edit::cut() {
+    if (read_only_ || !model_.has_selection()) return;
+    copy();
+    model_.erase_selection();
+    commit_edit();
+}
+
+void Edit::paste() {
+    Display* d = screen().display();
+    if (read_only_ || !d) return;
+    std::string text = d->clipboard_text();
+    if (numbers_only)
+        std::erase_if(text, [](char c) { return (c < '0' || c > '9') && c != '\n' && c != '\r'; });
+    if (model_.paste(text)) commit_edit();
 }
 
 bool Edit::text_input(char32_t ch) {

@@ -36,6 +36,12 @@ class Edit : public Window {
     void select_all() { select(0, model_.length()); }
     int caret() const { return model_.caret(); }
 
+    // The host desktop's clipboard: Ctrl+X or Shift+Del, Ctrl+C or Ctrl+Ins, Ctrl+V or
+    // Shift+Ins. A paste takes its first line as typing would, within the length limit.
+    void cut();
+    void copy();
+    void paste();
+
     NotifyHandler on_change;
 
     bool can_focus() const override { return true; }

@@ -56,6 +56,18 @@ bool EditText::type(std::string_view utf8) {
     return true;
 }
 
+std::string EditText::selection() const {
+    std::string out;
+    for (int i = sel_start(); i < sel_start() + sel_length(); ++i)
+        sys::append_utf8(out, chars_[static_cast<std::size_t>(i)]);
+    return out;
+}
+
+bool EditText::paste(std::string_view utf8) {
+    // A single line takes no line break: what follows the first one stays out.
+    return type(utf8.substr(0, utf8.find_first_of("\r\n")));
+}
+
 bool EditText::backspace() {
     if (erase_selection()) return true;
     if (caret_ == 0) return false;

@@ -34,6 +34,11 @@ class EditText {
     bool type(std::string_view utf8);
     bool backspace();
     bool erase_forward();
+    bool erase_selection();
+    // The selected characters as UTF-8.
+    std::string selection() const;
+    // Pasting: the text up to its first line break, taken as typing takes it.
+    bool paste(std::string_view utf8);
 
     enum class Move { Left, Right, Home, End };
     // Moves the caret; with `extend` the selection grows from its anchor, otherwise it goes
@@ -45,8 +50,6 @@ class EditText {
     static bool can_type(char32_t c);
 
   private:
-    bool erase_selection();
-
     std::u32string chars_;
     int max_length_ = 0;
     int caret_ = 0;

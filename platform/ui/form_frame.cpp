@@ -126,9 +126,11 @@ void Form::paint_caption(gfx::Canvas& c) {
     c.font = menu_font();
     c.font.color = sys(active_ ? gfx::SysColor::CaptionText : gfx::SysColor::InactiveCaptionText);
     c.set_clip(text);
+    // Centred while it fits; a longer caption starts at the left and is cut at the right.
+    const unsigned align =
+        c.text_extent(caption()).width > text.width() ? gfx::text::Left : gfx::text::Center;
     c.draw_text(text, caption(),
-                gfx::text::Center | gfx::text::VCenter | gfx::text::SingleLine |
-                    gfx::text::NoPrefix);
+                align | gfx::text::VCenter | gfx::text::SingleLine | gfx::text::NoPrefix);
 }
 
 void Form::paint_menu_bar(gfx::Canvas& c) {

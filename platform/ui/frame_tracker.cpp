@@ -47,7 +47,12 @@ void FrameTracker::begin_mouse(Form& f, Mode m, FrameHit hit, Point p) {
 }
 
 void FrameTracker::begin_keyboard(Form& f, Mode m) {
-    begin_mouse(f, m, FrameHit::Nowhere, screen().cursor_pos());
+    // The keys move the pointer's place as if it held the middle of the caption, so the same
+    // bounds keep the caption on the screen.
+    const Rect cap = f.caption_rect().offset(f.left(), f.top());
+    const Point hold = cap.empty() ? Point{f.left() + f.width() / 2, f.top()}
+                                   : Point{(cap.left + cap.right) / 2, (cap.top + cap.bottom) / 2};
+    begin_mouse(f, m, FrameHit::Nowhere, clamp_to_screen(hold));
     keyboard_ = true;
 }
 
@@ -64,8 +69,15 @@ Rect FrameTracker::box_on_screen() const {
     return r.offset(form_->left(), form_->top());
 }
 
+Point FrameTracker::clamp_to_screen(Point p) {
+    const Screen& s = screen();
+    return {std::clamp(p.x, 0, s.width() - 1), std::clamp(p.y, 0, s.height() - 1)};
+}
+
 void FrameTracker::follow(Point p) {
     touch_outline();
+    // The pointer never leaves the screen, so neither does the point of the frame it holds.
+    p = clamp_to_screen(p);
     last_ = p;
     const int dx = p.x - anchor_.x, dy = p.y - anchor_.y;
     if (mode_ == Mode::Move) {
@@ -145,8 +157,15 @@ void FrameTracker::key_down(int key) {
         return;
     }
     if (mode_ == Mode::Size && edges_ == 0) {
-        // The first arrow picks the edge to move.
+        // The first arrow picks the edge to move, and the pointer's place goes onto it.
         edges_ = pick;
+        const Point mid{(start_.left + start_.right) / 2, (start_.top + start_.bottom) / 2};
+        anchor_ = last_ = clamp_to_screen({pick == L   ? start_.left
+                                           : pick == R ? start_.right - 1
+                                                       : mid.x,
+                                           pick == T   ? start_.top
+                                           : pick == B ? start_.bottom - 1
+                                                       : mid.y});
         return;
     }
     follow({last_.x + dx, last_.y + dy});

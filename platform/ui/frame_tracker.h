@@ -34,6 +34,7 @@ class FrameTracker {
     void draw(gfx::Surface& frame, const Rect& part) const;
 
   private:
+    static Point clamp_to_screen(Point p);
     void follow(Point p);
     void finish(bool apply);
     Rect box_on_screen() const;

@@ -8,7 +8,13 @@ Image::Image() : Window(Kind::Graphic) {}
 
 void Image::set_picture(gfx::Surface picture) {
     picture_ = std::move(picture);
+    icon_ = false;
     invalidate();
+}
+
+void Image::set_icon(gfx::Surface icon) {
+    set_picture(std::move(icon));
+    icon_ = true;
 }
 
 void Image::set_stretch(bool s) {
@@ -30,7 +36,7 @@ void Image::paint(gfx::Canvas& c) {
     const int pw = picture_.width(), ph = picture_.height();
     if (pw > 0 && ph > 0) {
         int x = 0, y = 0, w = pw, h = ph;
-        if (stretch_) {
+        if (stretch_ && !icon_) {
             w = width();
             h = height();
         } else if (center_) {

@@ -1,5 +1,6 @@
 #pragma once
-// An image: a graphic control showing a picture at its top-left, or stretched to its size.
+// An image: a graphic control showing a picture at its top-left, or stretched to its size. An
+// icon is always drawn at its own size, as the desktop draws icons.
 
 #include "platform/gfx/surface.h"
 #include "platform/ui/window.h"
@@ -12,6 +13,8 @@ class Image : public Window {
 
     const gfx::Surface& picture() const { return picture_; }
     void set_picture(gfx::Surface picture);
+    void set_icon(gfx::Surface icon);
+    bool is_icon() const { return icon_; }
     bool stretch() const { return stretch_; }
     void set_stretch(bool s);
     bool center() const { return center_; }
@@ -26,6 +29,7 @@ class Image : public Window {
 
   private:
     gfx::Surface picture_;
+    bool icon_ = false;
     bool stretch_ = false;
     bool center_ = false;
     bool transparent_ = false;

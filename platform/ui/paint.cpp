@@ -51,6 +51,7 @@ void Painter::client(Window& w) {
     run(w, w.canvas_);
     for (auto& child : w.children_)
         if (!child->is_windowed() && child->visible_) graphic(*child, dc, clip);
+    Window::guarded(w.on_painted, w, clip.offset(-o.x, -o.y));
 }
 
 void Painter::graphic(Window& g, const gfx::Canvas& dc, const Rect& clip) {

@@ -1,5 +1,6 @@
 #include "platform/ui/screen.h"
 
+#include "platform/gfx/text_layout.h"
 #include "platform/ui/form.h"
 #include "platform/ui/frame_tracker.h"
 #include "platform/ui/menu_tracker.h"
@@ -100,6 +101,7 @@ void Screen::remove_form(Form* f) {
     std::erase(icons_, f);
     std::erase(modal_, f);
     if (active_ == f) active_ = nullptr;
+    if (active_icon_ == f) active_icon_ = nullptr;
     if (menus_->form() == f) menus_->close();
     if (tracking_->form() == f) tracking_->cancel();
     forget(f);
@@ -145,9 +147,16 @@ void Screen::form_shown(Form* f) {
 
 void Screen::form_minimised(Form* f, bool minimised) {
     std::erase(icons_, f);
+    const bool was_active_icon = active_icon_ == f;
+    if (was_active_icon) active_icon_ = nullptr;
+    // The active icon's window closed: the next window takes over.
+    if (was_active_icon && !minimised && !f->visible()) activate_topmost(f);
     if (minimised) {
         icons_.push_back(f);
-        if (active_ == f) activate_next(f);
+        if (active_ == f) {
+            activate_next(f);
+            if (!active_) active_icon_ = f;
+        }
     }
     touch();
 }
@@ -178,6 +187,10 @@ void Screen::activate(Form* f) {
     if (f && (!f->visible() || f->window_state() == WindowState::Minimized)) return;
     Form* old = active_;
     active_ = f;
+    if (f && active_icon_) {
+        active_icon_ = nullptr;
+        touch();
+    }
     if (menus_->active()) menus_->close();
     if (old) {
         if (inside(focus_, old)) {
@@ -198,8 +211,18 @@ void Screen::activate(Form* f) {
     if (active_ == f) f->set_active(true);
 }
 
+void Screen::activate_icon(Form& f) {
+    if (f.window_state() != WindowState::Minimized || !f.visible()) return;
+    activate(nullptr);
+    active_icon_ = &f;
+    touch();
+}
+
 void Screen::activate_next(Form* leaving) {
-    if (active_ != leaving) return;
+    if (active_ == leaving) activate_topmost(leaving);
+}
+
+void Screen::activate_topmost(Form* leaving) {
     for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) {
         Form* f = *it;
         if (f != leaving && f->visible() && f->window_state() != WindowState::Minimized &&
@@ -225,15 +248,52 @@ void Screen::set_focus(Window* w) {
     if (w && focus_ == w) w->focus_changed(true);
 }
 
+namespace {
+
+constexpr int IconSlotWidth = 76;
+constexpr int IconTitleTop = 40; // below the picture, from the slot's top
+
+gfx::Font icon_title_font() {
+    gfx::Font f = menu_font();
+    f.bold = false;
+    f.color = gfx::colors::White;
+    return f;
+}
+
+constexpr unsigned IconTitleFlags = gfx::text::Center | gfx::text::WordBreak | gfx::text::NoPrefix;
+
+// The lines of a minimised form's title, as they stand under its icon.
+std::vector<gfx::TextLine> icon_title_lines(const Form& f) {
+    return gfx::layout_text(icon_title_font(), f.caption(), IconTitleFlags, IconSlotWidth);
+}
+
+// The height a minimised form's slot needs for its picture and every line of its title.
+int icon_slot_height(const Form& f) {
+    const int lines = static_cast<int>(icon_title_lines(f).size());
+    return IconTitleTop + lines * gfx::font_metrics(icon_title_font()).height() + 2;
+}
+
+} // namespace
+
 Rect Screen::icon_rect(const Form& f) const {
     const auto it = std::find(icons_.begin(), icons_.end(), &f);
     if (it == icons_.end()) return {};
-    constexpr int slot_w = 76, slot_h = 64;
-    const int per_row = std::max(1, size_.width / slot_w);
+    // Rows from the bottom of the screen up, each as high as its highest title needs.
+    const int per_row = std::max(1, size_.width / IconSlotWidth);
     const int i = static_cast<int>(it - icons_.begin());
-    const int x = 4 + (i % per_row) * slot_w;
-    const int y = size_.height - 4 - (i / per_row + 1) * slot_h;
-    return Rect::from_size(x, y, slot_w, slot_h);
+    int bottom = size_.height - 4;
+    for (int row = 0;; ++row) {
+        int row_height = 0;
+        const int first = row * per_row;
+        const int last = std::min(static_cast<int>(icons_.size()), first + per_row);
+        for (int k = first; k < last; ++k)
+            row_height =
+                std::max(row_height, icon_slot_height(*icons_[static_cast<std::size_t>(k)]));
+        if (i < last)
+            return Rect::from_size(4 + (i % per_row) * IconSlotWidth, bottom - row_height,
+                                   IconSlotWidth, row_height);
+        bottom -= row_height;
+    }
 }
 
 // --- painting and presenting ---
@@ -266,12 +326,21 @@ void Screen::draw_desktop(const Rect& part) {
             c.brush = {gfx::colors::Navy};
             c.rectangle(ix + 2, iy + 4, ix + 30, iy + 10);
         }
-        c.font = menu_font();
-        c.font.bold = false;
-        c.font.color = gfx::colors::White;
-        const Rect title{slot.left, iy + 36, slot.right, slot.bottom};
-        c.draw_text(title, f->caption(),
-                    gfx::text::Center | gfx::text::WordBreak | gfx::text::NoPrefix);
+        c.font = icon_title_font();
+        const Rect title{slot.left, slot.top + IconTitleTop, slot.right, slot.bottom};
+        if (f == active_icon_ && !f->caption().empty()) {
+            // The active icon's title stands on the caption colours, as an active window's.
+            const auto lines = icon_title_lines(*f);
+            int w = 0;
+            for (const auto& line : lines) w = std::max(w, gfx::text_width(c.font, line.text) + 4);
+            w = std::min(w, title.width());
+            const int h = gfx::font_metrics(c.font).height() * static_cast<int>(lines.size());
+            const int left = title.left + (title.width() - w) / 2;
+            c.brush = {gfx::sys_color(gfx::SysColor::ActiveCaption)};
+            c.fill_rect({left, title.top, left + w, title.top + h});
+            c.font.color = gfx::sys_color(gfx::SysColor::CaptionText);
+        }
+        c.draw_text(title, f->caption(), IconTitleFlags);
     }
 }
 

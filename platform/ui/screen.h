@@ -56,8 +56,13 @@ class Screen {
     // Top-level forms, back to front.
     const std::vector<Form*>& forms() const { return forms_; }
     Form* active_form() const { return active_; }
+    // The minimised form whose icon is active: the one clicked last, or the one minimised
+    // when no window could take over; the keyboard acts on its window then.
+    Form* active_icon() const { return active_icon_; }
     // Activates a shown form (brought to the front) and deactivates the one before.
     void activate(Form* f);
+    // Makes a minimised form's icon the active one; no window is active then.
+    void activate_icon(Form& f);
     void bring_to_front(Form& f);
     // The topmost shown, not minimised form at a screen point.
     Form* form_at(Point p) const;
@@ -121,6 +126,8 @@ class Screen {
 
   private:
     friend struct Dispatch;
+    // Activates the topmost form but `leaving` that can be active, or none.
+    void activate_topmost(Form* leaving);
     void compose_part(const Rect& part);
     void draw_desktop(const Rect& part);
     // Composes into the display's own pixels where it offers them.
@@ -131,6 +138,7 @@ class Screen {
     std::vector<Form*> modal_;
     std::vector<Form*> icons_;
     Form* active_ = nullptr;
+    Form* active_icon_ = nullptr;
     Window* capture_ = nullptr;
     Window* focus_ = nullptr;
     Window* pressed_ = nullptr; // the window that got the last button press

@@ -76,6 +76,7 @@ struct Dispatch {
         if (s.capture_) return press(*s.capture_, e);
         if (Form* f = icon_at(e.pos)) {
             if (!s.accepts_input(*f)) return;
+            s.activate_icon(*f);
             if (e.clicks >= 2)
                 f->set_window_state(WindowState::Normal);
             else if (e.button == MouseButton::Left)
@@ -203,7 +204,7 @@ struct Dispatch {
             return s.menus_->key_down(e.key);
         }
         Form* f = s.active_;
-        if (!f) return;
+        if (!f) return icon_key(e);
         if (alt && e.key == keys::F4) return f->close();
         if (alt && e.key == keys::Space) {
             s.suppress_text_ = true;
@@ -226,6 +227,19 @@ struct Dispatch {
             return;
         }
         if (ke.key != 0 && s.active_ == f && f->dialog_key(ke)) s.suppress_text_ = true;
+    }
+
+    // Keys while a minimised window's icon is active: its menu and its closing, as for the
+    // window itself.
+    void icon_key(const InputEvent& e) {
+        Form* f = s.active_icon_;
+        if (!f || !s.accepts_input(*f)) return;
+        const bool alt = e.shift & shift::Alt;
+        if (alt && e.key == keys::F4) return f->close();
+        if (alt && e.key == keys::Space) {
+            s.suppress_text_ = true;
+            s.menus_->start_icon(*f);
+        }
     }
 
     void key_up(const InputEvent& e) {

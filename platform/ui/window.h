@@ -229,6 +229,9 @@ class Window : private gfx::DamageListener {
     KeyPressHandler on_key_press;
     NotifyHandler on_enter; // focus arrives
     NotifyHandler on_exit;  // focus leaves
+    // After a paint of the client area with its graphic controls, with the client rectangle
+    // it painted: what a program drew outside paint events goes back on top here.
+    std::function<void(Window& sender, const Rect& painted)> on_painted;
 
     // Runs a handler; an exception that escapes it ends it and shows the standard error box.
     template <typename F, typename... Args>

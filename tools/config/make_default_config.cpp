@@ -3,9 +3,9 @@
 
 #include "game/model/spielstand.h"
 #include "game/settings/einstellungssatz.h"
+#include "tools/common/output_file.h"
 
 #include <cstdio>
-#include <fstream>
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -15,13 +15,5 @@ int main(int argc, char** argv) {
     dnk::Spielstand s;
     dnk::Standardeinstellungen(s);
     const dnk::EinstellungsBytes bytes = dnk::SatzKodieren(dnk::SatzAusEinstellungen(s, 640, 480));
-    std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-        std::fprintf(stderr, "make_default_config: cannot write %s\n", argv[1]);
-        return 1;
-    }
-    return 0;
+    return tools::write_output("make_default_config", argv[1], bytes) ? 0 : 1;
 }

@@ -5,9 +5,9 @@
 #include "platform/gfx/font_cache.h"
 #include "platform/gfx/glyph_atlas.h"
 #include "platform/sys/codepage.h"
+#include "tools/common/output_file.h"
 
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <vector>
 
@@ -100,14 +100,7 @@ int main(int argc, char** argv) {
         }
     }
     const std::vector<std::uint8_t> bytes = gfx::atlas::encode(atlas);
-    std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-        std::fprintf(stderr, "make_font_atlas: cannot write %s\n", argv[1]);
-        return 1;
-    }
+    if (!tools::write_output("make_font_atlas", argv[1], bytes)) return 1;
     std::printf("%zu faces, %zu fonts, %zu bytes\n", atlas.faces.size(), atlas.keys.size(),
                 bytes.size());
     return 0;

@@ -3,6 +3,7 @@
 // line, and then no help file is written.
 
 #include "platform/help/help_file.h"
+#include "tools/common/output_file.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -46,16 +47,7 @@ int main(int argc, char** argv) {
     }
     try {
         const std::string compiled = platform::help::write_compiled(compile(argc - 2, argv + 2));
-        // Written beside the target and renamed over it, so a failed build leaves no half file.
-        const std::filesystem::path out = argv[1];
-        const std::filesystem::path tmp = out.string() + ".tmp";
-        {
-            std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-            f.write(compiled.data(), static_cast<std::streamsize>(compiled.size()));
-            f.close();
-            if (!f) throw std::runtime_error(tmp.string() + ": cannot be written");
-        }
-        std::filesystem::rename(tmp, out);
+        if (!tools::write_output("make_helpfile", argv[1], compiled)) return 1;
     } catch (const std::exception& e) {
         std::cerr << "make_helpfile: " << e.what() << "\n";
         return 1;

@@ -3,13 +3,13 @@
 
 #include "game/sound/soundbank.h"
 #include "platform/sound/wave.h"
+#include "tools/common/output_file.h"
 #include "tools/sounds/designs.h"
 #include "tools/sounds/synth.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <vector>
 
 namespace {
@@ -19,15 +19,6 @@ using tools::sounds::kRate;
 void put32(std::vector<std::byte>& out, std::int32_t value) {
     const auto v = static_cast<std::uint32_t>(value);
     for (int i = 0; i < 4; ++i) out.push_back(std::byte((v >> (8 * i)) & 0xFF));
-}
-
-bool write_file(const char* path, const std::vector<std::byte>& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) std::fprintf(stderr, "make_sounds: cannot write %s\n", path);
-    return static_cast<bool>(out);
 }
 
 } // namespace
@@ -52,5 +43,6 @@ int main(int argc, char** argv) {
         put32(idx, static_cast<std::int32_t>(image.size()));
         dat.insert(dat.end(), image.begin(), image.end());
     }
-    return write_file(argv[1], dat) && write_file(argv[2], idx) ? 0 : 1;
+    return tools::write_output("make_sounds", argv[1], dat) &&
+                   tools::write_output("make_sounds", argv[2], idx) ? 0 : 1;
 }

@@ -19,6 +19,9 @@ class HeadlessDisplay final : public ui::Display {
     std::optional<ui::InputEvent> next_event(bool wait) override;
     void present(const gfx::Surface& frame, const std::vector<ui::Rect>& changed) override;
     void set_title(std::string_view title) override { title_ = std::string(title); }
+    // An in-memory clipboard that a test may fill and read.
+    std::string clipboard_text() override { return clipboard_; }
+    void set_clipboard_text(std::string_view utf8) override { clipboard_ = std::string(utf8); }
 
     // Queued input, in screen coordinates.
     void move(ui::Point p);
@@ -54,6 +57,7 @@ class HeadlessDisplay final : public ui::Display {
     std::deque<ui::InputEvent> queue_;
     std::function<void(const ui::Form*)> script_;
     std::string title_;
+    std::string clipboard_;
     int presents_ = 0;
     std::vector<ui::Rect> last_changed_;
     gfx::Surface shown_;

@@ -33,6 +33,19 @@ void SdlDisplay::set_title(std::string_view title) {
     SDL_SetWindowTitle(window_, t.c_str());
 }
 
+std::string SdlDisplay::clipboard_text() {
+    char* text = SDL_GetClipboardText();
+    if (!text) return {};
+    std::string out(text);
+    SDL_free(text);
+    return out;
+}
+
+void SdlDisplay::set_clipboard_text(std::string_view utf8) {
+    const std::string t(utf8);
+    SDL_SetClipboardText(t.c_str());
+}
+
 void SdlDisplay::copy(const gfx::Surface& frame, const ui::Rect& r, SDL_Surface* target) const {
     const bool direct = target->format->BytesPerPixel == 4 && target->format->Rmask == 0xFF0000 &&
                         target->format->Gmask == 0x00FF00 && target->format->Bmask == 0x0000FF;

@@ -27,6 +27,8 @@ class SdlDisplay final : public ui::Display {
     gfx::Surface frame_buffer(ui::Size size) override;
     void set_title(std::string_view title) override;
     void set_icon(const gfx::Surface& icon) override;
+    std::string clipboard_text() override;
+    void set_clipboard_text(std::string_view utf8) override;
 
     int scale() const { return scale_; }
 

@@ -69,7 +69,7 @@ TEST_F(Ziehen, SnapsToTheStepTheLargerDimensionCallsFor) {
         {"40 pixels wider snaps back", &Ziehen::rechts, 40, 0, 4, {312, 129}},
         {"111 pixels taller takes step 5, centred", &Ziehen::unten, 0, 111, 5, {263, 71}},
         {"60 pixels shorter takes step 3, corner kept", &Ziehen::unten, 0, -60, 3, {312, 129}},
-        {"far beyond the screen gives the largest step", &Ziehen::unten, 0, 700, 6, {0, 0}},
+        {"far beyond the screen gives the largest step", &Ziehen::ecke, 700, 700, 6, {0, 0}},
         {"below one step still gives step 1", &Ziehen::ecke, -390, -480, 1, {312, 129}},
     };
     for (const Fall& f : faelle) {

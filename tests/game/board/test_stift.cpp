@@ -175,5 +175,28 @@ TEST_F(Stift, RepaintKeepsTheImageOnTop) {
     EXPECT_EQ(pixel(w->Brett_PB, 30, 30), farbe::Flaeche) << "inside the empty cell of row 1";
 }
 
+TEST_F(Stift, ARepaintByTheWindowSystemShowsTheImageWhereItIs) {
+    farbeNehmen(5);
+    bewegen(w->Brett_PB, 30, 30);
+    const gfx::Surface mitBild = bild();
+    // Restored from its icon, the window is painted anew, and the image with it.
+    w->set_window_state(ui::WindowState::Minimized);
+    run();
+    w->set_window_state(ui::WindowState::Normal);
+    run();
+    EXPECT_TRUE(S->FarbeAmZeiger);
+    EXPECT_EQ(unterschiede(mitBild, bild()), 0);
+    // A paint of a part of the square only: the saved pixels stay clean, so moving on
+    // leaves nothing behind.
+    w->Brett.invalidate({0, 0, stift->BildX + 4, 200});
+    run();
+    EXPECT_EQ(unterschiede(mitBild, bild()), 0);
+    bewegen(w->Brett_PB, 120, 30);
+    stift->StiftAblegen();
+    const gfx::Surface ohne = bild();
+    Auffrischen(w->Partie);
+    EXPECT_EQ(unterschiede(ohne, bild()), 0);
+}
+
 } // namespace
 } // namespace dnk::test

@@ -86,6 +86,32 @@ TEST_F(Infobox_, ShowsNameVersionIconAndClosesEveryWay) {
     }
 }
 
+TEST_F(Infobox_, TheIconKeepsItsOwnSizeAndClearsThePanelsEdge) {
+    TAboutBox& a = *AboutBox;
+    const platform::gfx::Surface& icon = w->icon;
+    ASSERT_EQ(icon.height(), 32);
+    std::vector<std::pair<ui::Point, platform::gfx::Pixel>> falsch;
+    session.display().set_script([&](const ui::Form* modal) {
+        if (modal != &a) return;
+        // The picture's place is 47 x 44; the icon fills its upper left 32 x 32, the rest
+        // shows the panel, down to the bevel that ends the panel 2 pixels below the place.
+        const platform::gfx::Surface& schirm = session.screen().frame();
+        auto pruefe = [&](int x, int y, platform::gfx::Pixel soll) {
+            const ui::Point p = a.ProgramIcon.client_to_screen({x, y});
+            if (schirm.at(p.x, p.y) != soll) falsch.push_back({{x, y}, schirm.at(p.x, p.y)});
+        };
+        const platform::gfx::Pixel flaeche = platform::gfx::to_pixel(a.Panel1.color());
+        for (int x : {0, 16, 31}) pruefe(x, 31, icon.at(x, 31));
+        for (int x : {0, 16, 31, 40, 46}) pruefe(x, 43, flaeche);
+        pruefe(40, 10, flaeche);
+        session.display().key(ui::keys::Return);
+    });
+    w->Info2Click();
+    session.run_until_idle();
+    for (const auto& [p, farbe] : falsch)
+        ADD_FAILURE() << p.x << "," << p.y << ": " << std::hex << farbe;
+}
+
 TEST_F(Infobox_, PictureOfTheOptionsDialog) {
     if (std::getenv("DNK_UI_SHOTS") == nullptr) GTEST_SKIP() << "no DNK_UI_SHOTS";
     session.display().set_script([&](const ui::Form* modal) {

@@ -53,7 +53,7 @@ TEST(GfxFonts, MetricsScaleWithTheCharacterHeight) {
     EXPECT_EQ(text_width(sans(), "ab"), text_width(sans(), "a") + text_width(sans(), "b"));
 }
 
-TEST(GfxText, InkStaysInTheClipAndBlendsWithWhatIsUnderIt) {
+TEST(GfxText, InkStaysInTheClipInTheTextColourAlone) {
     Surface s(40, 30, 0xFF0000);
     Canvas c = text_canvas(s);
     c.set_clip({5, 5, 35, 25});
@@ -61,13 +61,8 @@ TEST(GfxText, InkStaysInTheClipAndBlendsWithWhatIsUnderIt) {
     const Rect ink = ink_bounds(s, 0xFF0000);
     ASSERT_FALSE(ink.empty());
     EXPECT_EQ(ink.intersect({5, 5, 35, 25}), ink);
-    // Black on red: edge pixels are darker reds, never any green or blue.
-    bool partial = false;
-    for (Pixel p : s.pixels()) {
-        EXPECT_EQ(p & 0x00FFFF, 0u);
-        partial |= p != 0xFF0000 && p != 0;
-    }
-    EXPECT_TRUE(partial);
+    // Black on red, without grey smoothing: every pixel is the one or the other.
+    for (Pixel p : s.pixels()) EXPECT_TRUE(p == 0xFF0000 || p == 0) << std::hex << p;
 }
 
 TEST(GfxText, AlignmentPlacesTheInk) {

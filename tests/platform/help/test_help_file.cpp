@@ -3,6 +3,7 @@
 #include "platform/help/help_file.h"
 
 #include <fstream>
+#include <set>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -51,6 +52,42 @@ TEST(HelpSource, CompiledFileReadsBackTheSame) {
     EXPECT_EQ(parse_markup(to_markup(runs)), runs);
 }
 
+TEST(HelpSource, LinksAndKeywords) {
+    const HelpFile f = parse_source(R"(@title Probe
+@topic 0 Inhalt
+@keywords Anfang, Erste Schritte
+@keywords Übersicht
+- [Das *Brett*](12)
+- *fett [verlinkt](3) fett*, \[keine\] Verknüpfung
+@topic 12 Brett
+Zurück zum [Inhalt](0).
+@topic 3 Drei
+Text.
+)",
+                                    "probe.txt");
+    ASSERT_EQ(f.topics.size(), 3u);
+    const Topic& t = f.topics[0];
+    EXPECT_EQ(t.keywords, (std::vector<std::string>{"Anfang", "Erste Schritte", "Übersicht"}));
+    EXPECT_EQ(t.paragraphs[0].runs, (std::vector<help::Run>{{"Das *Brett*", false, 12}}));
+    EXPECT_EQ(t.paragraphs[1].runs, (std::vector<help::Run>{{"fett ", true},
+                                                            {"verlinkt", true, 3},
+                                                            {" fett", true},
+                                                            {", [keine] Verknüpfung", false}}));
+    EXPECT_NO_THROW(check_help_file(f));
+    EXPECT_EQ(read_compiled(write_compiled(f)), f);
+    const std::vector<help::Run> runs{{"a]b[c", false, 4}, {"[x]", true}};
+    EXPECT_EQ(parse_markup(to_markup(runs)), runs);
+
+    HelpFile kaputt = f;
+    kaputt.topics[1].paragraphs[0].runs[1].link = 99;
+    try {
+        check_help_file(kaputt);
+        ADD_FAILURE() << "a link to no topic";
+    } catch (const HelpFormatError& e) {
+        EXPECT_STREQ(e.what(), "topic 12 links to 99, which is not there");
+    }
+}
+
 TEST(HelpSource, FaultsNameTheirLine) {
     const std::pair<const char*, const char*> faelle[] = {
         {"@title T\nText ohne Thema\n", "x.txt:2: text before the first @topic"},
@@ -59,6 +96,11 @@ TEST(HelpSource, FaultsNameTheirLine) {
         {"@title T\n@topic 3\n", "x.txt:2: topic without a title"},
         {"@title T\n@thema 0 A\n", "x.txt:2: unknown directive @thema"},
         {"@title T\n@title U\n", "x.txt:2: a second @title"},
+        {"@title T\n@topic 0 A\nein [offener Verweis\n", "x.txt:3: link \"[\" is not closed"},
+        {"@title T\n@topic 0 A\n\nein [Verweis](eins)\n", "x.txt:4: link without"},
+        {"@title T\n@topic 0 A\n- ein [Verweis] ohne Ziel\n", "x.txt:3: link without"},
+        {"@title T\n@keywords A\n", "x.txt:2: @keywords before the first @topic"},
+        {"@title T\n@topic 0 A\n@keywords A,,B\n", "x.txt:3: an empty keyword"},
     };
     for (const auto& [text, meldung] : faelle) {
         try {
@@ -109,6 +151,17 @@ TEST(HelpCompiled, TheBuiltHelpFileOpensAtTopicZero) {
     EXPECT_EQ(f.title, "Denko Maxidrall");
     ASSERT_NE(f.find(0), nullptr);
     EXPECT_GE(f.topics.size(), 5u);
+    // Topic 0 is the contents: a link to every other topic; every topic has keywords.
+    std::set<long> linked;
+    for (const Paragraph& p : f.find(0)->paragraphs)
+        for (const help::Run& r : p.runs)
+            if (r.link) linked.insert(*r.link);
+    for (const Topic& t : f.topics) {
+        if (t.context != 0) {
+            EXPECT_TRUE(linked.count(t.context)) << t.title;
+        }
+        EXPECT_FALSE(t.keywords.empty()) << t.title;
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The help engine on a headless screen: the help window, reused, and its messages.
 
 #include "platform/backend/headless/headless_display.h"
+#include "platform/help/help_search.h"
 #include "platform/help/help_window.h"
 #include "platform/help/win_help.h"
 #include "platform/sys/paths.h"
@@ -93,6 +94,79 @@ TEST_F(WinHelp_, ShowsTheTopicAndReusesItsWindow) {
         session.run_until_idle();
         session.save_png(std::string(shots) + "/help_window.png");
     }
+}
+
+// The screen point of a link's words on the page shown.
+ui::Point link_point(const HelpWindow& w, long context) {
+    for (const PlacedText& t : w.page().items)
+        if (t.link == context) return w.view.client_to_screen({t.x + 2, t.y + 3});
+    ADD_FAILURE() << "no link to " << context;
+    return {};
+}
+
+TEST_F(WinHelp_, LinksContentsBackAndSearchLeadThroughTheTopics) {
+    const std::string pfad = file("links.hlp", write_compiled(parse_source(R"(@title Probe
+@topic 0 Inhalt
+- [Das Brett](5)
+- [Die Marken](9)
+@topic 5 Das Brett
+@keywords Brett, Reihe
+Die Reihe wird mit [Marken](9) bewertet.
+@topic 9 Die Marken
+@keywords Marke, Reihe
+Schwarz und weiß.
+)",
+                                                                           "links")));
+    ASSERT_TRUE(win_help(main_, pfad, HELP_CONTEXT, 0));
+    session.run_until_idle();
+    HelpWindow& w = *help_window();
+    EXPECT_FALSE(w.history_button.enabled());
+
+    // Links from topic to topic; "Zurück" walks the way back.
+    session.display().click(link_point(w, 5));
+    session.run_until_idle();
+    EXPECT_EQ(w.topic()->context, 5);
+    session.display().click(link_point(w, 9));
+    session.run_until_idle();
+    EXPECT_EQ(w.topic()->context, 9);
+    EXPECT_EQ(w.history_size(), 2u);
+    session.display().click(w.history_button.client_to_screen({5, 5}));
+    session.run_until_idle();
+    EXPECT_EQ(w.topic()->context, 5);
+    session.display().click(w.contents_button.client_to_screen({5, 5}));
+    session.run_until_idle();
+    EXPECT_EQ(w.topic()->context, 0);
+    // A click beside the links does nothing.
+    session.display().click(w.view.client_to_screen({300, 200}));
+    session.run_until_idle();
+    EXPECT_EQ(w.topic()->context, 0);
+
+    // "Suchen" asks for a word; the keywords holding it link to their topics.
+    session.display().set_script([&](const ui::Form* modal) {
+        if (modal == nullptr) return;
+        messages.push_back(modal->caption());
+        session.display().text("reih");
+        session.display().key(ui::keys::Return);
+    });
+    session.display().click(w.search_button.client_to_screen({5, 5}));
+    session.run_until_idle();
+    EXPECT_EQ(messages, (std::vector<std::string>{"Suchen"}));
+    EXPECT_EQ(w.topic()->context, SearchContext);
+    EXPECT_EQ(w.topic()->title, "Suchen: „reih“");
+    if (const char* shots = std::getenv("DNK_UI_SHOTS"))
+        session.save_png(std::string(shots) + "/help_search.png");
+    session.display().click(link_point(w, 9));
+    session.run_until_idle();
+    EXPECT_EQ(w.topic()->context, 9);
+    session.display().click(w.history_button.client_to_screen({5, 5}));
+    session.run_until_idle();
+    EXPECT_EQ(w.topic()->context, SearchContext) << "back to the search's result";
+
+    // Asked again by the program, the window keeps the way back; another file starts anew.
+    ASSERT_TRUE(win_help(main_, pfad, HELP_CONTEXT, 5));
+    EXPECT_TRUE(w.history_button.enabled());
+    ASSERT_TRUE(win_help(main_, help_file(), HELP_CONTEXT, 0));
+    EXPECT_FALSE(w.history_button.enabled());
 }
 
 TEST_F(WinHelp_, MissingDamagedAndUnknownGiveTheEnginesMessage) {

@@ -62,6 +62,7 @@ TEST(ColorModel, BasicColoursAreDistinctAndHoldTheVgaColours) {
 
 #include "platform/ui/color_dialog.h"
 #include "platform/ui/color_dialog_form.h"
+#include "platform/ui/label.h"
 #include "ui_fixture.h"
 
 #include <functional>
@@ -170,6 +171,25 @@ TEST_F(ColorDialogTest, DefiningByRedGreenBlueAndAddingToTheCustomColours) {
         EXPECT_EQ(g.basic->selected(), -1);
         input().key(keys::Escape);
     }));
+}
+
+TEST_F(ColorDialogTest, EveryLabelsTextFitsItsPlace) {
+    shown_form();
+    dialog.set_color(rgb(255, 0, 0));
+    execute([&](ColorDialogForm& f) {
+        input().click(at(*f.define_button, 5, 5));
+        input().set_script([&](const Form*) {
+            shot("color_dialog.png");
+            for (const auto& child : f.children()) {
+                const auto* label = dynamic_cast<const Label*>(child.get());
+                if (!label) continue;
+                std::string text = label->caption();
+                std::erase(text, '&');
+                EXPECT_LE(platform::gfx::text_width(label->font(), text), label->width()) << text;
+            }
+            input().key(keys::Escape);
+        });
+    });
 }
 
 TEST_F(ColorDialogTest, HueSaturationLuminanceEditsAndTheSpectrumSetTheColour) {

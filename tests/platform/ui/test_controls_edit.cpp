@@ -42,6 +42,31 @@ TEST(EditText, OnlyPrintableWindows1252CharactersGetIn) {
     EXPECT_EQ(t.text(), "€aß");
 }
 
+TEST(EditText, APasteTakesItsFirstLineAsTypingWould) {
+    struct Case {
+        const char* clipboard;
+        int limit;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"C:\\DNK\\", 0, "ab|C:\\DNK\\cd"},
+        {"Zeile eins\r\nZeile zwei", 0, "ab|Zeile einscd"},
+        {"Maß ✓ €", 0, "ab|Maß  €cd"}, // what typing refuses stays out
+        {"\tTab", 0, "ab|Tabcd"},
+        {"123456", 8, "ab|123cd"}, // the length limit holds
+        {"", 0, "ab|cd"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clipboard);
+        EditText t;
+        t.set_max_length(c.limit);
+        t.set_text("ab|cd");
+        t.place_caret(3, false);
+        t.paste(c.clipboard);
+        EXPECT_EQ(t.text(), c.text);
+    }
+}
+
 TEST(EditText, CaretKeysAndShiftSelection) {
     EditText t;
     t.set_text("abcdef");
@@ -128,6 +153,56 @@ TEST_F(EditField, OnlyWindows1252CharactersAndNothingWhenReadOnly) {
     run();
     EXPECT_EQ(e.text(), "5 €ä");
     EXPECT_EQ(e.caret(), 0) << "the caret still moves";
+}
+
+TEST_F(EditField, CutCopyAndPasteGoThroughTheHostsClipboard) {
+    Form& f = shown_form();
+    Edit& e = make_edit(f);
+    Edit& zahl = make_edit(f, 50);
+    zahl.numbers_only = true;
+    e.set_text("C:\\DNK");
+    f.set_active_control(&e);
+    run();
+    // Both key sets of the desktop: Ctrl+C, Ctrl+X, Ctrl+V and Ctrl+Ins, Shift+Del, Shift+Ins.
+    input().key('C', shift::Ctrl); // the focus selected the whole text
+    run();
+    EXPECT_EQ(input().clipboard_text(), "C:\\DNK");
+    input().key(keys::End);
+    input().key(keys::Left, shift::Shift);
+    input().key(keys::Left, shift::Shift);
+    input().key(keys::Delete, shift::Shift);
+    run();
+    EXPECT_EQ(input().clipboard_text(), "NK");
+    EXPECT_EQ(e.text(), "C:\\D");
+    input().key(keys::Insert, shift::Shift);
+    input().key(keys::Insert, shift::Shift);
+    run();
+    EXPECT_EQ(e.text(), "C:\\DNKNK");
+    input().key(keys::Home, shift::Shift);
+    input().key('X', shift::Ctrl);
+    run();
+    EXPECT_EQ(e.text(), "");
+    input().set_clipboard_text("A✓B\nC");
+    input().key('V', shift::Ctrl);
+    run();
+    EXPECT_EQ(e.text(), "AB");
+
+    // A field for numbers takes the digits only; a read-only one copies but keeps its text.
+    f.set_active_control(&zahl);
+    input().set_clipboard_text("12 Reihen, 4");
+    input().key('V', shift::Ctrl);
+    run();
+    EXPECT_EQ(zahl.text(), "124");
+    e.set_read_only(true);
+    f.set_active_control(&e);
+    input().key(keys::End);
+    input().key(keys::Left, shift::Shift);
+    input().key(keys::Insert, shift::Ctrl);
+    input().key('X', shift::Ctrl);
+    input().key('V', shift::Ctrl);
+    run();
+    EXPECT_EQ(input().clipboard_text(), "B");
+    EXPECT_EQ(e.text(), "AB");
 }
 
 TEST_F(EditField, TabSkipsAFieldWithoutTabStopAndKeyboardFocusSelectsAll) {

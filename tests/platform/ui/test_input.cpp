@@ -1,7 +1,10 @@
+#include "platform/gfx/canvas.h"
 #include "platform/ui/frame_tracker.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/menu_tracker.h"
 #include "ui_fixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace ui_test {
@@ -224,6 +227,54 @@ TEST_F(Frames, SizingDrawsAnOutlineAndAppliesOneSizeChangeOnRelease) {
     EXPECT_EQ(sizes.size(), 1u);
 }
 
+TEST_F(Frames, MovingAndSizingStopWhereThePointerMeetsTheScreensEdge) {
+    // The host's pointer may leave the host window while a button is held; the desktop's
+    // could not leave the screen, so the frame follows it only to the edge.
+    struct Case {
+        const char* what;
+        Point press, release;
+        Rect bounds;
+    };
+    const Case cases[] = {
+        {"caption up and left", {150, 110}, {-400, -300}, Rect::from_size(-50, -10, 300, 200)},
+        {"caption down and right", {150, 110}, {2000, 2000}, Rect::from_size(973, 757, 300, 200)},
+        {"lower right corner", {398, 298}, {3000, 3000}, Rect::from_size(100, 100, 925, 669)},
+        {"upper left corner", {101, 101}, {-50, -50}, Rect::from_size(-1, -1, 401, 301)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Form& f = shown_form(Rect::from_size(100, 100, 300, 200));
+        input().mouse_down(c.press);
+        input().move({c.release.x / 2, c.release.y / 2});
+        input().move(c.release);
+        input().mouse_up(c.release);
+        run();
+        EXPECT_EQ(f.bounds(), c.bounds);
+        f.hide();
+    }
+}
+
+TEST_F(Frames, MovingByKeyboardKeepsTheCaptionOnTheScreen) {
+    Form& f = shown_form(Rect::from_size(100, 100, 300, 200));
+    input().key(keys::Space, shift::Alt);
+    input().key('V'); // Verschieben
+    for (int i = 0; i < 40; ++i) input().key(keys::Up);
+    input().key(keys::Return);
+    run();
+    const Rect cap = f.caption_rect();
+    EXPECT_EQ(f.top() + (cap.top + cap.bottom) / 2, 0);
+    EXPECT_EQ(f.left(), 100);
+
+    // Sizing by keys: the first arrow takes the edge, which then stops at the screen's edge.
+    f.set_bounds(Rect::from_size(100, 100, 300, 200));
+    input().key(keys::Space, shift::Alt);
+    input().key('G'); // Größe ändern
+    for (int i = 0; i < 40; ++i) input().key(keys::Left);
+    input().key(keys::Return);
+    run();
+    EXPECT_EQ(f.bounds(), Rect(0, 100, 400, 300));
+}
+
 TEST_F(Frames, MinimisingAndRestoringSendNoSizeChange) {
     Form& f = shown_form(Rect::from_size(100, 100, 300, 200));
     f.set_border_icons({true, true, false});
@@ -242,6 +293,87 @@ TEST_F(Frames, MinimisingAndRestoringSendNoSizeChange) {
     EXPECT_EQ(f.bounds(), Rect::from_size(100, 100, 300, 200));
     EXPECT_EQ(resizes, 0);
     EXPECT_TRUE(f.active());
+}
+
+// The white pixels of a title, drawn as the desktop draws icon titles but with room below.
+int white_pixels_of_title(const std::string& caption, int width, platform::gfx::Pixel ground) {
+    platform::gfx::Surface s(width, 200, ground);
+    platform::gfx::Canvas c(s);
+    c.font = menu_font();
+    c.font.bold = false;
+    c.font.color = platform::gfx::colors::White;
+    c.draw_text({0, 0, width, 200}, caption,
+                platform::gfx::text::Center | platform::gfx::text::WordBreak |
+                    platform::gfx::text::NoPrefix);
+    const std::vector<platform::gfx::Pixel> pixels = s.pixels();
+    return static_cast<int>(std::count(pixels.begin(), pixels.end(), 0xFFFFFFu));
+}
+
+TEST_F(Frames, EveryLineOfAnIconsTitleShows) {
+    Form& main = shown_form();
+    Form& f = shown_form(Rect::from_size(300, 300, 200, 100));
+    f.set_caption("Denko Maxidrall");
+    f.set_window_state(WindowState::Minimized);
+    run();
+    EXPECT_TRUE(main.active());
+    const Rect slot = scr().icon_rect(f);
+    ASSERT_FALSE(slot.empty());
+    EXPECT_LE(slot.bottom, scr().height());
+    shot("icon_title.png");
+    // Below the picture the slot holds the whole title: as many white pixels as the title
+    // drawn with room to spare.
+    const platform::gfx::Surface& frame = scr().frame();
+    int white = 0;
+    for (int y = slot.top + 36; y < scr().height(); ++y)
+        for (int x = slot.left; x < slot.right; ++x) white += frame.at(x, y) == 0xFFFFFFu;
+    const platform::gfx::Pixel ground =
+        platform::gfx::to_pixel(platform::gfx::sys_color(platform::gfx::SysColor::Background));
+    const int whole = white_pixels_of_title("Denko Maxidrall", slot.width(), ground);
+    EXPECT_GT(whole, 0);
+    EXPECT_EQ(white, whole);
+}
+
+TEST_F(Frames, TheActiveIconTakesTheWindowsKeys) {
+    Form& main = shown_form();
+    Form& other = shown_form(Rect::from_size(500, 100, 200, 100));
+    other.set_border_icons({true, true, false});
+    other.set_window_state(WindowState::Minimized);
+    run();
+    // Another window took over: the keys are still its.
+    EXPECT_EQ(scr().active_icon(), nullptr);
+    EXPECT_TRUE(main.active());
+
+    // A click makes the icon active and opens its menu; Esc closes the menu, the icon stays
+    // active, and Alt+Space opens the menu again.
+    const Rect icon = scr().icon_rect(other);
+    input().click({icon.left + 38, icon.top + 10});
+    input().key(keys::Escape);
+    run();
+    EXPECT_EQ(scr().active_icon(), &other);
+    EXPECT_FALSE(main.active());
+    EXPECT_FALSE(scr().menus().active());
+    input().key(keys::Space, shift::Alt);
+    run();
+    EXPECT_TRUE(scr().menus().open());
+    EXPECT_EQ(scr().menus().form(), &other);
+    shot("icon_menu.png");
+    input().key(keys::Escape);
+    input().key(keys::Escape);
+
+    // Alt+F4 closes the icon's window, not the other one.
+    input().key(keys::F4, shift::Alt);
+    run();
+    EXPECT_FALSE(other.visible());
+    EXPECT_TRUE(main.visible());
+    EXPECT_FALSE(app().terminated());
+
+    // The only window minimised keeps its icon active: Alt+F4 ends the program.
+    main.set_window_state(WindowState::Minimized);
+    run();
+    EXPECT_EQ(scr().active_icon(), &main);
+    input().key(keys::F4, shift::Alt);
+    run();
+    EXPECT_TRUE(app().terminated());
 }
 
 TEST_F(Frames, DoubleClickOnTheSystemBoxAndAltF4Close) {

@@ -1,3 +1,4 @@
+#include "platform/gfx/canvas.h"
 #include "platform/ui/menu.h"
 #include "ui_fixture.h"
 
@@ -46,6 +47,59 @@ TEST_F(MenuBar, WrappedLinesComeOffTheClientHeight) {
         EXPECT_EQ(f.client_width(), 98 * u);
         EXPECT_EQ(f.client_height(), 116 * u - 18 * (lines - 1)) << "step " << u;
         EXPECT_EQ(f.client_area().top, 4 + 20 + 18 * lines);
+    }
+}
+
+TEST_F(MenuBar, HoldsOnlyItsTextAndBackgroundColours) {
+    Form& f = shown_form();
+    game_menu(f);
+    run();
+    const Rect bar = f.menu_bar_rect().offset(f.left(), f.top());
+    const platform::gfx::Pixel text =
+        platform::gfx::to_pixel(platform::gfx::sys_color(platform::gfx::SysColor::MenuText));
+    const platform::gfx::Pixel ground =
+        platform::gfx::to_pixel(platform::gfx::sys_color(platform::gfx::SysColor::Menu));
+    int ink = 0;
+    for (int y = bar.top; y < bar.bottom - 1; ++y)
+        for (int x = bar.left; x < bar.right; ++x) {
+            const platform::gfx::Pixel p = scr().frame().at(x, y);
+            ASSERT_TRUE(p == text || p == ground)
+                << std::hex << p << " at " << std::dec << x << "," << y;
+            ink += p == text;
+        }
+    EXPECT_GT(ink, 0);
+}
+
+TEST_F(MenuBar, ACaptionTooLongForItsBarIsCutAtTheRight) {
+    namespace gfx = platform::gfx;
+    struct Case {
+        int width;
+        unsigned align;
+    };
+    for (const Case c : {Case{400, gfx::text::Center}, Case{110, gfx::text::Left}}) {
+        SCOPED_TRACE(c.width);
+        Form& f = shown_form(Rect::from_size(100, 80, c.width, 200));
+        f.set_caption("Denko Maxidrall");
+        run();
+        // The caption's text part, between the system box and the caption's buttons.
+        f.set_border_icons({true, false, false});
+        run();
+        const Rect cap = f.caption_rect();
+        const Rect text{f.system_box_rect().right + 1, cap.top, cap.right, cap.bottom - 1};
+        gfx::Surface expected(text.width(), text.height(),
+                              gfx::to_pixel(gfx::sys_color(gfx::SysColor::ActiveCaption)));
+        gfx::Canvas canvas(expected);
+        canvas.font = menu_font();
+        canvas.font.color = gfx::sys_color(gfx::SysColor::CaptionText);
+        canvas.draw_text({0, 0, text.width(), text.height()}, "Denko Maxidrall",
+                         c.align | gfx::text::VCenter | gfx::text::SingleLine);
+        int differ = 0;
+        for (int y = 0; y < text.height(); ++y)
+            for (int x = 0; x < text.width(); ++x)
+                differ += scr().frame().at(f.left() + text.left + x, f.top() + text.top + y) !=
+                          expected.at(x, y);
+        EXPECT_EQ(differ, 0);
+        f.hide();
     }
 }
 

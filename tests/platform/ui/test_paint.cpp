@@ -112,6 +112,40 @@ TEST_F(Paint, InvalidatingAGraphicControlPaintsItThroughItsParent) {
     EXPECT_NE(pixel(f, 50, 50), to_pixel(colors::Yellow));
 }
 
+TEST_F(Paint, DrawingOutsidePaintGoesBackOnTopOnceThePaintIsDone) {
+    // A mark drawn outside paint events, as a carried picture is, put back after each paint
+    // with what that paint covered; restoring the form repaints all of it.
+    Form& f = shown_form();
+    f.set_border_icons({true, true, false});
+    Window& box = f.add<Window>(Window::Kind::Graphic);
+    box.set_bounds(0, 0, 100, 100);
+    box.on_paint = [&](Window& w) {
+        w.canvas().brush = {colors::Yellow, BrushStyle::Solid};
+        w.canvas().fill_rect({0, 0, 100, 100});
+    };
+    std::vector<Rect> painted;
+    f.on_painted = [&](Window& w, const Rect& r) {
+        painted.push_back(r);
+        platform::gfx::Canvas dc = w.device_context();
+        dc.brush = {colors::Red, BrushStyle::Solid};
+        dc.fill_rect({40, 40, 50, 50});
+    };
+    run();
+    painted.clear();
+    f.invalidate({45, 0, 60, 100});
+    run();
+    EXPECT_EQ(painted, (std::vector<Rect>{{45, 0, 60, 100}}));
+    EXPECT_EQ(pixel(f, 45, 45), to_pixel(colors::Red));
+    f.set_window_state(WindowState::Minimized);
+    run();
+    painted.clear();
+    f.set_window_state(WindowState::Normal);
+    run();
+    EXPECT_EQ(painted, (std::vector<Rect>{f.client_rect()}));
+    EXPECT_EQ(pixel(f, 40, 40), to_pixel(colors::Red));
+    EXPECT_EQ(pixel(f, 39, 40), to_pixel(colors::Yellow));
+}
+
 TEST_F(Paint, CanvasOutsidePaintKeepsPenAndBrush) {
     Form& f = shown_form();
     Window& box = f.add<Window>(Window::Kind::Graphic);

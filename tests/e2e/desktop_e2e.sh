@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# What a user of the desktop expects of the real programs under Xvfb: the installer's path
+# field pastes from and copies to the host's clipboard; the game's window dragged by its
+# caption past the host window's corner stops with its caption on the screen; minimised, its
+# icon takes Alt+F4.
+# Usage: desktop_e2e.sh <medium directory> <game directory>
+set -euo pipefail
+. "$(dirname "$0")/xvfb.sh"
+
+medium=$1
+spiel_dir=$2
+werkzeuge_pruefen Xvfb xdotool xclip import convert
+
+tmp=$(mktemp -d)
+xvfb_pid="" prog_pid=""
+aufraeumen() {
+  beenden "$prog_pid" "$xvfb_pid"
+  rm -rf "$tmp"
+}
+trap aufraeumen EXIT
+
+xvfb_starten
+mkdir -p "$tmp/c" "$tmp/home" "$tmp/run"
+chmod 700 "$tmp/run"
+starten() {
+  HOME="$tmp/home" DNK_DRIVE_C="$tmp/c" XDG_RUNTIME_DIR="$tmp/run" SDL_AUDIODRIVER=dummy \
+    DNK_SCREEN=1024x768 "$@" >"$tmp/prog.log" 2>&1 &
+  prog_pid=$!
+}
+fenster_von() {
+  local f
+  f=$(timeout 20 xdotool search --sync --name "$1" | head -n1)
+  eval "$(xdotool getwindowgeometry --shell "$f")" # X, Y, WIDTH
+  s=$((WIDTH / 1024))
+  sleep 1
+}
+punkt() { echo $((X + $1 * s)) $((Y + $2 * s)); }
+bild() {
+  import -window root "$tmp/bild.png"
+  [ -n "${E2E_KEEP:-}" ] && cp "$tmp/bild.png" "${E2E_KEEP%.png}-$1.png" || true
+}
+farbe() { convert "$tmp/bild.png" -format "%[hex:p{$(punkt "$1" "$2" | tr ' ' ',')}]" info: | cut -c1-6; }
+beendet() {
+  for _ in $(seq 50); do kill -0 "$prog_pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$prog_pid" 2>/dev/null; then echo "$1"; exit 1; fi
+  wait "$prog_pid" || true
+  prog_pid=""
+}
+
+# The installer's path field has the focus with its text selected. A paste replaces it,
+# leaving out what the field cannot hold; copied back, the clipboard holds the field's text.
+starten "$medium/install"
+fenster_von '^Installation$'
+printf 'D:\\Spiele\\DNK\342\234\223' | xclip -selection clipboard
+xdotool key ctrl+v
+sleep 0.3
+xdotool key Home shift+End ctrl+c
+sleep 0.3
+kopie=$(timeout 5 xclip -selection clipboard -o)
+[ "$kopie" = 'D:\Spiele\DNK' ] || { echo "the path field copied '$kopie'"; exit 1; }
+bild installer
+xdotool key alt+F4
+beendet "the installer did not close"
+
+# The game's main window, 400 x 510 at 312,129 on the 1024 x 768 screen, dragged by its
+# caption far past the host window's upper left corner: the desktop's pointer stops at the
+# screen's corner, so the caption's point that it holds ends there.
+cp -r "$spiel_dir" "$tmp/game"
+starten "$tmp/game/dnk.exe"
+fenster_von '^Denko Maxidrall$'
+xdotool mousemove $(punkt 340 140) mousedown 1
+sleep 0.2
+xdotool mousemove $((X - 60)) $((Y - 60))
+sleep 0.2
+xdotool mousemove $((X - 100)) $((Y - 100))
+sleep 0.2
+xdotool mouseup 1
+sleep 0.5
+bild verschoben
+[ "$(farbe 0 0)" = 000080 ] || { echo "no caption at the screen's corner: $(farbe 0 0)"; exit 1; }
+[ "$(farbe 1 1)" = 000080 ] || { echo "no caption at 1,1: $(farbe 1 1)"; exit 1; }
+
+# Minimised, the window is an icon; with no other window it stays active and Alt+F4 closes it.
+xdotool key alt+space
+sleep 0.3
+xdotool key n # "Minimieren"
+sleep 0.5
+bild minimiert
+xdotool key alt+F4
+beendet "the minimised game did not close with Alt+F4"
+echo "desktop as expected"
