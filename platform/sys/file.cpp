@@ -85,15 +85,16 @@ File File::open(const std::string& dos_path, Access access) {
 File File::create(const std::string& dos_path) {
     const fs::path host = to_host(dos_path);
     const mode_t mode = is_program_name(host) ? 0777 : 0666;
-    // A new file is made exclusively; an existing one is checked before it is emptied.
+    // A new file is made exclusively; an existing one is checked before it is emptied, and a
+    // link in its place is never followed, so no file elsewhere can be emptied through it.
     for (int attempt = 0; attempt < 3; ++attempt) {
         int fd = ::open(host.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
         if (fd >= 0) return File(fd);
         if (errno != EEXIST) throw_host_error(errno, host);
-        fd = open_plain_file(host, O_RDWR, true);
+        fd = open_plain_file(host, O_RDWR | O_NOFOLLOW, true);
         if (fd < 0) {
             if (errno == ENOENT) continue; // deleted in between: make it anew
-            throw_host_error(errno, host);
+            throw_host_error(errno == ELOOP ? EACCES : errno, host);
         }
         File f(fd);
         if (::ftruncate(fd, 0) != 0) throw_host_error(errno, host);

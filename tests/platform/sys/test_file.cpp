@@ -106,6 +106,13 @@ TEST_F(Files, CreateEmptiesAnExistingFileAndKeepsTheCaseOfANewOne) {
     EXPECT_TRUE(fs::exists(root / "DNK/NewFile.Txt"));
 }
 
+TEST_F(Files, CreateNeverEmptiesAFileThroughALink) {
+    put("victim", "keep");
+    fs::create_symlink(root / "victim", root / "DNK/Link.dat");
+    EXPECT_EQ(dos_code_of([] { File::create("T:\\DNK\\LINK.DAT"); }), dos::AccessDenied);
+    EXPECT_EQ(slurp("victim"), "keep");
+}
+
 TEST_F(Files, ProgramsGetTheExecuteBits) {
     for (const char* name : {"DNK.EXE", "tool.com", "Run.Bat"}) {
         File::create(std::string("T:\\DNK\\") + name).close();
