@@ -8,8 +8,7 @@
 namespace {
 
 constexpr platform::sys::ProgramInfo info{
-    "Denko Maxidrall, ein Farbcode-Knobelspiel für einen Spieler.",
-    "",
+    "Denko Maxidrall, ein Farbcode-Knobelspiel für einen Spieler.", "",
     "Einstellungen der Plattform (Umgebungsvariablen):\n"
     "  DNK_SCREEN=BxH         Größe des Bildschirms in Pixeln, z. B. 800x600\n"
     "  DNK_SCALE=N            ganzzahliger Vergrößerungsfaktor (1 bis 16)\n"

@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
     if (const auto code = platform::sys::answer_command_line(argc, argv, info, true)) return *code;
     std::chrono::milliseconds idle{5000};
     if (!parse_idle(argc, argv, idle)) {
-        std::fprintf(stderr, "Aufruf: progman [--idle-seconds=S]\nMehr dazu mit „progman --help“.\n");
+        std::fprintf(stderr,
+                     "Aufruf: progman [--idle-seconds=S]\nMehr dazu mit „progman --help“.\n");
         return 2;
     }
     std::signal(SIGPIPE, SIG_IGN);

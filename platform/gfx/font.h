@@ -36,7 +36,8 @@ FontMetrics font_metrics(const Font& font);
 int text_width(const Font& font, std::string_view utf8);
 
 // Draws UTF-8 text with its top-left at (x, y) (top = baseline - ascent), hinted and in the
-// text colour alone (no grey smoothing), clipped to `clip`. Underline follows the font's flag. Returns the width.
+// text colour alone (no grey smoothing), clipped to `clip`. Underline follows the font's flag.
+// Returns the width.
 int draw_text(Surface& dst, const Rect& clip, int x, int y, const Font& font, Pixel color,
               std::string_view utf8);
 // The font's underline under columns [x0, x1) of a text line whose top is y.

@@ -18,8 +18,8 @@ std::string called_as(const char* argv0) {
 }
 
 std::string help_text(const std::string& command, const ProgramInfo& info) {
-    std::string t = "Aufruf: " + command + " [OPTION]\n" +
-                    std::string(info.title) + "\n\nOptionen:\n" + std::string(info.options) +
+    std::string t = "Aufruf: " + command + " [OPTION]\n" + std::string(info.title) +
+                    "\n\nOptionen:\n" + std::string(info.options) +
                     "  --help     diese Hilfe zeigen und beenden\n"
                     "  --version  die Version zeigen und beenden\n";
     if (!info.details.empty()) t += "\n" + std::string(info.details);
@@ -48,8 +48,8 @@ std::optional<int> answer_command_line(int argc, const char* const* argv, const 
         }
     }
     if (own_arguments || argc < 2) return std::nullopt;
-    print(stderr, command + ": unbekanntes Argument „" + argv[1] + "“\nMehr dazu mit „" +
-                      command + " --help“.\n");
+    print(stderr, command + ": unbekanntes Argument „" + argv[1] + "“\nMehr dazu mit „" + command +
+                      " --help“.\n");
     return 2;
 }
 

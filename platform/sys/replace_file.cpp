@@ -122,9 +122,8 @@ FileReplacement::FileReplacement(int dir_fd, fs::path host, std::string target, 
 
 FileReplacement::FileReplacement(FileReplacement&& other) noexcept
     : dir_fd_(std::exchange(other.dir_fd_, -1)), host_(std::move(other.host_)),
-      target_(std::move(other.target_)),
-      temp_(std::move(other.temp_)), file_(std::move(other.file_)),
-      done_(std::exchange(other.done_, true)) {}
+      target_(std::move(other.target_)), temp_(std::move(other.temp_)),
+      file_(std::move(other.file_)), done_(std::exchange(other.done_, true)) {}
 
 FileReplacement FileReplacement::begin(const std::string& dos_path) {
     Place p = open_directory(dos_path);

@@ -33,8 +33,8 @@ inline bool write_output(const char* tool, const std::filesystem::path& path, co
     return true;
 }
 
-template <class Bytes> bool write_output(const char* tool, const std::filesystem::path& path,
-                                         const Bytes& bytes) {
+template <class Bytes>
+bool write_output(const char* tool, const std::filesystem::path& path, const Bytes& bytes) {
     return write_output(tool, path, bytes.data(), bytes.size() * sizeof(*bytes.data()));
 }
 

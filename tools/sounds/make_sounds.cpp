@@ -44,5 +44,7 @@ int main(int argc, char** argv) {
         dat.insert(dat.end(), image.begin(), image.end());
     }
     return tools::write_output("make_sounds", argv[1], dat) &&
-                   tools::write_output("make_sounds", argv[2], idx) ? 0 : 1;
+                   tools::write_output("make_sounds", argv[2], idx)
+               ? 0
+               : 1;
 }

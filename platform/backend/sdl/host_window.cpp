@@ -21,7 +21,8 @@ int floor_div(int a, int b) {
 
 } // namespace
 
-HostScreen choose_host_screen(std::optional<gfx::Size> usable, std::optional<gfx::Size> size_setting,
+HostScreen choose_host_screen(std::optional<gfx::Size> usable,
+                              std::optional<gfx::Size> size_setting,
                               std::optional<int> scale_setting) {
     std::vector<gfx::Size> sizes{{1024, 768}, {800, 600}, {640, 480}};
     if (size_setting) sizes = {*size_setting};

@@ -1,5 +1,4 @@
 #include "platform/backend/sdl/host_window.h"
-
 #include "platform/ui/window.h"
 
 #include <gtest/gtest.h>
@@ -40,10 +39,9 @@ TEST(HostScreen, FillsTheUsableAreaWithTheLargestCoverage) {
     };
     for (const Case& c : cases) {
         const HostScreen got = choose_host_screen(c.usable, c.size_setting, c.scale_setting);
-        EXPECT_EQ(got, c.expected) << (c.usable ? c.usable->width : 0) << "x"
-                                   << (c.usable ? c.usable->height : 0) << " gave "
-                                   << got.size.width << "x" << got.size.height << " at "
-                                   << got.scale;
+        EXPECT_EQ(got, c.expected)
+            << (c.usable ? c.usable->width : 0) << "x" << (c.usable ? c.usable->height : 0)
+            << " gave " << got.size.width << "x" << got.size.height << " at " << got.scale;
     }
 }
 
@@ -63,12 +61,9 @@ TEST(HostWindow, ShowsTheScreenCentredAtTheLargestWholeScaleThatFits) {
         Rect shown;
     };
     const Case cases[] = {
-        {{640, 480}, 1, {0, 0, 640, 480}},
-        {{1279, 959}, 1, {319, 239, 959, 719}},
-        {{1280, 960}, 2, {0, 0, 1280, 960}},
-        {{2560, 1080}, 2, {640, 60, 1920, 1020}},
-        {{1920, 1440}, 3, {0, 0, 1920, 1440}},
-        {{500, 300}, 1, {0, 0, 640, 480}},
+        {{640, 480}, 1, {0, 0, 640, 480}},     {{1279, 959}, 1, {319, 239, 959, 719}},
+        {{1280, 960}, 2, {0, 0, 1280, 960}},   {{2560, 1080}, 2, {640, 60, 1920, 1020}},
+        {{1920, 1440}, 3, {0, 0, 1920, 1440}}, {{500, 300}, 1, {0, 0, 640, 480}},
     };
     for (const Case& c : cases) {
         const int scale = fitting_scale(c.window, screen);
@@ -131,8 +126,8 @@ TEST(FullScreenKeys, OtherKeysPass) {
     const struct {
         int key;
         unsigned shift;
-    } cases[] = {{keys::Return, 0},     {keys::Return, shift::Ctrl}, {keys::F10, 0},
-                 {keys::F4, shift::Alt}, {'S', shift::Alt},          {keys::F12, 0}};
+    } cases[] = {{keys::Return, 0},      {keys::Return, shift::Ctrl}, {keys::F10, 0},
+                 {keys::F4, shift::Alt}, {'S', shift::Alt},           {keys::F12, 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(k.filter(true, c.key, c.shift), Action::Pass) << c.key;
         EXPECT_EQ(k.filter(false, c.key, c.shift), Action::Pass) << c.key;

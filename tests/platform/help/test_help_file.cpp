@@ -3,8 +3,8 @@
 #include "platform/help/help_file.h"
 
 #include <fstream>
-#include <set>
 #include <gtest/gtest.h>
+#include <set>
 #include <sstream>
 
 namespace platform::help {

@@ -24,9 +24,10 @@ Answer answer(std::vector<const char*> args, bool own = false) {
 TEST(CommandLine, HelpAndVersionAnswerInGermanUnderTheCalledName) {
     const Answer help = answer({"/usr/games/denko-maxidrall", "--help"});
     EXPECT_EQ(help.code, 0);
-    EXPECT_EQ(help.out, "Aufruf: denko-maxidrall [OPTION]\nEin Spiel.\n\nOptionen:\n  --x=N  etwas\n"
-                        "  --help     diese Hilfe zeigen und beenden\n"
-                        "  --version  die Version zeigen und beenden\n\nMehr Text.\n");
+    EXPECT_EQ(help.out,
+              "Aufruf: denko-maxidrall [OPTION]\nEin Spiel.\n\nOptionen:\n  --x=N  etwas\n"
+              "  --help     diese Hilfe zeigen und beenden\n"
+              "  --version  die Version zeigen und beenden\n\nMehr Text.\n");
     EXPECT_EQ(help.err, "");
 
     const Answer version = answer({"dnk.exe", "--version"});
