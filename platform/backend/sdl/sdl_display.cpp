@@ -1,5 +1,6 @@
 #include "platform/backend/sdl/sdl_display.h"
 
+#include "platform/backend/host_screen.h"
 #include "platform/backend/sdl/host_window.h"
 #include "platform/ui/screen.h"
 
