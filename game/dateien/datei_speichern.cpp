@@ -29,19 +29,29 @@ class OhneSystemfehlerbox {
 
 } // namespace
 
+platform::sys::FileLock DateiSperren(const std::string& datei) {
+    return platform::sys::FileLock(Datenpfad(datei));
+}
+
+bool DatenSchreiben(const std::string& datei, std::span<const std::uint8_t> satz) {
+    const OhneSystemfehlerbox modus;
+    try {
+        const std::string ziel = SpielerdateiSpeichern(datei);
+        // The player's data directory is made by the first save into it.
+        if (ziel != Datenpfad(datei)) sys::make_directories(sys::dos_directory_of(ziel));
+        sys::replace_file(ziel, std::as_bytes(satz));
+    } catch (const sys::DosError&) {
+        return false;
+    }
+    return true;
+}
+
 bool DatenSpeichern(const std::string& datei, std::span<const std::uint8_t> satz,
                     std::uint8_t art) {
-    bool gelungen = true;
+    bool gelungen = false;
     {
-        const OhneSystemfehlerbox modus;
-        try {
-            const std::string ziel = SpielerdateiSpeichern(datei);
-            // The player's data directory is made by the first save into it.
-            if (ziel != Datenpfad(datei)) sys::make_directories(sys::dos_directory_of(ziel));
-            sys::replace_file(ziel, std::as_bytes(satz));
-        } catch (const sys::DosError&) {
-            gelungen = false;
-        }
+        const platform::sys::FileLock sperre = DateiSperren(datei);
+        gelungen = DatenSchreiben(datei, satz);
     }
     if (!gelungen) SpeicherfehlerMelden(art);
     return gelungen;

@@ -5,6 +5,8 @@
 // takes no new file but the file may be written, into the file itself).
 // No system box asks about the drive meanwhile; a failure shows the save-error notice.
 
+#include "platform/sys/file_lock.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -15,9 +17,15 @@ namespace dnk {
 inline constexpr std::uint8_t ArtHighscores = 1;
 inline constexpr std::uint8_t ArtEinstellungen = 2;
 
-// Writes `satz` as the whole of data file `datei` ("DNKHIGH.DAT"); true when it is in place.
-// A failure leaves the old file as it was, removes what was begun and shows the notice of kind
-// `art` (unless it was silenced).
+// The lock that games running at once take turns with on data file `datei`: held to read the
+// file again and write it, never while a dialog waits for the player.
+platform::sys::FileLock DateiSperren(const std::string& datei);
+
+// Writes `satz` as the whole of data file `datei` ("DNKHIGH.DAT") under its lock; true when it
+// is in place. A failure leaves the old file as it was, removes what was begun and then shows
+// the notice of kind `art` (unless it was silenced).
 bool DatenSpeichern(const std::string& datei, std::span<const std::uint8_t> satz, std::uint8_t art);
+// The same, for a caller that holds the lock already; a failure is only reported (false).
+bool DatenSchreiben(const std::string& datei, std::span<const std::uint8_t> satz);
 
 } // namespace dnk
