@@ -2,14 +2,14 @@
 # What a user of the desktop expects of the real programs under Xvfb: the installer's path
 # field pastes from and copies to the host's clipboard; the game's window dragged by its
 # caption past the host window's corner stops with its caption on the screen; minimised, its
-# icon takes Alt+F4.
+# icon takes Alt+F4. The host window is an ordinary top-level window.
 # Usage: desktop_e2e.sh <medium directory> <game directory>
 set -euo pipefail
 . "$(dirname "$0")/xvfb.sh"
 
 medium=$1
 spiel_dir=$2
-werkzeuge_pruefen Xvfb xdotool xclip import convert
+werkzeuge_pruefen Xvfb xdotool xclip xprop import convert
 
 tmp=$(mktemp -d)
 xvfb_pid="" prog_pid=""
@@ -79,6 +79,14 @@ sleep 0.5
 bild verschoben
 [ "$(farbe 0 0)" = 000080 ] || { echo "no caption at the screen's corner: $(farbe 0 0)"; exit 1; }
 [ "$(farbe 1 1)" = 000080 ] || { echo "no caption at 1,1: $(farbe 1 1)"; exit 1; }
+
+# An ordinary top-level window: transient for none, in no window group.
+host=$(xdotool search --name '^Denko Maxidrall$' | head -n1)
+xprop -id "$host" WM_TRANSIENT_FOR | grep -q 'not found' ||
+  { echo "the host window is transient: $(xprop -id "$host" WM_TRANSIENT_FOR)"; exit 1; }
+if xprop -id "$host" WM_HINTS | grep -q 'group leader'; then
+  echo "the host window names a group leader"; exit 1
+fi
 
 # Minimised, the window is an icon; with no other window it stays active and Alt+F4 closes it.
 xdotool key alt+space

@@ -2,6 +2,7 @@
 
 #include "platform/backend/host_screen.h"
 #include "platform/backend/sdl/host_window.h"
+#include "platform/backend/sdl/host_window_x11.h"
 #include "platform/ui/screen.h"
 
 #include <algorithm>
@@ -17,9 +18,11 @@ SdlDisplay::SdlDisplay(ui::Size screen_size, int scale, std::string_view title)
     const std::string t(title);
     window_ = SDL_CreateWindow(t.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                size_.width * scale_, size_.height * scale_,
-                               SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+                               SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
     if (!window_) throw std::runtime_error(SDL_GetError());
     SDL_SetWindowMinimumSize(window_, size_.width, size_.height);
+    make_ordinary_top_level(window_);
+    SDL_ShowWindow(window_);
     shown_ = gfx::Rect::from_size(0, 0, size_.width * scale_, size_.height * scale_);
     SDL_StartTextInput();
 }
@@ -253,6 +256,8 @@ void SdlDisplay::fit_to_window() {
 void SdlDisplay::toggle_full_screen() {
     const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // Leaving full screen, SDL marks the window transient again where it can.
+    make_ordinary_top_level(window_);
 }
 
 void SdlDisplay::set_icon(const gfx::Surface& icon) {
