@@ -2,7 +2,8 @@
 # What a user of the desktop expects of the real programs under Xvfb: the installer's path
 # field pastes from and copies to the host's clipboard; the game's window dragged by its
 # caption past the host window's corner stops with its caption on the screen; minimised, its
-# icon takes Alt+F4. The host window is an ordinary top-level window.
+# icon takes Alt+F4. The host window is an ordinary top-level window, and F11 without a window
+# manager keeps its picture in place.
 # Usage: desktop_e2e.sh <medium directory> <game directory>
 set -euo pipefail
 . "$(dirname "$0")/xvfb.sh"
@@ -87,6 +88,13 @@ xprop -id "$host" WM_TRANSIENT_FOR | grep -q 'not found' ||
 if xprop -id "$host" WM_HINTS | grep -q 'group leader'; then
   echo "the host window names a group leader"; exit 1
 fi
+# F11 without a window manager leaves the window as it is, and the picture where it was.
+xdotool key F11
+sleep 0.5
+bild vollbild
+[ "$(farbe 0 0)" = 000080 ] || { echo "the picture moved at F11: $(farbe 0 0)"; exit 1; }
+xdotool key F11
+sleep 0.5
 
 # Minimised, the window is an icon; with no other window it stays active and Alt+F4 closes it.
 xdotool key alt+space

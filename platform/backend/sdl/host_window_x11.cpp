@@ -1,7 +1,6 @@
 #include "platform/backend/sdl/host_window_x11.h"
 
 #include <SDL_syswm.h>
-#include <optional>
 
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xatom.h>
@@ -43,9 +42,21 @@ void make_ordinary_top_level(SDL_Window* window) {
     XFlush(x->display);
 }
 
+std::optional<gfx::Size> size_on_screen(SDL_Window* window) {
+    const auto x = x11_window(window);
+    if (!x) return {};
+    XWindowAttributes a{};
+    if (!XGetWindowAttributes(x->display, x->window, &a)) return {};
+    return gfx::Size{a.width, a.height};
+}
+
 #else
 
 void make_ordinary_top_level(SDL_Window*) {}
+
+std::optional<gfx::Size> size_on_screen(SDL_Window*) {
+    return {};
+}
 
 #endif
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace platform::backend {
 
@@ -107,7 +108,11 @@ void SdlDisplay::present(const gfx::Surface& frame, const std::vector<ui::Rect>&
                          r.width() * scale_, r.height() * scale_});
     }
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
-    SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+    // A window fitted anew is shown whole, black around the picture, in one update.
+    if (std::exchange(whole_window_, false))
+        SDL_UpdateWindowSurface(window_);
+    else
+        SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
 }
 
 int key_code(SDL_Keycode k) {
@@ -189,11 +194,11 @@ std::optional<InputEvent> SdlDisplay::translate(const SDL_Event& e) {
             out.type = InputEvent::Type::Close;
             return out;
         }
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) fit_to_window();
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
             e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            // The host lost what it showed, and a new framebuffer holds nothing: the whole
-            // picture again.
+            // The host lost what it showed, or a new framebuffer holds nothing: the whole
+            // picture again, fitted to the window as it is now.
+            fit_to_window();
             ui::screen().touch();
             const gfx::Surface& frame = ui::screen().frame();
             present(frame, {frame.bounds()});
@@ -246,11 +251,16 @@ std::optional<InputEvent> SdlDisplay::translate(const SDL_Event& e) {
 void SdlDisplay::fit_to_window() {
     SDL_Surface* target = SDL_GetWindowSurface(window_);
     if (!target) return;
-    const gfx::Size window{target->w, target->h};
+    // Centred in what the screen shows of the window; the framebuffer can be larger, as when
+    // SDL takes the screen's size for a full screen that no window manager grants.
+    gfx::Size window{target->w, target->h};
+    if (const auto shown = size_on_screen(window_))
+        window = {std::min(window.width, shown->width), std::min(window.height, shown->height)};
     scale_ = fitting_scale(window, size_);
     shown_ = shown_rect(window, size_, scale_);
+    // Shown with the picture, in the next present: the old picture stays until then.
     SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
-    SDL_UpdateWindowSurface(window_);
+    whole_window_ = true;
 }
 
 void SdlDisplay::toggle_full_screen() {

@@ -42,7 +42,8 @@ class SdlDisplay final : public ui::Display {
     SDL_Window* window_ = nullptr;
     ui::Size size_;
     int scale_ = 1;
-    gfx::Rect shown_; // where the scaled screen lies in the window
+    gfx::Rect shown_;           // where the scaled screen lies in the window
+    bool whole_window_ = false; // the next present shows the whole window
     FullScreenKeys own_keys_;
 };
 
