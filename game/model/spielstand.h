@@ -3,7 +3,6 @@
 // owner hands to the routines working on it.
 
 #include "game/model/feld.h"
-#include "platform/gfx/color.h"
 
 #include <cstdint>
 #include <functional>
@@ -11,8 +10,9 @@
 
 namespace dnk {
 
-using Farbwert = platform::gfx::Color; // 0x00BBGGRR, also system colour codes
-using Farbindex = std::uint8_t;        // 1 to 12; 0 is an empty cell
+// The desktop's colour value, 0x00BBGGRR (red in the lowest byte), also system colour codes.
+using Farbwert = std::int32_t;
+using Farbindex = std::uint8_t; // 1 to 12; 0 is an empty cell
 
 inline constexpr int MaxReihenFeld = 30;
 inline constexpr int MaxSpaltenFeld = 12;
