@@ -3,7 +3,7 @@
 #include "game/board/anordnen.h"
 #include "game/board/geometrie.h"
 #include "game/board/neuzeichnen.h"
-#include "game/dialoge/Dnkinfo.h"
+#include "game/dialogs/Dnkinfo.h"
 #include "game/highscores/Dnkhighs.h"
 #include "game/model/datenpfad.h"
 #include "game/model/geheimcode.h"

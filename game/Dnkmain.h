@@ -4,7 +4,7 @@
 // whole state of the game.
 
 #include "game/board/spiel.h"
-#include "game/dialoge/Dnkcentr.h"
+#include "game/dialogs/Dnkcentr.h"
 #include "game/highscores/highscoreliste.h"
 #include "game/sound/soundbank.h"
 #include "platform/ui/button.h"

@@ -1,8 +1,8 @@
 #include "game/programm.h"
 
 #include "game/Dnkmain.h"
-#include "game/dialoge/Dnkfehlr.h"
-#include "game/dialoge/Dnkinfo.h"
+#include "game/dialogs/Dnkfehlr.h"
+#include "game/dialogs/Dnkinfo.h"
 #include "game/highscores/Dnkhigh2.h"
 #include "game/highscores/Dnkhighs.h"
 #include "game/settings/Dnkoptio.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The name entry for a new high score.
 
-#include "game/dialoge/Dnkcentr.h"
+#include "game/dialogs/Dnkcentr.h"
 #include "platform/ui/bit_button.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/label.h"

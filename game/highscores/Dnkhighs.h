@@ -1,7 +1,7 @@
 #pragma once
 // The high-score list, headed "Die Genies".
 
-#include "game/dialoge/Dnkcentr.h"
+#include "game/dialogs/Dnkcentr.h"
 #include "game/highscores/highscoreliste.h"
 #include "game/model/feld.h"
 #include "game/sound/soundbank.h"

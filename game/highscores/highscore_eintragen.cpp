@@ -1,6 +1,6 @@
 #include "game/highscores/highscore_eintragen.h"
 
-#include "game/dateien/datei_speichern.h"
+#include "game/files/datei_speichern.h"
 #include "game/highscores/Dnkhigh2.h"
 #include "game/highscores/Dnkhighs.h"
 

@@ -2,7 +2,7 @@
 // The options dialog: rows, positions, colours, the window-size step and the sound switch,
 // changed with plus and minus buttons or by three presets. Nothing is applied before OK.
 
-#include "game/dialoge/Dnkcentr.h"
+#include "game/dialogs/Dnkcentr.h"
 #include "game/model/spielstand.h"
 #include "platform/ui/bevel.h"
 #include "platform/ui/bit_button.h"

@@ -1,5 +1,5 @@
 #include "game/board/geometrie.h"
-#include "game/dateien/datei_speichern.h"
+#include "game/files/datei_speichern.h"
 #include "game/settings/einstellungen.h"
 #include "game/settings/einstellungssatz.h"
 

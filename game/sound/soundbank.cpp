@@ -1,6 +1,6 @@
 #include "game/sound/soundbank.h"
 
-#include "game/dateien/kleinendian.h"
+#include "game/files/kleinendian.h"
 #include "game/model/datenpfad.h"
 #include "platform/sound/sound.h"
 #include "platform/sys/clock.h"

@@ -3,8 +3,8 @@
 // helpers that answer the dialogs and read the data files.
 
 #include "game/Dnkmain.h"
-#include "game/dialoge/Dnkfehlr.h"
-#include "game/dialoge/Dnkinfo.h"
+#include "game/dialogs/Dnkfehlr.h"
+#include "game/dialogs/Dnkinfo.h"
 #include "game/highscores/Dnkhigh2.h"
 #include "game/highscores/Dnkhighs.h"
 #include "game/highscores/highscoreliste.h"

@@ -1,6 +1,6 @@
 // The list's record, DNKHIGH.DAT read and written, and what a failed save leaves.
 
-#include "game/dateien/datei_speichern.h"
+#include "game/files/datei_speichern.h"
 #include "platform/sys/directory.h"
 #include "spiel_fixture.h"
 

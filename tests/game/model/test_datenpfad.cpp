@@ -1,7 +1,7 @@
 // Where the player's files lie: beside the program, or in an installation for everyone in the
 // player's data directory.
 
-#include "game/dateien/datei_speichern.h"
+#include "game/files/datei_speichern.h"
 #include "game/model/datenpfad.h"
 #include "platform/sys/file.h"
 #include "platform/sys/paths.h"

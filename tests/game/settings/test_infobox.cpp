@@ -2,7 +2,7 @@
 // (written where DNK_UI_SHOTS names a directory).
 
 #include "game/Dnkmain.h"
-#include "game/dialoge/Dnkinfo.h"
+#include "game/dialogs/Dnkinfo.h"
 #include "game/model/spielstand.h"
 #include "game/settings/Dnkoptio.h"
 #include "game/sound/soundbank.h"

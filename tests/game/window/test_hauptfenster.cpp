@@ -1,8 +1,8 @@
 // Start-up, first activation and closing of the main window, with the six forms of the program.
 
 #include "game/Dnkmain.h"
-#include "game/dialoge/Dnkfehlr.h"
-#include "game/dialoge/Dnkinfo.h"
+#include "game/dialogs/Dnkfehlr.h"
+#include "game/dialogs/Dnkinfo.h"
 #include "game/highscores/Dnkhigh2.h"
 #include "game/highscores/Dnkhighs.h"
 #include "game/model/datenpfad.h"

@@ -1,6 +1,6 @@
-#include "game/dateien/datei_speichern.h"
+#include "game/files/datei_speichern.h"
 
-#include "game/dialoge/Dnkfehlr.h"
+#include "game/dialogs/Dnkfehlr.h"
 #include "game/model/datenpfad.h"
 #include "platform/sys/directory.h"
 #include "platform/sys/dos_error.h"

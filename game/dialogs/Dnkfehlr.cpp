@@ -1,4 +1,4 @@
-#include "game/dialoge/Dnkfehlr.h"
+#include "game/dialogs/Dnkfehlr.h"
 
 namespace dnk {
 

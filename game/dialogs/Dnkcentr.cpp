@@ -1,4 +1,4 @@
-#include "game/dialoge/Dnkcentr.h"
+#include "game/dialogs/Dnkcentr.h"
 
 #include "platform/ui/application.h"
 #include "platform/ui/screen.h"

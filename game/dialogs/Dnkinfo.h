@@ -1,7 +1,7 @@
 #pragma once
 // The info box: the game's name, its version and the lines about its maker.
 
-#include "game/dialoge/Dnkcentr.h"
+#include "game/dialogs/Dnkcentr.h"
 #include "platform/ui/bit_button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"

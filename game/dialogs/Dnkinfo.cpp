@@ -1,4 +1,4 @@
-#include "game/dialoge/Dnkinfo.h"
+#include "game/dialogs/Dnkinfo.h"
 
 #include "platform/ui/application.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The notice of a failed save, which the player can silence for the run.
 
-#include "game/dialoge/Dnkcentr.h"
+#include "game/dialogs/Dnkcentr.h"
 #include "game/model/feld.h"
 #include "platform/ui/bit_button.h"
 #include "platform/ui/check_box.h"
