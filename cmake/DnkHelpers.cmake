@@ -19,11 +19,23 @@ if(DNK_FUZZ)
   target_link_options(dnk_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# Adds each listed sub-folder that has a CMakeLists.txt; rooms appear as they are built.
+# Adds each listed sub-folder; a listed room without a CMakeLists.txt is an error.
 function(dnk_add_rooms)
   foreach(room IN LISTS ARGN)
-    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${room}/CMakeLists.txt)
-      add_subdirectory(${room})
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${room}/CMakeLists.txt)
+      message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}/${room} has no CMakeLists.txt")
+    endif()
+    add_subdirectory(${room})
+  endforeach()
+endfunction()
+
+# Every sub-folder of the current one is a room with a CMakeLists.txt of its own, so a folder of
+# sources cannot sit unbuilt and unchecked.
+function(dnk_require_rooms)
+  file(GLOB entries LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(entry IN LISTS entries)
+    if(IS_DIRECTORY ${entry} AND NOT EXISTS ${entry}/CMakeLists.txt)
+      message(FATAL_ERROR "${entry} has no CMakeLists.txt: every folder here is a room")
     endif()
   endforeach()
 endfunction()
