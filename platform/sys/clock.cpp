@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <ctime>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 namespace platform::sys {
 namespace {
@@ -28,6 +30,10 @@ class HostClock final : public Clock {
         ::localtime_r(&ts.tv_sec, &local);
         return TimeOfDay{local.tm_hour, local.tm_min, std::min(local.tm_sec, 59),
                          static_cast<int>(ts.tv_nsec / 10'000'000)};
+    }
+
+    void wait(std::uint32_t ms) override {
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     }
 };
 
@@ -69,8 +75,12 @@ TimeOfDay time_of_day() {
     return current().time_of_day();
 }
 
-void set_clock(Clock* clock) {
-    installed.store(clock);
+void wait_ms(std::uint32_t ms) {
+    current().wait(ms);
+}
+
+Clock* set_clock(Clock* clock) {
+    return installed.exchange(clock);
 }
 
 void set_tick_hook(std::function<void()> hook) {

@@ -5,6 +5,7 @@
 // throws InputExhausted.
 
 #include "platform/backend/display.h"
+#include "platform/backend/headless/fake_clock.h"
 #include "platform/ui/application.h"
 #include "platform/ui/screen.h"
 
@@ -63,7 +64,8 @@ class HeadlessDisplay final : public ui::Display {
     gfx::Surface shown_;
 };
 
-// A headless run: screen, application and display for the life of the object.
+// A headless run: screen, application, display and a test's clock for the life of the object.
+// Time stands still unless the test moves it, and every wait of the program takes none.
 class HeadlessSession {
   public:
     explicit HeadlessSession(ui::Size screen_size = {1024, 768});
@@ -72,6 +74,7 @@ class HeadlessSession {
     HeadlessSession& operator=(const HeadlessSession&) = delete;
 
     HeadlessDisplay& display() { return *display_; }
+    FakeClock& clock() { return clock_; }
     ui::Screen& screen() { return ui::screen(); }
     ui::Application& app() { return ui::application(); }
 
@@ -82,6 +85,7 @@ class HeadlessSession {
     bool save_png(const ui::Form& form, const std::string& host_path);
 
   private:
+    FakeClock clock_;
     HeadlessDisplay* display_;
     ui::Session session_;
 };

@@ -4,7 +4,6 @@
 
 #include "game/model/datenpfad.h"
 #include "game/sound/soundbank.h"
-#include "platform/backend/clock.h"
 #include "platform/backend/headless/fake_clock.h"
 #include "platform/backend/headless/recording_audio.h"
 #include "platform/sys/paths.h"
@@ -51,11 +50,9 @@ class SoundTest : public ::testing::Test {
         DateiSchreiben(idx(), GenerierterIndex());
         DatenverzeichnisSetzen(platform::sys::to_dos(dir) + "\\");
         audio = &platform::backend::install_recording_audio();
-        platform::sys::set_clock(&clock);
     }
 
     void TearDown() override {
-        platform::sys::set_clock(nullptr);
         platform::sound::set_audio_output(nullptr);
         DatenverzeichnisSetzen("");
         std::error_code ec;
