@@ -6,6 +6,7 @@
 #include "game/board/anordnen.h"
 #include "game/board/neuzeichnen.h"
 #include "game/model/datenpfad.h"
+#include "game/model/zug.h"
 #include "platform/backend/headless/headless_display.h"
 #include "platform/backend/headless/recording_audio.h"
 #include "platform/sys/paths.h"
@@ -41,6 +42,13 @@ class Brettfenster {
         MainWindow = nullptr;
     }
     TMainWindow& window() { return *window_; }
+    // Colour 3 taken from the palette, its image at (10, 10) of the board.
+    Stift& Tragen() {
+        Klicken(window_->Partie.Stand, Palettenfarbe{3});
+        Stift& stift = window_->Partie.Zeigerstift;
+        stift.StiftBewegen(window_->Brett, 10, 10);
+        return stift;
+    }
 
   private:
     platform::backend::HeadlessSession session_;
@@ -51,8 +59,7 @@ void BM_PegMove(benchmark::State& state) {
     const int u = static_cast<int>(state.range(0));
     Brettfenster f(10, 4, u);
     platform::ui::Window& brett = f.window().Brett;
-    Stift& stift = f.window().Partie.Zeigerstift;
-    stift.StiftAufnehmen(brett, 10, 10, 3);
+    Stift& stift = f.Tragen();
     int i = 0;
     for (auto _ : state) {
         // Back and forth by a few pixels, so the squares overlap as a real pointer's do.
@@ -60,7 +67,6 @@ void BM_PegMove(benchmark::State& state) {
         stift.StiftBewegen(brett, static_cast<std::int16_t>(20 + d),
                            static_cast<std::int16_t>(20 + d));
     }
-    stift.StiftAblegen();
 }
 BENCHMARK(BM_PegMove)->Arg(4)->Arg(12);
 
@@ -68,9 +74,8 @@ BENCHMARK(BM_PegMove)->Arg(4)->Arg(12);
 void BM_PegMoveShown(benchmark::State& state) {
     Brettfenster f(10, 4, 4);
     platform::ui::Window& brett = f.window().Brett;
-    Stift& stift = f.window().Partie.Zeigerstift;
+    Stift& stift = f.Tragen();
     platform::ui::Screen& screen = platform::ui::screen();
-    stift.StiftAufnehmen(brett, 10, 10, 3);
     screen.present(true);
     int i = 0;
     for (auto _ : state) {
@@ -79,7 +84,6 @@ void BM_PegMoveShown(benchmark::State& state) {
                            static_cast<std::int16_t>(20 + d));
         screen.present(true);
     }
-    stift.StiftAblegen();
 }
 BENCHMARK(BM_PegMoveShown);
 

@@ -163,11 +163,11 @@ void TMainWindow::SpielfensterEintragen() {
                                if (!Farbdialog.execute()) return std::nullopt;
                                return Farbdialog.color();
                            }};
-    Partie.Stand.PunkteAnzeige = [this](const std::string& text) { Punkte.set_caption(text); };
 }
 
 void TMainWindow::StiftWeglegen() {
-    if (Partie.Stand.FarbeAmZeiger) Partie.Zeigerstift.StiftAblegen();
+    Partie.Zeigerstift.StiftVerbergen();
+    StiftAblegen(Partie.Stand.Getragen);
 }
 
 // A bank that cannot be loaded is reported, and the game goes on without it.
@@ -190,13 +190,11 @@ void TMainWindow::Inits() {
         Sounds.SoundSpielen(1);
     }
     HighscoresLaden(Highscoreliste);
-    s.FarbeAmZeiger = false;
-    s.VomBrett = false;
-    s.VonSpalte = 0;
+    s.Getragen = {};
     // Taken as a larger step than the one in effect, so that the window opens centred.
     s.Fenster = static_cast<std::uint8_t>(s.Fenster - 1);
     Anordnen(Partie, static_cast<std::uint8_t>(s.Fenster + 1));
-    SpielBeginnen(s);
+    NeuesSpielBeginnen();
 }
 
 void TMainWindow::Activating() {
@@ -258,7 +256,7 @@ void TMainWindow::OptionenUebernehmen(const TOptionen& dialog) {
     s.Farben = static_cast<std::uint8_t>(farben);
     // Never below 1, even where not one step fits the screen.
     Anordnen(Partie, static_cast<std::uint8_t>(std::max(1, std::min<int>(schritt, MaxFenster(s)))));
-    if (geaendert) SpielBeginnen(s);
+    if (geaendert) NeuesSpielBeginnen();
 }
 
 void TMainWindow::Hilfe2Click() {

@@ -6,6 +6,7 @@
 #include "game/board/spiel.h"
 #include "game/dialogs/Dnkcentr.h"
 #include "game/highscores/highscoreliste.h"
+#include "game/model/zug.h"
 #include "game/sound/soundbank.h"
 #include "platform/ui/button.h"
 #include "platform/ui/color_dialog.h"
@@ -83,10 +84,15 @@ class TMainWindow : public platform::ui::Form, public Spielbesitzer {
     void SpielfensterEintragen();
     void SoundsLadenOderMelden();
     void OptionenUebernehmen(const TOptionen& dialog);
-    void Aufnehmen(platform::ui::Window& panel, const platform::ui::MouseEvent& e,
-                   std::uint8_t farbe);
+    // SpielBeginnen, with its score in the panel; no repaint.
+    void NeuesSpielBeginnen();
+    // Shows a move of the palette or the board: the cells it changed and the peg it carries,
+    // whose image follows the pointer of `e` over `panel`.
+    void ZugZeigen(const Zug& zug, platform::ui::Window& panel, const platform::ui::MouseEvent& e);
     void FarbeNeuBestimmen(int k);
-    void AmZeigerKlicken(int r, int p, const platform::ui::MouseEvent& e);
+    // The end of the game the rules have ended: the peg's image goes, the code is revealed, a
+    // win is played and may enter the high-score list.
+    void EndeZeigen(bool Gewonnen);
 };
 
 inline TMainWindow* MainWindow = nullptr;

@@ -24,10 +24,10 @@ void ZelleZeichnen(const Spiel& spiel, int r, int p) {
 }
 
 void Auffrischen(Spiel& spiel) {
-    if (spiel.Stand.FarbeAmZeiger) spiel.Zeigerstift.StiftVerbergen();
+    if (spiel.Stand.Getragen.FarbeAmZeiger) spiel.Zeigerstift.StiftVerbergen();
     spiel.Hauptfenster.Fenster->redraw(ui::RDW_INVALIDATE | ui::RDW_UPDATENOW |
                                        ui::RDW_ALLCHILDREN);
-    if (spiel.Stand.FarbeAmZeiger) spiel.Zeigerstift.StiftZeigen();
+    if (spiel.Stand.Getragen.FarbeAmZeiger) spiel.Zeigerstift.StiftZeigen();
 }
 
 } // namespace dnk

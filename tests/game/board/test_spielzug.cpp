@@ -18,7 +18,7 @@ class Spielzug : public HauptfensterTest {
   protected:
     // Row 10 committed, row 9 the current one with red and blue in its first two places.
     void Ausgangslage() {
-        if (S->FarbeAmZeiger) stift->StiftAblegen();
+        w->StiftWeglegen();
         S->SpielLaeuft = true;
         S->AktReihe = 9;
         setzen(10, {3, 4, 5, 6});
@@ -43,7 +43,7 @@ class Spielzug : public HauptfensterTest {
     // Whether every cell of rows 8 to 10 shows what Tipps holds; the carried peg's image is
     // taken off for the look and put back.
     void brettZeigtTipps(const char* fall) {
-        const bool getragen = S->FarbeAmZeiger;
+        const bool getragen = S->Getragen.FarbeAmZeiger;
         if (getragen) stift->StiftVerbergen();
         for (int r = 8; r <= 10; ++r)
             for (int p = 1; p <= 4; ++p)
@@ -149,16 +149,16 @@ TEST_F(Spielzug, BoardClickTable) {
         EXPECT_EQ(reihe(9), f.reihe9) << f.name;
         EXPECT_EQ(reihe(10), (Reihe{3, 4, 5, 6})) << f.name;
         EXPECT_EQ(reihe(8), (Reihe{0, 0, 0, 0})) << f.name;
-        EXPECT_EQ(S->FarbeAmZeiger, f.getragen != 0) << f.name;
+        EXPECT_EQ(S->Getragen.FarbeAmZeiger, f.getragen != 0) << f.name;
         if (f.getragen != 0) {
-            EXPECT_EQ(S->AktFarbe, f.getragen) << f.name;
+            EXPECT_EQ(S->Getragen.AktFarbe, f.getragen) << f.name;
             EXPECT_EQ(stift->BildHandle, &w->Brett) << f.name << ": the image follows the pointer";
         }
-        EXPECT_EQ(S->VomBrett, f.vomBrett) << f.name;
+        EXPECT_EQ(S->Getragen.VomBrett, f.vomBrett) << f.name;
         if (f.vomBrett) {
-            EXPECT_EQ(S->VonSpalte, f.p) << f.name;
+            EXPECT_EQ(S->Getragen.VonSpalte, f.p) << f.name;
         }
-        EXPECT_EQ(stift->BildHintergrund.has_value(), S->FarbeAmZeiger) << f.name;
+        EXPECT_EQ(stift->BildHintergrund.has_value(), S->Getragen.FarbeAmZeiger) << f.name;
         brettZeigtTipps(f.name);
     }
 }
@@ -176,7 +176,7 @@ TEST_F(Spielzug, NoGameNoBoardClicks) {
     S->SpielLaeuft = false;
     zelleKlicken(9, 1);
     zelleKlicken(10, 1);
-    EXPECT_FALSE(S->FarbeAmZeiger);
+    EXPECT_FALSE(S->Getragen.FarbeAmZeiger);
     EXPECT_EQ(reihe(9), (Reihe{1, 2, 0, 0}));
 }
 
@@ -278,7 +278,7 @@ TEST_F(Spielzug, GivingUpRevealsTheCodeDropsThePegAndKeepsTheScore) {
     w->Spielabbrechen1Click();
     run();
     EXPECT_FALSE(S->SpielLaeuft);
-    EXPECT_FALSE(S->FarbeAmZeiger);
+    EXPECT_FALSE(S->Getragen.FarbeAmZeiger);
     EXPECT_FALSE(stift->BildHintergrund);
     EXPECT_EQ(w->Punkte.caption(), angezeigt);
     for (int p = 1; p <= 4; ++p) EXPECT_EQ(codemitte(p), stiftfarbe(S->Geheimcode[p])) << p;
@@ -296,7 +296,7 @@ TEST_F(Spielzug, NewGameKeepsTheCarriedPegOnTop) {
     klick(w->Neu, 10, 10); // the pointer over a button leaves the image where it was
     EXPECT_TRUE(S->SpielLaeuft);
     EXPECT_EQ(S->AktReihe, 10);
-    EXPECT_TRUE(S->FarbeAmZeiger);
+    EXPECT_TRUE(S->Getragen.FarbeAmZeiger);
     EXPECT_EQ(stift->BildHandle, w);
     EXPECT_EQ(pixel(*w, 10, 200), stiftfarbe(2));
 }
@@ -311,26 +311,26 @@ TEST_F(Spielzug, PaletteTakesColoursAndOpensTheDialogForTheCarriedOne) {
         return antwort;
     };
     farbeNehmen(2);
-    EXPECT_TRUE(S->FarbeAmZeiger);
-    EXPECT_EQ(S->AktFarbe, 2);
+    EXPECT_TRUE(S->Getragen.FarbeAmZeiger);
+    EXPECT_EQ(S->Getragen.AktFarbe, 2);
     EXPECT_EQ(stift->BildHandle, &w->Auswahl);
     farbeNehmen(3); // another colour: dropped and taken
-    EXPECT_EQ(S->AktFarbe, 3);
+    EXPECT_EQ(S->Getragen.AktFarbe, 3);
     EXPECT_EQ(geoeffnet, 0);
     farbeNehmen(3); // the carried colour: the dialog
     EXPECT_EQ(geoeffnet, 1);
     EXPECT_EQ(voreingestellt, Standardfarben[2]);
-    EXPECT_FALSE(S->FarbeAmZeiger);
+    EXPECT_FALSE(S->Getragen.FarbeAmZeiger);
     EXPECT_EQ(S->Farbtabelle[3], 0x123456);
 
     // The strip right of the fourth column takes the fourth colour; a place above Farben and
     // the line below the third do nothing.
     klick(w->Auswahl_PB, 24 * S->Fenster + 1, 2 * S->Fenster);
-    EXPECT_EQ(S->AktFarbe, 4);
-    stift->StiftAblegen();
+    EXPECT_EQ(S->Getragen.AktFarbe, 4);
+    w->StiftWeglegen();
     klick(w->Auswahl_PB, (6 * 2 + 3) * S->Fenster, (6 + 3) * S->Fenster); // colour 7 of 6
     klick(w->Auswahl_PB, 3 * S->Fenster, 18 * S->Fenster + 1);
-    EXPECT_FALSE(S->FarbeAmZeiger);
+    EXPECT_FALSE(S->Getragen.FarbeAmZeiger);
     EXPECT_EQ(geoeffnet, 1);
 }
 
@@ -343,7 +343,7 @@ TEST_F(Spielzug, ARedefinedColourRecoloursPaletteBoardAndRevealedCode) {
     // Cancelled: nothing changes.
     farbeNehmen(3);
     EXPECT_EQ(S->Farbtabelle[3], Standardfarben[2]);
-    EXPECT_FALSE(S->FarbeAmZeiger) << "outside a game a colour is never taken";
+    EXPECT_FALSE(S->Getragen.FarbeAmZeiger) << "outside a game a colour is never taken";
     // Confirmed: every peg of index 3 shows the new colour.
     antwort = 0x4080C0;
     farbeNehmen(3);
