@@ -7,6 +7,7 @@
 #include "game/board/neuzeichnen.h"
 #include "game/model/datenpfad.h"
 #include "game/model/zug.h"
+#include "game/programm.h"
 #include "platform/backend/headless/headless_display.h"
 #include "platform/backend/headless/recording_audio.h"
 #include "platform/sys/paths.h"
@@ -26,7 +27,8 @@ class Brettfenster {
     Brettfenster(int R, int S, int u) : session_({1024, 768}) {
         platform::backend::install_recording_audio();
         DatenverzeichnisSetzen(platform::sys::to_dos(DNK_BENCH_GAME_DIR) + "\\");
-        window_ = &session_.app().create_form<TMainWindow>();
+        programm_ = ProgrammAnlegen();
+        window_ = &programm_->MainWindow;
         window_->show();
         session_.run_until_idle();
         Spielstand& s = window_->Partie.Stand;
@@ -37,10 +39,7 @@ class Brettfenster {
         Anordnen(window_->Partie, static_cast<std::uint8_t>(u));
         session_.run_until_idle();
     }
-    ~Brettfenster() {
-        window_->StiftWeglegen();
-        MainWindow = nullptr;
-    }
+    ~Brettfenster() { window_->StiftWeglegen(); }
     TMainWindow& window() { return *window_; }
     // Colour 3 taken from the palette, its image at (10, 10) of the board.
     Stift& Tragen() {
@@ -52,6 +51,7 @@ class Brettfenster {
 
   private:
     platform::backend::HeadlessSession session_;
+    std::unique_ptr<Programm> programm_;
     TMainWindow* window_ = nullptr;
 };
 

@@ -7,9 +7,9 @@
 #include "game/highscores/Dnkhighs.h"
 #include "game/model/datenpfad.h"
 #include "game/model/geheimcode.h"
+#include "game/programm.h"
 #include "game/settings/Dnkoptio.h"
 #include "game/settings/einstellungen.h"
-#include "platform/help/win_help.h"
 #include "platform/ui/application.h"
 
 #include <algorithm>
@@ -49,7 +49,7 @@ ui::Button& Knopf(ui::Button& b, const char* name, const char* caption) {
 
 } // namespace
 
-TMainWindow::TMainWindow()
+TMainWindow::TMainWindow(Programm& eigner)
     : Punkte_label(add<ui::Label>()), Punkte(Rahmen(add<ui::Panel>(), "Punkte")),
       Auswahl(Rahmen(add<ui::Panel>(), "Auswahl")),
       Auswahl_PB(Malflaeche(Auswahl.add<ui::PaintBox>(), "Auswahl_PB")),
@@ -60,9 +60,8 @@ TMainWindow::TMainWindow()
       Brett(Rahmen(add<ui::Panel>(), "Brett")),
       Brett_PB(Malflaeche(Brett.add<ui::PaintBox>(), "Brett_PB")),
       Auswertung(Rahmen(add<ui::Panel>(), "Auswertung")),
-      Auswertung_PB(Malflaeche(Auswertung.add<ui::PaintBox>(), "Auswertung_PB")),
-      MainMenu1(menu()) {
-    MainWindow = this;
+      Auswertung_PB(Malflaeche(Auswertung.add<ui::PaintBox>(), "Auswertung_PB")), MainMenu1(menu()),
+      Eigner(eigner) {
     name = "MainWindow";
     hide();
     set_caption("Denko Maxidrall");
@@ -210,7 +209,7 @@ void TMainWindow::Closing() {
 }
 
 void TMainWindow::Info2Click() {
-    if (AboutBox) AboutBox->ShowCentered();
+    Eigner.AboutBox.ShowCentered();
 }
 
 void TMainWindow::Beenden1Click() {
@@ -219,16 +218,15 @@ void TMainWindow::Beenden1Click() {
 
 // These hand over to the high-score list, the settings file, the options dialog and the help.
 void TMainWindow::Hiscores1Click() {
-    HighscoresZeigen(Highscoreliste, Sounds, Partie.Stand.SoundAn);
+    HighscoresZeigen(Eigner.HighScoreWin, Highscoreliste, Sounds, Partie.Stand.SoundAn);
 }
 
 void TMainWindow::Einstellungenspeichern1Click() {
-    EinstellungenSpeichern(Partie.Stand);
+    EinstellungenSpeichern(Partie.Stand, Eigner.FehlerWin);
 }
 
 void TMainWindow::Optionen_KIick() {
-    if (Optionen == nullptr) return;
-    TOptionen& dialog = *Optionen;
+    TOptionen& dialog = Eigner.Optionen;
     const Spielstand& s = Partie.Stand;
     dialog.reihen_anz.set_text(ZahlAlsText(s.Reihen));
     dialog.spalten_anz.set_text(ZahlAlsText(s.Spalten));
@@ -260,7 +258,7 @@ void TMainWindow::OptionenUebernehmen(const TOptionen& dialog) {
 }
 
 void TMainWindow::Hilfe2Click() {
-    platform::help::win_help(this, Datenpfad("DNK.HLP"), platform::help::HELP_CONTEXT, 0);
+    Eigner.Hilfe.win_help(this, Datenpfad("DNK.HLP"), platform::help::HELP_CONTEXT, 0);
 }
 
 } // namespace dnk

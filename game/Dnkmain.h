@@ -17,11 +17,13 @@
 
 namespace dnk {
 
+class Programm;
 class TOptionen;
 
 class TMainWindow : public platform::ui::Form, public Spielbesitzer {
   public:
-    TMainWindow();
+    // The main window of the program `eigner`, whose dialogs and help it opens.
+    explicit TMainWindow(Programm& eigner);
     TMainWindow(const TMainWindow&) = delete;
     TMainWindow& operator=(const TMainWindow&) = delete;
 
@@ -77,8 +79,11 @@ class TMainWindow : public platform::ui::Form, public Spielbesitzer {
 
     const Spielstand& Einstellungen() const override { return Partie.Stand; }
     void StiftWeglegen() override;
+    const platform::ui::Form& Hauptform() const override { return *this; }
 
   private:
+    Programm& Eigner;
+
     void MenueAnlegen();
     void EreignisseBinden();
     void SpielfensterEintragen();
@@ -94,7 +99,5 @@ class TMainWindow : public platform::ui::Form, public Spielbesitzer {
     // win is played and may enter the high-score list.
     void EndeZeigen(bool Gewonnen);
 };
-
-inline TMainWindow* MainWindow = nullptr;
 
 } // namespace dnk

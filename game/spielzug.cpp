@@ -6,6 +6,7 @@
 #include "game/board/neuzeichnen.h"
 #include "game/board/zeichnen.h"
 #include "game/highscores/highscore_eintragen.h"
+#include "game/programm.h"
 
 namespace dnk {
 
@@ -83,7 +84,8 @@ void TMainWindow::EndeZeigen(bool Gewonnen) {
         Sounds.SoundAbwarten();
     }
     if (Gewonnen && s.Punkte > Highscoreliste[AnzahlHighscores].Score)
-        HighscoreEintragen(Highscoreliste, Sounds, s);
+        HighscoreEintragen(Highscoreliste, Sounds, s,
+                           {Eigner.HS_Ein_Win, Eigner.HighScoreWin, Eigner.FehlerWin});
 }
 
 void TMainWindow::NeuesSpielBeginnen() {

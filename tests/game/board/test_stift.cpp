@@ -1,15 +1,15 @@
 #include "game/board/neuzeichnen.h"
-#include "hauptfenster_fixture.h"
+#include "tests/game/programm_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace dnk::test {
 namespace {
 
-class Stift : public HauptfensterTest {
+class Stift : public LaufendesProgramm {
   protected:
     void SetUp() override {
-        HauptfensterTest::SetUp();
+        LaufendesProgramm::SetUp();
         // Every painter counts, so a move can be shown to repaint nothing.
         for (ui::Window* f :
              {static_cast<ui::Window*>(w), static_cast<ui::Window*>(&w->Auswahl_PB),
@@ -19,10 +19,6 @@ class Stift : public HauptfensterTest {
                 ++malungen;
                 Neuzeichnen(w->Partie, s);
             };
-    }
-    void farbeNehmen(int i) {
-        const int u = S->Fenster, c = (i - 1) % 4, q = (i - 1) / 4;
-        klick(w->Auswahl_PB, (6 * c + 1) * u + 5 * u / 2, (6 * q + 1) * u + 5 * u / 2);
     }
     // Pixels of the form's surface that differ between two pictures, inside `bereich`
     // (surface coordinates; empty: everywhere).

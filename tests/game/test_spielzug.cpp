@@ -1,8 +1,12 @@
+// The main window's play on a headless screen: what the clicks and the commit show, sound and
+// open, and the end of a game.
+
 #include "game/board/geometrie.h"
 #include "game/board/neuzeichnen.h"
+#include "game/highscores/Dnkhigh2.h"
 #include "game/highscores/highscoreliste.h"
 #include "game/model/punkte.h"
-#include "hauptfenster_fixture.h"
+#include "tests/game/programm_fixture.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -14,7 +18,7 @@ namespace {
 
 using Reihe = std::array<std::uint8_t, 4>;
 
-class Spielzug : public HauptfensterTest {
+class Spielzug : public LaufendesProgramm {
   protected:
     // Row 10 committed, row 9 the current one with red and blue in its first two places.
     void Ausgangslage() {
@@ -34,11 +38,6 @@ class Spielzug : public HauptfensterTest {
         Reihe ist{};
         for (int p = 1; p <= 4; ++p) ist[static_cast<std::size_t>(p - 1)] = S->Tipps[r][p];
         return ist;
-    }
-    // Takes palette colour i (1 to 12) by a click in the middle of its peg.
-    void farbeNehmen(int i) {
-        const int u = S->Fenster, c = (i - 1) % 4, q = (i - 1) / 4;
-        klick(w->Auswahl_PB, (6 * c + 1) * u + 5 * u / 2, (6 * q + 1) * u + 5 * u / 2);
     }
     // Whether every cell of rows 8 to 10 shows what Tipps holds; the carried peg's image is
     // taken off for the look and put back.
@@ -239,6 +238,7 @@ TEST_F(Spielzug, AWinRevealsTheCodePlaysTheFanfareAndKeepsTheRow) {
 
 TEST_F(Spielzug, MarksOfAWinHigherUpSurviveARepaint) {
     S->SoundAn = false;
+    w->Highscoreliste[12].Score = std::numeric_limits<std::int32_t>::max(); // no entry offered
     festerCode({1, 2, 3, 4});
     for (int r = 10; r >= 8; --r) {
         setzen(r, {5, 5, 5, 1});
@@ -290,6 +290,39 @@ TEST_F(Spielzug, GivingUpRevealsTheCodeDropsThePegAndKeepsTheScore) {
     EXPECT_EQ(S->Geheimcode, code);
 }
 
+// The end of a game asks for a name only after a win above entry 12.
+TEST_F(Spielzug, OnlyAWinAboveEntry12Enters) {
+    S->SoundAn = false;
+    antworten([this](const ui::Form& f) {
+        if (&f == &programm->HS_Ein_Win) tippen("Neu");
+        session.display().key(ui::keys::Return);
+    });
+    struct Fall {
+        const char* was;
+        bool gewonnen;
+        std::int32_t ueber_12;
+        bool eingetragen;
+    };
+    const Fall faelle[] = {
+        {"a win equal to entry 12", true, 0, false},
+        {"a win below entry 12", true, -1, false},
+        {"a win one above entry 12", true, 1, true},
+        {"a game ended above entry 12", false, 1000, false},
+    };
+    for (const Fall& f : faelle) {
+        for (int k = 1; k <= 11; ++k) w->Highscoreliste[k].Score = 100 * (13 - k);
+        w->Highscoreliste[12].Score = 3;
+        geoeffnet.clear();
+        fs::remove(daten.pfad() / "DNKHIGH.DAT");
+        S->SpielLaeuft = true;
+        S->Punkte = 3 + f.ueber_12;
+        w->SpielEnde(f.gewonnen);
+        EXPECT_EQ(oeffnungen(&programm->HS_Ein_Win), f.eingetragen ? 1 : 0) << f.was;
+        EXPECT_EQ(w->Highscoreliste[12].Score, f.eingetragen ? S->Punkte : 3) << f.was;
+        EXPECT_EQ(daten.gibt("DNKHIGH.DAT"), f.eingetragen) << f.was;
+    }
+}
+
 TEST_F(Spielzug, NewGameKeepsTheCarriedPegOnTop) {
     farbeNehmen(2);
     bewegen(*w, 10, 200);
@@ -303,10 +336,10 @@ TEST_F(Spielzug, NewGameKeepsTheCarriedPegOnTop) {
 
 TEST_F(Spielzug, PaletteTakesColoursAndOpensTheDialogForTheCarriedOne) {
     std::optional<Farbwert> antwort = 0x123456;
-    int geoeffnet = 0;
+    int farbdialoge = 0;
     Farbwert voreingestellt = 0;
     w->Partie.Hauptfenster.Farbdialog = [&](Farbwert f) {
-        ++geoeffnet;
+        ++farbdialoge;
         voreingestellt = f;
         return antwort;
     };
@@ -316,9 +349,9 @@ TEST_F(Spielzug, PaletteTakesColoursAndOpensTheDialogForTheCarriedOne) {
     EXPECT_EQ(stift->BildHandle, &w->Auswahl);
     farbeNehmen(3); // another colour: dropped and taken
     EXPECT_EQ(S->Getragen.AktFarbe, 3);
-    EXPECT_EQ(geoeffnet, 0);
+    EXPECT_EQ(farbdialoge, 0);
     farbeNehmen(3); // the carried colour: the dialog
-    EXPECT_EQ(geoeffnet, 1);
+    EXPECT_EQ(farbdialoge, 1);
     EXPECT_EQ(voreingestellt, Standardfarben[2]);
     EXPECT_FALSE(S->Getragen.FarbeAmZeiger);
     EXPECT_EQ(S->Farbtabelle[3], 0x123456);
@@ -331,7 +364,7 @@ TEST_F(Spielzug, PaletteTakesColoursAndOpensTheDialogForTheCarriedOne) {
     klick(w->Auswahl_PB, (6 * 2 + 3) * S->Fenster, (6 + 3) * S->Fenster); // colour 7 of 6
     klick(w->Auswahl_PB, 3 * S->Fenster, 18 * S->Fenster + 1);
     EXPECT_FALSE(S->Getragen.FarbeAmZeiger);
-    EXPECT_EQ(geoeffnet, 1);
+    EXPECT_EQ(farbdialoge, 1);
 }
 
 TEST_F(Spielzug, ARedefinedColourRecoloursPaletteBoardAndRevealedCode) {
