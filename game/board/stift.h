@@ -39,7 +39,7 @@ class Stift {
     // The window system painted `bemalt` (client coordinates) of Handle, as when the window is
     // restored from its icon: where that covered the image, its saved pixels take what was
     // painted, and the image is drawn again where it is.
-    void Neugemalt(platform::ui::Window& Handle, const platform::gfx::Rect& bemalt);
+    void Neugemalt(platform::ui::Window& Handle, const platform::Rect& bemalt);
 
     // The mouse-move handlers: the main window's client area, the palette panel with its paint
     // box, and the board's paint box. Each moves the image, centred on the pointer, onto the

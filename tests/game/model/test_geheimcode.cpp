@@ -1,5 +1,6 @@
 #include "game/model/geheimcode.h"
 #include "platform/backend/headless/fake_clock.h"
+#include "platform/host/clock.h"
 #include "tests/game/modell_fixture.h"
 
 #include <algorithm>

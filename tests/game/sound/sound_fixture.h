@@ -44,7 +44,7 @@ class SoundTest : public ::testing::Test {
         audio = &platform::backend::install_recording_audio();
     }
     void TearDown() override {
-        platform::sound::set_audio_output(nullptr);
+        platform::host::set_audio_output(nullptr);
         ordner.reset();
     }
 

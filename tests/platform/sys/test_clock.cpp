@@ -1,5 +1,5 @@
-#include "platform/backend/clock.h"
 #include "platform/backend/headless/fake_clock.h"
+#include "platform/host/clock.h"
 #include "platform/sys/clock.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@ namespace {
 
 class Clocks : public ::testing::Test {
   protected:
-    void TearDown() override { set_tick_hook({}); }
+    void TearDown() override { host::set_tick_hook({}); }
 };
 
 TEST_F(Clocks, ElapsedTimeSurvivesTheWrapOfTheCounter) {
@@ -49,7 +49,7 @@ TEST_F(Clocks, AWaitMovesATestsClockAndClocksNest) {
         wait_ms(5);
         EXPECT_EQ(tick_count(), 105u);
     }
-    EXPECT_EQ(set_clock(nullptr), nullptr) << "the host's clock is in force again";
+    EXPECT_EQ(host::installed_clock(), nullptr) << "the host's clock is in force again";
 }
 
 // The host's clock: real time, as the programs run on it.
@@ -67,7 +67,7 @@ TEST_F(Clocks, HostClockGivesAPlausibleTimeOfDay) {
 TEST_F(Clocks, TickHookRunsOnEveryReadButNotWithinItself) {
     backend::FakeClock fake;
     int calls = 0;
-    set_tick_hook([&] {
+    host::set_tick_hook([&] {
         ++calls;
         fake.now += 5;
         (void)tick_count(); // the hook may look at the time itself
@@ -75,7 +75,7 @@ TEST_F(Clocks, TickHookRunsOnEveryReadButNotWithinItself) {
     EXPECT_EQ(tick_count(), 5u); // the hook runs before the counter is read
     EXPECT_EQ(tick_count(), 10u);
     EXPECT_EQ(calls, 2);
-    set_tick_hook({});
+    host::set_tick_hook({});
     (void)tick_count();
     EXPECT_EQ(calls, 2);
 }
