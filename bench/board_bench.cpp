@@ -21,10 +21,11 @@ namespace {
 
 using namespace dnk;
 
-// The main window shown and first activated, for rows R, positions S and step u.
-class Brettfenster {
+// The program built, its main window shown and first activated, for rows R, positions S and
+// step u.
+class Programmlauf {
   public:
-    Brettfenster(int R, int S, int u) : session_({1024, 768}) {
+    Programmlauf(int R, int S, int u) : session_({1024, 768}) {
         platform::backend::install_recording_audio();
         DatenverzeichnisSetzen(platform::sys::to_dos(DNK_BENCH_GAME_DIR) + "\\");
         programm_ = ProgrammAnlegen();
@@ -39,7 +40,7 @@ class Brettfenster {
         Anordnen(window_->Partie, static_cast<std::uint8_t>(u));
         session_.run_until_idle();
     }
-    ~Brettfenster() { window_->StiftWeglegen(); }
+    ~Programmlauf() { window_->StiftWeglegen(); }
     TMainWindow& window() { return *window_; }
     // Colour 3 taken from the palette, its image at (10, 10) of the board.
     Stift& Tragen() {
@@ -57,7 +58,7 @@ class Brettfenster {
 
 void BM_PegMove(benchmark::State& state) {
     const int u = static_cast<int>(state.range(0));
-    Brettfenster f(10, 4, u);
+    Programmlauf f(10, 4, u);
     platform::ui::Window& brett = f.window().Brett;
     Stift& stift = f.Tragen();
     int i = 0;
@@ -72,7 +73,7 @@ BENCHMARK(BM_PegMove)->Arg(4)->Arg(12);
 
 // As a pointer move does it: the peg drawn, then what changed handed to the display.
 void BM_PegMoveShown(benchmark::State& state) {
-    Brettfenster f(10, 4, 4);
+    Programmlauf f(10, 4, 4);
     platform::ui::Window& brett = f.window().Brett;
     Stift& stift = f.Tragen();
     platform::ui::Screen& screen = platform::ui::screen();
@@ -89,7 +90,7 @@ BENCHMARK(BM_PegMoveShown);
 
 // The main window's sizing outline following the pointer, presented after each move.
 void BM_OutlineMove(benchmark::State& state) {
-    Brettfenster f(10, 4, 4);
+    Programmlauf f(10, 4, 4);
     platform::ui::Screen& screen = platform::ui::screen();
     const platform::ui::Rect b = f.window().bounds();
     const platform::ui::Point corner{b.right - 2, b.bottom - 2};
@@ -108,7 +109,7 @@ BENCHMARK(BM_OutlineMove);
 
 void BM_Auffrischen(benchmark::State& state) {
     const int R = static_cast<int>(state.range(0)), S = static_cast<int>(state.range(1));
-    Brettfenster f(R, S, static_cast<int>(state.range(2)));
+    Programmlauf f(R, S, static_cast<int>(state.range(2)));
     Spiel& spiel = f.window().Partie;
     // A board with a peg in every cell and marks in every row but the top one.
     for (int r = 1; r <= R; ++r)

@@ -140,28 +140,28 @@ void TMainWindow::EreignisseBinden() {
     };
     Brett_PB.on_paint = malen;
     Auswertung_PB.on_paint = malen;
-    SpielfensterEintragen();
+    AnsichtEintragen();
 }
 
-void TMainWindow::SpielfensterEintragen() {
-    Partie.Hauptfenster = {this,
-                           &Punkte_label,
-                           &Punkte,
-                           &Auswahl,
-                           &Auswahl_PB,
-                           &go,
-                           &Neu,
-                           &Loesung,
-                           &Loesung_PB,
-                           &Brett,
-                           &Brett_PB,
-                           &Auswertung,
-                           &Auswertung_PB,
-                           [this](Farbwert farbe) -> std::optional<Farbwert> {
-                               Farbdialog.set_color(farbe);
-                               if (!Farbdialog.execute()) return std::nullopt;
-                               return Farbdialog.color();
-                           }};
+void TMainWindow::AnsichtEintragen() {
+    Partie.Ansicht = {this,
+                      &Punkte_label,
+                      &Punkte,
+                      &Auswahl,
+                      &Auswahl_PB,
+                      &go,
+                      &Neu,
+                      &Loesung,
+                      &Loesung_PB,
+                      &Brett,
+                      &Brett_PB,
+                      &Auswertung,
+                      &Auswertung_PB,
+                      [this](Farbwert farbe) -> std::optional<Farbwert> {
+                          Farbdialog.set_color(farbe);
+                          if (!Farbdialog.execute()) return std::nullopt;
+                          return Farbdialog.color();
+                      }};
 }
 
 void TMainWindow::StiftWeglegen() {

@@ -86,7 +86,7 @@ class TMainWindow : public platform::ui::Form, public Spielbesitzer {
 
     void MenueAnlegen();
     void EreignisseBinden();
-    void SpielfensterEintragen();
+    void AnsichtEintragen();
     void SoundsLadenOderMelden();
     void OptionenUebernehmen(const TOptionen& dialog);
     // SpielBeginnen, with its score in the panel; no repaint.

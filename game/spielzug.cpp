@@ -36,8 +36,8 @@ void TMainWindow::ZugZeigen(const Zug& zug, ui::Window& panel, const ui::MouseEv
 void TMainWindow::FarbeNeuBestimmen(int k) {
     Partie.Zeigerstift.StiftVerbergen();
     Feld<Farbwert, AnzahlFarben>& tabelle = Partie.Stand.Farbtabelle;
-    if (Partie.Hauptfenster.Farbdialog) {
-        if (const auto neu = Partie.Hauptfenster.Farbdialog(tabelle[k])) tabelle[k] = *neu;
+    if (Partie.Ansicht.Farbdialog) {
+        if (const auto neu = Partie.Ansicht.Farbdialog(tabelle[k])) tabelle[k] = *neu;
     }
     Auffrischen(Partie);
 }

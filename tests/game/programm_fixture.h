@@ -52,15 +52,15 @@ class ProgrammTest : public ::testing::Test {
     }
     void run() { session.run_until_idle(); }
 
-    ui::Point schirm(const ui::Window& fenster, int x, int y) const {
-        return fenster.client_to_screen({x, y});
+    ui::Point schirm(const ui::Window& ziel, int x, int y) const {
+        return ziel.client_to_screen({x, y});
     }
-    void klick(const ui::Window& fenster, int x, int y) {
-        session.display().click(schirm(fenster, x, y));
+    void klick(const ui::Window& ziel, int x, int y) {
+        session.display().click(schirm(ziel, x, y));
         run();
     }
-    void bewegen(const ui::Window& fenster, int x, int y) {
-        session.display().move(schirm(fenster, x, y));
+    void bewegen(const ui::Window& ziel, int x, int y) {
+        session.display().move(schirm(ziel, x, y));
         run();
     }
     // The middle of board cell (r, p) in Brett_PB.
@@ -77,7 +77,7 @@ class ProgrammTest : public ::testing::Test {
         klick(w->Auswahl_PB, (6 * c + 1) * u + 5 * u / 2, (6 * q + 1) * u + 5 * u / 2);
     }
     // A pixel of a window's client area, or of a paint box, as the window's surface holds it.
-    gfx::Color pixel(ui::Window& fenster, int x, int y) { return fenster.canvas().pixel(x, y); }
+    gfx::Color pixel(ui::Window& ziel, int x, int y) { return ziel.canvas().pixel(x, y); }
     // The form's whole surface, frame included.
     gfx::Surface bild() { return w->device_context().surface(); }
     // What the cell's peg place shows at its middle.

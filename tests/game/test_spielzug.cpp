@@ -338,7 +338,7 @@ TEST_F(Spielzug, PaletteTakesColoursAndOpensTheDialogForTheCarriedOne) {
     std::optional<Farbwert> antwort = 0x123456;
     int farbdialoge = 0;
     Farbwert voreingestellt = 0;
-    w->Partie.Hauptfenster.Farbdialog = [&](Farbwert f) {
+    w->Partie.Ansicht.Farbdialog = [&](Farbwert f) {
         ++farbdialoge;
         voreingestellt = f;
         return antwort;
@@ -369,7 +369,7 @@ TEST_F(Spielzug, PaletteTakesColoursAndOpensTheDialogForTheCarriedOne) {
 
 TEST_F(Spielzug, ARedefinedColourRecoloursPaletteBoardAndRevealedCode) {
     std::optional<Farbwert> antwort;
-    w->Partie.Hauptfenster.Farbdialog = [&](Farbwert) { return antwort; };
+    w->Partie.Ansicht.Farbdialog = [&](Farbwert) { return antwort; };
     festerCode({3, 1, 3, 2});
     setzen(10, {3, 3, 1, 0});
     w->Spielabbrechen1Click();

@@ -37,8 +37,8 @@ TEST_F(Anordnen_, DefaultWindowIsCentredWithEveryControlInPlace) {
         {&w->Auswertung, a.Auswertung},
         {&w->Auswertung_PB, a.Auswertung_PB},
     };
-    for (const auto& [fenster, platz] : steuerelemente)
-        EXPECT_EQ(fenster->bounds(), Rechteck(platz)) << fenster->name;
+    for (const auto& [teil, platz] : steuerelemente)
+        EXPECT_EQ(teil->bounds(), Rechteck(platz)) << teil->name;
     // The board's paint box begins inside the panel's single border.
     EXPECT_EQ(schirm(w->Brett_PB, 0, 0), schirm(*w, 152 + 1, 76 + 1));
 }

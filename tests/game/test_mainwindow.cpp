@@ -29,7 +29,7 @@ std::string TexteDerForm(const ui::Window& w) {
     return s;
 }
 
-class Hauptfenster_ : public test::ProgrammTest {
+class MainWindow_ : public test::ProgrammTest {
   protected:
     // The program as the entry makes it, the main window shown and first activated;
     // nachInits holds the generator's state after the main window's creation.
@@ -47,7 +47,7 @@ class Hauptfenster_ : public test::ProgrammTest {
     std::uint32_t nachInits = 0;
 };
 
-TEST_F(Hauptfenster_, StartsCentredWithTheStartSoundAndTheDialogsHidden) {
+TEST_F(MainWindow_, StartsCentredWithTheStartSoundAndTheDialogsHidden) {
     Starten();
     ASSERT_FALSE(audio->events().empty());
     EXPECT_TRUE(audio->events().front().is_play());
@@ -73,7 +73,7 @@ TEST_F(Hauptfenster_, StartsCentredWithTheStartSoundAndTheDialogsHidden) {
     }
 }
 
-TEST_F(Hauptfenster_, FirstActivationDrawsOneNewCodeAndLaterOnesNone) {
+TEST_F(MainWindow_, FirstActivationDrawsOneNewCodeAndLaterOnesNone) {
     Starten();
     // Creation drew one code of four positions, the first activation another one.
     EXPECT_EQ(S->Zufallswert, Weiter(nachInits, 4));
@@ -90,7 +90,7 @@ TEST_F(Hauptfenster_, FirstActivationDrawsOneNewCodeAndLaterOnesNone) {
     EXPECT_TRUE(S->SpielLaeuft);
 }
 
-TEST_F(Hauptfenster_, AFailingSoundBankIsReportedAndStartUpGoesOn) {
+TEST_F(MainWindow_, AFailingSoundBankIsReportedAndStartUpGoesOn) {
     daten.SoundsLoeschen();
     std::string fehlerbox;
     session.display().set_script([&](const ui::Form* modal) {
@@ -110,7 +110,7 @@ TEST_F(Hauptfenster_, AFailingSoundBankIsReportedAndStartUpGoesOn) {
     EXPECT_EQ(S->Punkte, 756);
 }
 
-TEST_F(Hauptfenster_, SettingsFromTheFileAndSoundOffLoadNothing) {
+TEST_F(MainWindow_, SettingsFromTheFileAndSoundOffLoadNothing) {
     Spielstand datei;
     Standardeinstellungen(datei);
     datei.Reihen = 8;
@@ -127,7 +127,7 @@ TEST_F(Hauptfenster_, SettingsFromTheFileAndSoundOffLoadNothing) {
     EXPECT_EQ(S->Punkte, 16767); // the game of 9 colours, 8 rows and 6 positions
 }
 
-TEST_F(Hauptfenster_, ClosingStopsAndReleasesTheSoundsAndEndsTheProgram) {
+TEST_F(MainWindow_, ClosingStopsAndReleasesTheSoundsAndEndsTheProgram) {
     Starten();
     ASSERT_TRUE(w->Sounds.SoundsGeladen);
     w->Beenden1Click();
