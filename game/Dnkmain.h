@@ -91,9 +91,9 @@ class TMainWindow : public platform::ui::Form, public Spielbesitzer {
     void OptionenUebernehmen(const TOptionen& dialog);
     // SpielBeginnen, with its score in the panel; no repaint.
     void NeuesSpielBeginnen();
-    // Shows a move of the palette or the board: the cells it changed and the peg it carries,
-    // whose image follows the pointer of `e` over `panel`.
-    void ZugZeigen(const Zug& zug, platform::ui::Window& panel, const platform::ui::MouseEvent& e);
+    // Shows a move of the palette or the board: the cells it changed, and the peg it carries
+    // with its image centred on `mitte` of `panel` (the pointer, for a click).
+    void ZugZeigen(const Zug& zug, platform::ui::Window& panel, platform::ui::Point mitte);
     void FarbeNeuBestimmen(int k);
     // The end of the game the rules have ended: the peg's image goes, the code is revealed, a
     // win is played and may enter the high-score list.

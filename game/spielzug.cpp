@@ -22,15 +22,15 @@ std::int16_t Ecke(const Spielstand& s, int v) {
 } // namespace
 
 // The image of a peg carried before goes first, and the changed cells are drawn before the
-// image of a peg carried now saves the screen under the pointer on `panel`.
-void TMainWindow::ZugZeigen(const Zug& zug, ui::Window& panel, const ui::MouseEvent& e) {
+// image of a peg carried now saves the screen under it.
+void TMainWindow::ZugZeigen(const Zug& zug, ui::Window& panel, ui::Point mitte) {
     if (zug.Art == Zugart::Nichts) return;
     Partie.Zeigerstift.StiftVerbergen();
     for (const Zelle& z : zug.Zellen)
         if (z.Reihe != 0) ZelleZeichnen(Partie, z.Reihe, z.Spalte);
     const Spielstand& s = Partie.Stand;
     if (s.Getragen.FarbeAmZeiger)
-        Partie.Zeigerstift.StiftBewegen(panel, Ecke(s, e.x), Ecke(s, e.y));
+        Partie.Zeigerstift.StiftBewegen(panel, Ecke(s, mitte.x), Ecke(s, mitte.y));
 }
 
 void TMainWindow::FarbeNeuBestimmen(int k) {
@@ -48,13 +48,13 @@ void TMainWindow::Auswahl_click(ui::Window&, const ui::MouseEvent& e) {
     if (zug.Art == Zugart::FarbeBestimmen)
         FarbeNeuBestimmen(zug.Farbe);
     else
-        ZugZeigen(zug, Auswahl, e);
+        ZugZeigen(zug, Auswahl, {e.x, e.y});
 }
 
 void TMainWindow::Brett_Klick(ui::Window&, const ui::MouseEvent& e) {
     Spielstand& s = Partie.Stand;
     const int r = ReiheBei(s, e.y);
-    ZugZeigen(Klicken(s, Zelle{r, r == 0 ? 0 : SpalteBei(s, e.x)}), Brett, e);
+    ZugZeigen(Klicken(s, Zelle{r, r == 0 ? 0 : SpalteBei(s, e.x)}), Brett, {e.x, e.y});
 }
 
 void TMainWindow::Go_Klick() {
