@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -264,6 +265,14 @@ struct KleinerSchirm {
     int max_fenster, schritt;
 };
 
+std::string Name(const KleinerSchirm& f) {
+    return std::to_string(f.bildschirm.width) + "x" + std::to_string(f.bildschirm.height);
+}
+
+void PrintTo(const KleinerSchirm& f, std::ostream* os) {
+    *os << Name(f);
+}
+
 class KleinerSchirm_ : public Optionendialog_, public ::testing::WithParamInterface<KleinerSchirm> {
   protected:
     KleinerSchirm_() : Optionendialog_(GetParam().bildschirm) {}
@@ -290,7 +299,10 @@ TEST_P(KleinerSchirm_, MaxidrallLowersTheStep) {
 
 INSTANTIATE_TEST_SUITE_P(Schirme, KleinerSchirm_,
                          ::testing::Values(KleinerSchirm{{640, 480}, 2, 2},
-                                           KleinerSchirm{{160, 200}, 0, 1}));
+                                           KleinerSchirm{{160, 200}, 0, 1}),
+                         [](const ::testing::TestParamInfo<KleinerSchirm>& fall) {
+                             return Name(fall.param);
+                         });
 
 TEST_F(Optionendialog_, SoundSwitchedOnLoadsTheBankOnce) {
     Starten();
