@@ -2,6 +2,7 @@
 // of a shared installation rewritten where it lies.
 
 #include "platform/sys/replace_file.h"
+#include "platform/sys/temp_name.h"
 #include "tests/platform/sys/temp_drive.h"
 
 #include <csignal>
@@ -110,6 +111,50 @@ TEST_F(Replacing, AFailureKeepsTheOldFileAndRemovesTheNewOne) {
     EXPECT_EQ(dos_code_of([&] { replace_file("T:\\SPIEL\\ORDNER", bytes_of("neu")); }),
               dos::AccessDenied);
     EXPECT_EQ(names(), (std::vector<std::string>{"DNKHIGH.DAT", "ORDNER"}));
+}
+
+// What killed saves left beside a file goes at its next save: our own files that no save holds
+// and links as links. Another file's leftovers, other names and a save going on stay.
+TEST_F(Replacing, TheNextSaveRemovesWhatKilledSavesLeft) {
+    put("SPIEL/DNKHIGH.DAT", "alt");
+    const pid_t killed = ::fork();
+    if (killed == 0) {
+        FileReplacement r = FileReplacement::begin("T:\\SPIEL\\DNKHIGH.DAT");
+        r.file().write("halb", 4);
+        ::raise(SIGKILL);
+    }
+    ::waitpid(killed, nullptr, 0);
+    put("SPIEL/.DNKHIGH.DAT.b6253ea0", "halb");
+    put("SPIEL/.DENKOMAX.CFG.e74371c7", "andere Datei");
+    put("SPIEL/.DNKHIGH.DAT.b6253ea", "kein Muster");
+    put("SPIEL/.DNKHIGH.DAT.B6253EA0", "kein Muster");
+    put("opfer", "geheim");
+    fs::create_symlink(root / "opfer", root / "SPIEL/.DNKHIGH.DAT.28daf152");
+    ASSERT_EQ(names().size(), 7u);
+
+    FileReplacement going_on = FileReplacement::begin("T:\\SPIEL\\DNKHIGH.DAT");
+    replace_file("T:\\SPIEL\\DNKHIGH.DAT", bytes_of("neu"));
+    EXPECT_EQ(slurp("opfer"), "geheim");
+    EXPECT_EQ(slurp("SPIEL/DNKHIGH.DAT"), "neu");
+    std::vector<std::string> left = names();
+    const auto held = std::find_if(left.begin(), left.end(), [](const std::string& n) {
+        return detail::is_temp_name_for(n, "DNKHIGH.DAT");
+    });
+    ASSERT_NE(held, left.end()) << "the save going on keeps its new file";
+    left.erase(held);
+    EXPECT_EQ(left, (std::vector<std::string>{".DENKOMAX.CFG.e74371c7", ".DNKHIGH.DAT.B6253EA0",
+                                              ".DNKHIGH.DAT.b6253ea", "DNKHIGH.DAT"}));
+    going_on.file().write("später", 7);
+    going_on.commit();
+    EXPECT_EQ(slurp("SPIEL/DNKHIGH.DAT"), "später");
+
+    // Someone else's file of that name is not ours to remove.
+    if (::geteuid() == 0) {
+        put("SPIEL/.DNKHIGH.DAT.0123abcd", "fremd");
+        ASSERT_EQ(::chown((root / "SPIEL/.DNKHIGH.DAT.0123abcd").c_str(), 65534, 65534), 0);
+        replace_file("T:\\SPIEL\\DNKHIGH.DAT", bytes_of("neu"));
+        EXPECT_EQ(slurp("SPIEL/.DNKHIGH.DAT.0123abcd"), "fremd");
+    }
 }
 
 // A directory that takes no new file (a shared installation) with a file that may be written.
