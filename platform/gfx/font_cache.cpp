@@ -52,16 +52,18 @@ class FontLibrary {
         if (!library_) return nullptr;
         const std::string key =
             MatchCache::key_for(family_key(font.family), height, bold, font.italic);
-        std::optional<Match> known = matches_.find(key);
-        if (!known) {
-            // fontconfig's configuration is loaded only for a question the cache cannot answer.
-            if (!config_) config_ = FcInitLoadConfigAndFonts();
-            Match found;
-            if (!config_ || !match_font(config_, font, bold, found)) return nullptr;
-            matches_.store(key, found, config_);
-            known = found;
+        if (const std::optional<Match> known = matches_.find(key)) {
+            if (auto face = open_face(*known, font, height, bold)) return face;
+            // Its file is gone, is no font or cannot be read today: fontconfig is asked again
+            // rather than leaving every text blank, run after run.
+            matches_.forget(key);
         }
-        return open_face(*known, font, height, bold);
+        // fontconfig's configuration is loaded only for a question the cache cannot answer.
+        if (!config_) config_ = FcInitLoadConfigAndFonts();
+        Match found;
+        if (!config_ || !match_font(config_, font, bold, found)) return nullptr;
+        matches_.store(key, found, config_);
+        return open_face(found, font, height, bold);
     }
 
     std::unique_ptr<FontFace> open_face(const Match& m, const Font& font, int height, bool bold) {
@@ -83,11 +85,12 @@ class FontLibrary {
     };
     const MappedFile* map(const std::string& path) {
         if (const auto it = files_.find(path); it != files_.end()) return &it->second;
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        // The name may come from the cache: a pipe there is not waited for.
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
         if (fd < 0) return nullptr;
         struct stat st {};
         void* data = MAP_FAILED;
-        if (::fstat(fd, &st) == 0 && st.st_size > 0)
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
             data = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd,
                           0);
         ::close(fd);
