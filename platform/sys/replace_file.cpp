@@ -146,8 +146,8 @@ void remove_leftovers(int dir_fd, const std::string& target) {
 
 // Whether `name` in the directory is still the file open as `fd`.
 bool still_named(int dir_fd, const std::string& name, int fd) {
-    struct stat by_name {
-    }, by_fd{};
+    struct stat by_name {};
+    struct stat by_fd {};
     return ::fstatat(dir_fd, name.c_str(), &by_name, AT_SYMLINK_NOFOLLOW) == 0 &&
            ::fstat(fd, &by_fd) == 0 && by_name.st_dev == by_fd.st_dev &&
            by_name.st_ino == by_fd.st_ino;
