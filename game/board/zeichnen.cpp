@@ -2,9 +2,14 @@
 
 #include "game/board/geometrie.h"
 
+#include <type_traits>
+
 namespace dnk {
 
 namespace gfx = platform::gfx;
+
+// The palette's values go to the canvas as they are.
+static_assert(std::is_same_v<Farbwert, gfx::Color>);
 
 namespace {
 

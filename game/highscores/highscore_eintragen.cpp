@@ -1,15 +1,12 @@
 #include "game/highscores/highscore_eintragen.h"
 
-#include "game/dateien/datei_speichern.h"
-#include "game/dialoge/Dnkfehlr.h"
-#include "game/highscores/Dnkhigh2.h"
-#include "game/highscores/Dnkhighs.h"
+#include "game/files/datei_speichern.h"
 
 namespace dnk {
 
-void HighscoresSpeichern(const HighscoreTabelle& Highscoreliste) {
+void HighscoresSpeichern(const HighscoreTabelle& Highscoreliste, TFehlerWin& notiz) {
     const HighscoreBytes satz = ListeKodieren(Highscoreliste);
-    DatenSpeichern("DNKHIGH.DAT", satz, ArtHighscores);
+    if (!DatenSpeichern("DNKHIGH.DAT", satz)) SpeicherfehlerMelden(notiz, ArtHighscores);
 }
 
 bool HighscoreAbgleichenUndSpeichern(HighscoreTabelle& Highscoreliste, std::int32_t p,
@@ -21,17 +18,18 @@ bool HighscoreAbgleichenUndSpeichern(HighscoreTabelle& Highscoreliste, std::int3
     return DatenSchreiben("DNKHIGH.DAT", ListeKodieren(Highscoreliste));
 }
 
-void HighscoreEintragen(HighscoreTabelle& Highscoreliste, Soundbank& sounds, const Spielstand& s) {
+void HighscoreEintragen(HighscoreTabelle& Highscoreliste, Soundbank& sounds, const Spielstand& s,
+                        const Eintragsdialoge& dialoge) {
     const std::int32_t p = s.Punkte;
     if (s.SoundAn) sounds.SoundSpielen(4);
     const int r = HighscoreRang(Highscoreliste, p);
     // Pre-filled with the name of the one who holds the rank now; there is no declining.
-    const std::string name = NamenAbfragen(Highscoreliste[r].Name, p);
+    const std::string name = NamenAbfragen(dialoge.HS_Ein_Win, Highscoreliste[r].Name, p);
     // Saved before the list is shown, so that no other game waits on the lock meanwhile; a
     // failure is told once the list is closed.
     const bool gespeichert = HighscoreAbgleichenUndSpeichern(Highscoreliste, p, name);
-    HighscoresZeigen(Highscoreliste, sounds, s.SoundAn);
-    if (!gespeichert) SpeicherfehlerMelden(ArtHighscores);
+    HighscoresZeigen(dialoge.HighScoreWin, Highscoreliste, sounds, s.SoundAn);
+    if (!gespeichert) SpeicherfehlerMelden(dialoge.FehlerWin, ArtHighscores);
 }
 
 } // namespace dnk

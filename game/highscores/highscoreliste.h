@@ -11,6 +11,8 @@
 
 namespace dnk {
 
+class TFehlerWin;
+
 inline constexpr int AnzahlHighscores = 12;
 inline constexpr int MaxNamenLaenge = 50;
 
@@ -69,7 +71,8 @@ void HighscoresLaden(HighscoreTabelle& Highscoreliste);
 // Reads DNKHIGH.DAT as loading does; false, with `liste` left as it was, where loading would
 // take Standardliste.
 bool HighscoredateiLesen(HighscoreTabelle& liste);
-// Writes Highscoreliste to DNKHIGH.DAT; a failure shows the save-error notice of kind 1.
-void HighscoresSpeichern(const HighscoreTabelle& Highscoreliste);
+// Writes Highscoreliste to DNKHIGH.DAT; a failure shows the save-error notice of kind 1 in
+// `notiz`.
+void HighscoresSpeichern(const HighscoreTabelle& Highscoreliste, TFehlerWin& notiz);
 
 } // namespace dnk

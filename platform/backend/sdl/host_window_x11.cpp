@@ -42,19 +42,19 @@ void make_ordinary_top_level(SDL_Window* window) {
     XFlush(x->display);
 }
 
-std::optional<gfx::Size> size_on_screen(SDL_Window* window) {
+std::optional<Size> size_on_screen(SDL_Window* window) {
     const auto x = x11_window(window);
     if (!x) return {};
     XWindowAttributes a{};
     if (!XGetWindowAttributes(x->display, x->window, &a)) return {};
-    return gfx::Size{a.width, a.height};
+    return Size{a.width, a.height};
 }
 
 #else
 
 void make_ordinary_top_level(SDL_Window*) {}
 
-std::optional<gfx::Size> size_on_screen(SDL_Window*) {
+std::optional<Size> size_on_screen(SDL_Window*) {
     return {};
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the host window needs of X itself, beyond SDL: elsewhere (Wayland) these do nothing.
 
-#include "platform/gfx/geometry.h"
+#include "platform/base/geometry.h"
 
 #include <SDL.h>
 #include <optional>
@@ -15,6 +15,6 @@ void make_ordinary_top_level(SDL_Window* window);
 
 // The size the window has on the host's screen. SDL's own can run ahead of it: asked for full
 // screen, SDL takes the screen's size at once, also where no window manager grants it.
-std::optional<gfx::Size> size_on_screen(SDL_Window* window);
+std::optional<Size> size_on_screen(SDL_Window* window);
 
 } // namespace platform::backend

@@ -20,13 +20,13 @@ struct StreamDeleter {
 };
 using Stream = std::unique_ptr<SDL_AudioStream, StreamDeleter>;
 
-SDL_AudioFormat sdl_format(const sound::WaveFormat& f) {
+SDL_AudioFormat sdl_format(const host::WaveFormat& f) {
     return f.bits_per_sample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
 }
 
 } // namespace
 
-std::size_t converted_size_limit(const sound::Wave& wave, const SDL_AudioSpec& to) {
+std::size_t converted_size_limit(const host::Wave& wave, const SDL_AudioSpec& to) {
     // The frames the rate change makes, and a little for the resampler's edges.
     const std::uint64_t frames = std::uint64_t(wave.frames()) * std::uint64_t(to.freq) /
                                      std::uint64_t(wave.format.sample_rate) +
@@ -34,7 +34,7 @@ std::size_t converted_size_limit(const sound::Wave& wave, const SDL_AudioSpec& t
     return static_cast<std::size_t>(frames * to.channels * SDL_AUDIO_BITSIZE(to.format) / 8);
 }
 
-std::vector<Uint8> convert_for_device(const sound::Wave& wave, const SDL_AudioSpec& to) {
+std::vector<Uint8> convert_for_device(const host::Wave& wave, const SDL_AudioSpec& to) {
     Stream stream(SDL_NewAudioStream(sdl_format(wave.format),
                                      static_cast<Uint8>(wave.format.channels),
                                      wave.format.sample_rate, to.format, to.channels, to.freq));
@@ -187,7 +187,7 @@ SDL_AudioSpec SdlAudio::device_spec() const {
 }
 
 // With the lock held and the device open.
-void SdlAudio::queue(const sound::Wave& wave) {
+void SdlAudio::queue(const host::Wave& wave) {
     SDL_ClearQueuedAudio(device_);
     const std::vector<Uint8> samples = convert_for_device(wave, spec_);
     if (!samples.empty())
@@ -196,7 +196,7 @@ void SdlAudio::queue(const sound::Wave& wave) {
     changed_.notify_all();
 }
 
-void SdlAudio::play(const sound::PlayRequest& request) {
+void SdlAudio::play(const host::PlayRequest& request) {
     std::unique_lock<std::mutex> guard(lock_);
     if (state_ == State::Failed || shutting_down_) return;
     if (state_ == State::Open) {
@@ -230,10 +230,10 @@ std::size_t SdlAudio::queued_bytes() const {
 
 namespace {
 
-class BorrowedOutput final : public sound::AudioOutput {
+class BorrowedOutput final : public host::AudioOutput {
   public:
     explicit BorrowedOutput(SdlAudio& audio) : audio_(audio) {}
-    void play(const sound::PlayRequest& request) override { audio_.play(request); }
+    void play(const host::PlayRequest& request) override { audio_.play(request); }
     void stop() override { audio_.stop(); }
 
   private:
@@ -243,7 +243,7 @@ class BorrowedOutput final : public sound::AudioOutput {
 } // namespace
 
 void install_sdl_audio(SdlAudio& audio) {
-    sound::set_audio_output(std::make_unique<BorrowedOutput>(audio));
+    host::set_audio_output(std::make_unique<BorrowedOutput>(audio));
 }
 
 } // namespace platform::backend

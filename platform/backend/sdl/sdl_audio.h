@@ -7,7 +7,7 @@
 // that no audio thread runs while the program is silent; the next sound opens it again.
 // Without a usable device every sound is silent, for the rest of the run.
 
-#include "platform/backend/audio_output.h"
+#include "platform/host/audio_output.h"
 
 #include <SDL.h>
 #include <condition_variable>
@@ -19,14 +19,14 @@
 
 namespace platform::backend {
 
-class SdlAudio final : public sound::AudioOutput {
+class SdlAudio final : public host::AudioOutput {
   public:
     SdlAudio() = default;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
     ~SdlAudio() override;
 
-    void play(const sound::PlayRequest& request) override;
+    void play(const host::PlayRequest& request) override;
     void stop() override;
 
     // Silences the output for good. True once no device is open or being looked for; false,
@@ -45,7 +45,7 @@ class SdlAudio final : public sound::AudioOutput {
     enum class State { Closed, Opening, Open, Closing, Failed };
     // A sound that came while no device was open.
     struct Pending {
-        sound::WaveFormat format;
+        host::WaveFormat format;
         std::vector<std::byte> samples;
     };
     void start_worker();
@@ -54,7 +54,7 @@ class SdlAudio final : public sound::AudioOutput {
     bool open_device();
     void close_device();
     void wait_until_idle(std::unique_lock<std::mutex>& guard);
-    void queue(const sound::Wave& wave);
+    void queue(const host::Wave& wave);
     void join_worker();
 
     mutable std::mutex lock_;
@@ -70,9 +70,9 @@ class SdlAudio final : public sound::AudioOutput {
 
 // The samples of a wave in a device's format, or nothing when SDL cannot convert them; never
 // more than converted_size_limit bytes, whatever the converter reports.
-std::vector<Uint8> convert_for_device(const sound::Wave& wave, const SDL_AudioSpec& to);
+std::vector<Uint8> convert_for_device(const host::Wave& wave, const SDL_AudioSpec& to);
 // The bytes that `wave` can become at the device's rate, with room for the resampler's edges.
-std::size_t converted_size_limit(const sound::Wave& wave, const SDL_AudioSpec& to);
+std::size_t converted_size_limit(const host::Wave& wave, const SDL_AudioSpec& to);
 
 // Installs `audio` as the audio output, which the caller keeps: when the output is replaced,
 // `audio` lives on, to be shut down by its owner.

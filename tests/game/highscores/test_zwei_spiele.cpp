@@ -1,7 +1,7 @@
 // Two games running at once, as two processes over one data directory: each holds the list it
 // loaded at its start, and a result entered by the one is never lost to the other's.
 
-#include "game/dateien/datei_speichern.h"
+#include "game/files/datei_speichern.h"
 #include "game/highscores/highscore_eintragen.h"
 #include "tests/game/datenordner.h"
 
@@ -98,7 +98,7 @@ TEST(ZweiSpiele, SavingTheSettingsWaitsForTheOtherGame) {
     Datenordner daten(false);
     const Bytes erster(63, 1), zweiter(63, 2);
     daten.schreiben("DENKOMAX.CFG", erster);
-    Spiel spiel([] {}, [&] { return DatenSpeichern("DENKOMAX.CFG", zweiter, ArtEinstellungen); });
+    Spiel spiel([] {}, [&] { return DatenSpeichern("DENKOMAX.CFG", zweiter); });
     auto sperre = std::make_optional(DateiSperren("DENKOMAX.CFG"));
     spiel.Los();
     WartenWaehrendGesperrt();

@@ -1,5 +1,6 @@
 #include "platform/backend/sdl/sdl_audio.h"
 #include "platform/sound/sound.h"
+#include "platform/sound/wave.h"
 #include "tests/platform/sound/wave_images.h"
 
 #include <cstdlib>
@@ -20,7 +21,7 @@ std::size_t device_bytes(const SDL_AudioSpec& spec, std::size_t frames) {
            8;
 }
 
-PlayRequest request(const Bytes& image) {
+host::PlayRequest request(const Bytes& image) {
     return {image.data(), image.size(), SND_ASYNC | SND_NODEFAULT | SND_MEMORY, *parse_wave(image)};
 }
 
@@ -114,7 +115,7 @@ TEST_F(SdlAudioDummy, PlaysThroughPlayMemory) {
     EXPECT_TRUE(eventually([&] { return out.queued_bytes() > 0; }));
     stop();
     EXPECT_EQ(out.queued_bytes(), 0u);
-    set_audio_output(nullptr);
+    host::set_audio_output(nullptr);
 }
 
 TEST_F(SdlAudioDummy, AnImageAtARateNoOutputPlaysIsSilent) {
@@ -123,7 +124,7 @@ TEST_F(SdlAudioDummy, AnImageAtARateNoOutputPlaysIsSilent) {
     const Bytes five_hertz = write_wave({1, 5, 8}, filled(64000, 0x70));
     EXPECT_FALSE(play_memory(five_hertz.data(), five_hertz.size(), SND_ASYNC | SND_MEMORY));
     EXPECT_EQ(out.queued_bytes(), 0u);
-    set_audio_output(nullptr);
+    host::set_audio_output(nullptr);
 }
 
 TEST(SdlAudioConversion, StaysWithinWhatTheImageCanBecome) {
