@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # What a user of the desktop expects of the real programs under Xvfb: the installer's path
-# field pastes from and copies to the host's clipboard; the game's window dragged by its
+# field pastes from and copies to the host's clipboard, offers what is selected as the PRIMARY
+# selection and pastes that at a middle click; the game's window dragged by its
 # caption past the host window's corner stops with its caption on the screen; minimised, its
 # icon takes Alt+F4. The host window is an ordinary top-level window, and F11 without a window
 # manager keeps its picture in place.
@@ -59,6 +60,17 @@ xdotool key Home shift+End ctrl+c
 sleep 0.3
 kopie=$(timeout 5 xclip -selection clipboard -o)
 [ "$kopie" = 'D:\Spiele\DNK' ] || { echo "the path field copied '$kopie'"; exit 1; }
+# What is selected is the host's PRIMARY selection too; a middle click pastes that where it
+# points: behind the text, in the field at 48,142 of the installer's client area.
+auswahl=$(timeout 5 xclip -selection primary -o)
+[ "$auswahl" = 'D:\Spiele\DNK' ] || { echo "the path field offered '$auswahl'"; exit 1; }
+printf '\\Neu' | xclip -selection primary
+xdotool mousemove $(punkt $((289 + 4 + 48 + 330)) $((220 + 24 + 142 + 12))) click 2
+sleep 0.3
+xdotool key ctrl+a ctrl+c
+sleep 0.3
+kopie=$(timeout 5 xclip -selection clipboard -o)
+[ "$kopie" = 'D:\Spiele\DNK\Neu' ] || { echo "the middle click gave '$kopie'"; exit 1; }
 bild installer
 xdotool key alt+F4
 beendet "the installer did not close"

@@ -51,6 +51,19 @@ void SdlDisplay::set_clipboard_text(std::string_view utf8) {
     SDL_SetClipboardText(t.c_str());
 }
 
+std::string SdlDisplay::selection_text() {
+    char* text = SDL_GetPrimarySelectionText();
+    if (!text) return {};
+    std::string out(text);
+    SDL_free(text);
+    return out;
+}
+
+void SdlDisplay::set_selection_text(std::string_view utf8) {
+    const std::string t(utf8);
+    SDL_SetPrimarySelectionText(t.c_str());
+}
+
 void SdlDisplay::copy(const gfx::Surface& frame, const ui::Rect& r, SDL_Surface* target) const {
     const bool direct = target->format->BytesPerPixel == 4 && target->format->Rmask == 0xFF0000 &&
                         target->format->Gmask == 0x00FF00 && target->format->Bmask == 0x0000FF;

@@ -31,6 +31,8 @@ class SdlDisplay final : public host::Display {
     void set_icon(const host::Frame& icon) override;
     std::string clipboard_text() override;
     void set_clipboard_text(std::string_view utf8) override;
+    std::string selection_text() override;
+    void set_selection_text(std::string_view utf8) override;
 
     int scale() const { return scale_; }
 
