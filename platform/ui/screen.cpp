@@ -35,6 +35,11 @@ Screen& screen() {
     return *current;
 }
 
+void announce(std::string_view utf8) {
+    if (!has_screen()) return;
+    if (Display* d = screen().display()) d->announce(utf8);
+}
+
 int get_system_metrics(int index) {
     switch (index) {
     case SM_CXSCREEN:

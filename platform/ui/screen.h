@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace platform::ui {
@@ -164,6 +165,8 @@ class Screen {
 bool has_screen();
 // The running screen; throws std::logic_error before a display was started.
 Screen& screen();
+// Says a line (UTF-8) to the player's screen reader, where the display has one.
+void announce(std::string_view utf8);
 
 // The pixels of a surface as the display takes them.
 host::Frame frame_of(gfx::Surface& s);
