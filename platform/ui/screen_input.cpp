@@ -61,7 +61,7 @@ struct Dispatch {
 
     void press(Window& target, const InputEvent& e) {
         if (!target.effectively_enabled()) return;
-        if (target.is_windowed() && target.can_focus()) target.set_focus();
+        if (target.is_windowed() && target.can_focus() && target.focus_on_click) target.set_focus();
         s.pressed_ = &target;
         target.pressed_ = true;
         const MouseEvent me = event_for(target, e);

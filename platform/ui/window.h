@@ -201,6 +201,8 @@ class Window : private gfx::DamageListener {
     void set_focus();
     bool tab_stop = false;
     int tab_order = 0;
+    // Whether a press of the mouse on the control gives it the focus.
+    bool focus_on_click = true;
 
     // --- painting ---
     // Marks the whole client area (or a rectangle of it) for painting.
@@ -276,6 +278,8 @@ class Window : private gfx::DamageListener {
     virtual bool text_input(char32_t ch);
     virtual void resized();
     virtual void focus_changed(bool has_focus);
+    // Tab (forward) or Shift+Tab brought the focus here, after focus_changed.
+    virtual void tab_entered([[maybe_unused]] bool forward) {}
     virtual void enabled_changed() { invalidate(); }
     virtual void caption_changed() { invalidate(); }
     virtual void font_changed() { invalidate(); }
