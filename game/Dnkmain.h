@@ -101,7 +101,7 @@ class TMainWindow : public platform::ui::Form, public Spielbesitzer {
     void NeuesSpielBeginnen();
     // Shows a move of the palette, the board or a key: the cells it changed, the cursor moved
     // from where it stood (`vorher`), and the peg it carries with its image centred on `mitte`
-    // of `panel` (the pointer, for a click; the cursor's cell, for a key).
+    // of `panel` (the pointer, for a click; beside the cursor's cell, for a key).
     void ZugZeigen(const Zug& zug, const Cursor& vorher, platform::ui::Window& panel,
                    platform::ui::Point mitte);
     void TasteZeigen(Taste t);

@@ -1,6 +1,6 @@
 // The main window's play with the keys: each key of the board goes to the rules as the move it
 // stands for, and what they return is drawn as for a click, with the cursor on its cell and a
-// carried peg's image over it.
+// carried peg's image hanging at it.
 
 #include "game/Dnkmain.h"
 #include "game/board/geometrie.h"
@@ -81,10 +81,13 @@ void TMainWindow::TasteZeigen(Taste t) {
     const Cursor vorher = Partie.Tastencursor;
     const Zug zug = TasteDruecken(Partie.Stand, Partie.Tastencursor, t);
     if (zug.Art == Zugart::FarbeBestimmen) return FarbeNeuBestimmen(zug.Farbe);
+    // A carried peg hangs up and to the right of the cell's own peg, so that it is not taken
+    // for one put there.
     const Spielstand& s = Partie.Stand;
     const Zelle ort = Partie.Tastencursor.Ort;
-    const int mitte = 7 * s.Fenster / 2;
-    ZugZeigen(zug, vorher, Brett, {SpalteX(s, ort.Spalte) + mitte, ReiheY(s, ort.Reihe) + mitte});
+    const int mitte = 7 * s.Fenster / 2, versatz = 2 * s.Fenster;
+    ZugZeigen(zug, vorher, Brett,
+              {SpalteX(s, ort.Spalte) + mitte + versatz, ReiheY(s, ort.Reihe) + mitte - versatz});
 }
 
 void TMainWindow::CursorNachziehen(const Cursor& vorher) {

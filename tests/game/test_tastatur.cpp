@@ -156,7 +156,8 @@ TEST_F(Tastatur, EveryBoardClickByKeysShowsTheSameWindow) {
         }
 }
 
-// Key sequences: the row, where the cursor is drawn, and a carried peg's image over its cell.
+// Key sequences: the row, where the cursor is drawn, and a carried peg's image hanging at the
+// top right of its cell.
 TEST_F(Tastatur, KeySequencesOnTheBoard) {
     struct Fall {
         const char* folge;
@@ -181,8 +182,8 @@ TEST_F(Tastatur, KeySequencesOnTheBoard) {
         if (f.getragen != 0) {
             EXPECT_EQ(S->Getragen.AktFarbe, f.getragen);
             EXPECT_EQ(stift->BildHandle, &w->Brett);
-            EXPECT_EQ(stift->BildX, SpalteX(*S, f.cursor.Spalte) + S->Fenster);
-            EXPECT_EQ(stift->BildY, ReiheY(*S, f.cursor.Reihe) + S->Fenster);
+            EXPECT_EQ(stift->BildX, SpalteX(*S, f.cursor.Spalte) + 3 * S->Fenster);
+            EXPECT_EQ(stift->BildY, ReiheY(*S, f.cursor.Reihe) - S->Fenster);
             stift->StiftVerbergen();
         }
         for (int r = 7; r <= 10; ++r)
