@@ -66,7 +66,7 @@ void HelpView::paint(gfx::Canvas& c) {
     }
     if (!focused() || focused_link_ < 0) return;
     for (const ui::Rect& box : links_[static_cast<std::size_t>(focused_link_)].boxes)
-        ui::draw_focus_rect(c, box.inflate(1, 0));
+        ui::draw_focus_rect(c, box.inflate(1, 1));
 }
 
 void HelpView::mouse_down(const ui::MouseEvent& e) {

@@ -173,7 +173,7 @@ Schwarz und weiß.
 // Whether the view draws the keyboard's focus rectangle beside the link's first box: every
 // second pixel of the column left of it dark, the ones between white.
 bool framed(HelpWindow& w, const PageLink& link) {
-    const ui::Rect r = link.boxes.front().inflate(1, 0);
+    const ui::Rect r = link.boxes.front().inflate(1, 1);
     gfx::Canvas& c = w.view.canvas();
     return c.pixel(r.left, r.top + 2) == gfx::colors::Black &&
            c.pixel(r.left, r.top + 3) == gfx::colors::White;
