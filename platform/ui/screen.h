@@ -147,6 +147,8 @@ class Screen {
     Point cursor_{};
     unsigned buttons_ = 0; // shift::Left/Right/Middle held
     bool alt_alone_ = false;
+    // The text of the key that is down was used up with the key; a key without a code of its
+    // own types without a key-down, so the next key's release ends it.
     bool suppress_text_ = false;
 
     std::unique_ptr<MenuTracker> menus_;

@@ -249,6 +249,7 @@ struct Dispatch {
     }
 
     void key_up(const InputEvent& e) {
+        s.suppress_text_ = false;
         if (e.key == keys::Menu) {
             const bool alone = s.alt_alone_;
             s.alt_alone_ = false;

@@ -206,6 +206,13 @@ TEST_F(Menus, TheFormsKeyPreviewComesBeforeTheFocusedControl) {
     EXPECT_EQ(log, (std::vector<std::string>{"form 50", "los 50", "form typed 50", "form up 50",
                                              "form 13", "los", "form up 13"}));
     log.clear();
+    // A key without a code of its own (a "+" on many keyboards) types without going down; the
+    // key swallowed before it does not swallow its text.
+    input().key(keys::Space);
+    input().text("+");
+    run();
+    EXPECT_EQ(log, (std::vector<std::string>{"form 32", "form up 32", "form typed 43"}));
+    log.clear();
     input().key('S', shift::Alt);
     input().key(keys::Down);
     input().key(keys::Escape);
