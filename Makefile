@@ -13,8 +13,9 @@ play:
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 	$(BUILD_DIR)/dnk/dnk.exe
 
+# Every test, the browser page's among them, in a home of their own (scripts/run_tests.sh).
 test: build web
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	scripts/run_tests.sh --test-dir $(BUILD_DIR) -j $(JOBS)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -30,7 +31,7 @@ web: build
 test-asan: deps
 	cmake --preset asan
 	cmake --build $(BUILD_DIR)-asan -j $(JOBS)
-	ctest --preset asan -j $(JOBS) -E '^web_page$$'
+	scripts/run_tests.sh --preset asan -j $(JOBS) -E '^web_page$$'
 
 # Every fuzz harness, FUZZ_SECONDS each, built with clang and libFuzzer.
 fuzz:

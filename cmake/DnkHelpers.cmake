@@ -40,12 +40,29 @@ function(dnk_require_rooms)
   endforeach()
 endfunction()
 
+# Every test runs through this launcher, which gives it a home and XDG directories of its own.
+set(DNK_TEST_LAUNCHER ${PROJECT_SOURCE_DIR}/tests/isolated.sh)
+
+# dnk_isolate(<target>): the test program runs through the launcher, as a test and when its
+# cases are listed.
+function(dnk_isolate target)
+  set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR ${DNK_TEST_LAUNCHER}
+                                                                 ${CMAKE_CROSSCOMPILING_EMULATOR})
+endfunction()
+
+# dnk_add_command_test(<name> <command> [<argument>...]): a test that runs a script or a tool
+# through the launcher.
+function(dnk_add_command_test name)
+  add_test(NAME ${name} COMMAND ${DNK_TEST_LAUNCHER} ${ARGN})
+endfunction()
+
 # dnk_add_test(<name> SOURCES <files...> LIBS <targets...>)
 # A GoogleTest executable whose cases CTest discovers one by one.
 function(dnk_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main dnk_options)
+  dnk_isolate(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
 
