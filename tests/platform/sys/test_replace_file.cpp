@@ -30,8 +30,8 @@ std::span<const std::byte> bytes_of(std::string_view s) {
     return std::as_bytes(std::span(s.data(), s.size()));
 }
 
-// Runs f in a child process that, when we are the superuser, has become another user; its
-// DOS error code, 0 when it throws none.
+// Runs f in a child process that, when we are the superuser, has become another user (the
+// superuser writes into any directory and any file); its DOS error code, 0 when it throws none.
 template <class F>
 int code_as_another_user(F&& f) {
     const pid_t child = ::fork();
@@ -119,7 +119,9 @@ TEST_F(Replacing, AWritableFileInAClosedDirectoryIsRewrittenInPlace) {
     put("opfer", "geheim");
     fs::create_symlink(root / "opfer", root / "SPIEL" / "LINK.DAT");
     ::chmod((root / "SPIEL/DNKHIGH.DAT").c_str(), 0666);
-    ::chmod((root / "SPIEL/NURLESEN.DAT").c_str(), 0644);
+    // Another user's file for the superuser's child; for anyone else one without write bits,
+    // the only file of their own that they cannot write.
+    ::chmod((root / "SPIEL/NURLESEN.DAT").c_str(), ::geteuid() == 0 ? 0644 : 0444);
     ::chmod((root / "opfer").c_str(), 0666);
     ::chmod(root.c_str(), 0755);
     ::chmod((root / "SPIEL").c_str(), 0555);
