@@ -4,6 +4,9 @@ add_library(dnk_options INTERFACE)
 target_compile_options(dnk_options INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
   -Wunused -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough)
+if(DNK_WERROR)
+  target_compile_options(dnk_options INTERFACE -Werror)
+endif()
 if(DNK_SANITIZE)
   # With the standard library's own checks (bounds of spans and containers) as well.
   target_compile_options(dnk_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
