@@ -77,7 +77,7 @@ deps:
 	@scripts/deps.sh test
 
 format:
-	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+	scripts/format.sh --fix
 
 clean:
 	rm -rf $(PLAY_DIR) $(TEST_DIR) $(ASAN_DIR) $(WEB_DIR) $(BENCH_DIR) $(FUZZ_DIR) $(DEB_DIR)
