@@ -15,11 +15,13 @@ play=(
   libpng-dev libmspack-dev mscompress
 )
 test=(
-  libgtest-dev libgmock-dev fonts-dejavu-core clang-format-14
+  libgtest-dev libgmock-dev fonts-dejavu-core python3 clang-format-14
   xvfb xdotool xclip x11-utils imagemagick desktop-file-utils appstream libglib2.0-bin
 )
 web=(emscripten node-acorn)
-browsers=(chromium firefox-esr)
+# Chromium's setuid sandbox, for an ordinary user where the kernel allows no user namespaces
+# to unprivileged processes (the page's test runs Chromium with its sandbox for them).
+browsers=(chromium chromium-sandbox firefox-esr)
 # Pinned versions that a later Debian may no longer carry: left out there, and the check that
 # needs them is skipped.
 pinned=(clang-format-14)
@@ -49,8 +51,8 @@ if [ "$(id -u)" -ne 0 ]; then
   command -v sudo >/dev/null || { echo "Need root or sudo to install: ${missing[*]}" >&2; exit 1; }
   as_root=(sudo)
 fi
-export DEBIAN_FRONTEND=noninteractive
-apt=("${as_root[@]}" apt-get -o DPkg::Lock::Timeout=900)
+# Through env, so that the setting reaches apt past sudo's cleaned environment.
+apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900)
 "${apt[@]}" update -qq
 wanted=()
 for p in "${missing[@]}"; do
