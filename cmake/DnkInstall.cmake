@@ -3,11 +3,16 @@
 #   <prefix>/lib/games/denko-maxidrall/      dnk.exe with its help, sounds and default settings
 #                                            beside it, where the game looks for them
 #   <prefix>/lib/games/denko-maxidrall/medium/  the distribution medium with its installer
-#   <prefix>/games/                          denko-maxidrall, denko-maxidrall-install and
-#                                            denko-maxidrall-progman, links to the programs
+#   <prefix>/games/ (/usr, /usr/local)       denko-maxidrall, denko-maxidrall-install and
+#   <prefix>/bin/ (any other prefix)         denko-maxidrall-progman, links to the programs
 #   <prefix>/share/...                       menu entry, icons, metainfo, manual pages, licence
+#
+# The commands' folder follows the prefix given when installing: the default PATH holds
+# /usr/games and /usr/local/games, a user's PATH holds ~/.local/bin, and man finds the pages of
+# <prefix>/share/man for a <prefix>/bin on the PATH. DNK_INSTALL_BINDIR chooses another.
 
-set(DNK_INSTALL_GAMESDIR games CACHE STRING "Commands, relative to the prefix")
+set(DNK_INSTALL_BINDIR "" CACHE STRING
+    "Commands, relative to the prefix (empty: games under /usr and /usr/local, else bin)")
 set(DNK_INSTALL_GAMEDIR lib/games/denko-maxidrall CACHE STRING
     "The game's own directory, relative to the prefix")
 set(dnk_share share)
@@ -24,30 +29,20 @@ install(FILES ${DNK_DISK_DIR}/dnk.ex_ ${DNK_DISK_DIR}/dnk.hl_ ${DNK_DISK_DIR}/so
               ${DNK_DISK_DIR}/sounds.idx ${DNK_DISK_DIR}/denkomax.cfg
         DESTINATION ${dnk_medium_dir})
 
-# The commands are relative links, so the tree works under whatever prefix it is put.
-set(dnk_links ${CMAKE_BINARY_DIR}/install-links)
-file(MAKE_DIRECTORY ${dnk_links})
-foreach(pair "denko-maxidrall:${DNK_INSTALL_GAMEDIR}/dnk.exe"
-             "denko-maxidrall-install:${dnk_medium_dir}/install"
-             "denko-maxidrall-progman:${dnk_medium_dir}/progman")
-  string(REPLACE ":" ";" pair "${pair}")
-  list(GET pair 0 command)
-  list(GET pair 1 program)
-  file(RELATIVE_PATH target /prefix/${DNK_INSTALL_GAMESDIR} /prefix/${program})
-  file(REMOVE ${dnk_links}/${command})
-  file(CREATE_LINK ${target} ${dnk_links}/${command} SYMBOLIC)
-  install(FILES ${dnk_links}/${command} DESTINATION ${DNK_INSTALL_GAMESDIR})
-endforeach()
-
-# The menu entry starts the command by its full path, which is known only when installing; it
-# is written straight into place, so the build tree may be read-only then.
-set(dnk_desktop_in ${PROJECT_SOURCE_DIR}/data/desktop/denko-maxidrall.desktop.in)
+# The commands, relative links so that the tree works under whatever prefix it is put, and the
+# menu entry, which starts the command by its full path, depend on the prefix given when
+# installing; they are written straight into place, so the build tree may be read-only then.
+# The manifest lists them as CMake lists its own files, without DESTDIR.
+set(DNK_INSTALL_COMMANDS
+    "denko-maxidrall:${DNK_INSTALL_GAMEDIR}/dnk.exe"
+    "denko-maxidrall-install:${dnk_medium_dir}/install"
+    "denko-maxidrall-progman:${dnk_medium_dir}/progman")
 install(CODE "
-  set(DNK_LAUNCHER \"\${CMAKE_INSTALL_PREFIX}/${DNK_INSTALL_GAMESDIR}/denko-maxidrall\")
-  set(dnk_entry \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${dnk_share}/applications/denko-maxidrall.desktop\")
-  message(STATUS \"Installing: \${dnk_entry}\")
-  configure_file(\"${dnk_desktop_in}\" \"\${dnk_entry}\" @ONLY)
-  list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${dnk_entry}\")")
+  set(DNK_INSTALL_BINDIR \"${DNK_INSTALL_BINDIR}\")
+  set(DNK_INSTALL_COMMANDS \"${DNK_INSTALL_COMMANDS}\")
+  set(DNK_DESKTOP_IN \"${PROJECT_SOURCE_DIR}/data/desktop/denko-maxidrall.desktop.in\")
+  set(DNK_DESKTOP_DIR \"${dnk_share}/applications\")
+  include(\"${PROJECT_SOURCE_DIR}/cmake/install_commands.cmake\")")
 
 foreach(n IN LISTS DNK_ICON_SIZES)
   install(FILES ${DNK_ICON_DIR}/${n}x${n}/denko-maxidrall.png
