@@ -5,7 +5,8 @@
 #   <prefix>/lib/games/denko-maxidrall/medium/  the distribution medium with its installer
 #   <prefix>/games/ (/usr, /usr/local)       denko-maxidrall, denko-maxidrall-install and
 #   <prefix>/bin/ (any other prefix)         denko-maxidrall-progman, links to the programs
-#   <prefix>/share/...                       menu entry, icons, metainfo, manual pages, licence
+#   <prefix>/share/...                       menu entry, icons, metainfo, manual pages (English
+#                                            in man6, German in de/man6), licence
 #
 # The commands' folder follows the prefix given when installing: the default PATH holds
 # /usr/games and /usr/local/games, a user's PATH holds ~/.local/bin, and man finds the pages of
@@ -57,24 +58,28 @@ install(FILES ${CMAKE_BINARY_DIR}/desktop/${dnk_metainfo} DESTINATION ${dnk_shar
 # Manual pages and the changelog compressed as Debian wants them: gzip -9, no name or time.
 find_program(GZIP gzip REQUIRED)
 set(dnk_gzipped)
-foreach(source IN ITEMS data/man/denko-maxidrall.6 data/man/denko-maxidrall-install.6
-                        data/man/denko-maxidrall-progman.6 data/desktop/changelog)
+foreach(pair "data/man/denko-maxidrall.6|man/man6" "data/man/denko-maxidrall-install.6|man/man6"
+             "data/man/denko-maxidrall-progman.6|man/man6"
+             "data/man/de/denko-maxidrall.6|man/de/man6"
+             "data/man/de/denko-maxidrall-install.6|man/de/man6"
+             "data/man/de/denko-maxidrall-progman.6|man/de/man6"
+             "data/desktop/changelog|doc/denko-maxidrall")
+  string(REPLACE "|" ";" pair "${pair}")
+  list(GET pair 0 source)
+  list(GET pair 1 destination)
   get_filename_component(name ${source} NAME)
-  set(out ${CMAKE_BINARY_DIR}/gzipped/${name}.gz)
+  get_filename_component(dir ${CMAKE_BINARY_DIR}/gzipped/${source} DIRECTORY)
+  set(out ${dir}/${name}.gz)
   add_custom_command(
     OUTPUT ${out}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/gzipped
-    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/${source} ${CMAKE_BINARY_DIR}/gzipped/${name}
-    COMMAND ${GZIP} -9nf ${CMAKE_BINARY_DIR}/gzipped/${name}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/${source} ${dir}/${name}
+    COMMAND ${GZIP} -9nf ${dir}/${name}
     DEPENDS ${PROJECT_SOURCE_DIR}/${source}
     VERBATIM)
   list(APPEND dnk_gzipped ${out})
+  install(FILES ${out} DESTINATION ${dnk_share}/${destination})
 endforeach()
 add_custom_target(dnk_gzipped ALL DEPENDS ${dnk_gzipped})
-install(FILES ${CMAKE_BINARY_DIR}/gzipped/denko-maxidrall.6.gz
-              ${CMAKE_BINARY_DIR}/gzipped/denko-maxidrall-install.6.gz
-              ${CMAKE_BINARY_DIR}/gzipped/denko-maxidrall-progman.6.gz
-        DESTINATION ${dnk_share}/man/man6)
-install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/copyright ${CMAKE_BINARY_DIR}/gzipped/changelog.gz
-        DESTINATION ${dnk_share}/doc/denko-maxidrall)
+install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/copyright DESTINATION ${dnk_share}/doc/denko-maxidrall)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${dnk_share}/doc/denko-maxidrall)

@@ -69,7 +69,8 @@ for n in 16 22 24 32 48 64 128 256; do
   [ "$(identify -format '%wx%h' "$bild" 2>/dev/null)" = "${n}x${n}" ] || fail "no ${n}x${n} icon"
 done
 for seite in denko-maxidrall denko-maxidrall-install denko-maxidrall-progman; do
-  gzip -t "$prefix/share/man/man6/$seite.6.gz" || fail "no manual page for $seite"
+  zgrep -q '^\.SH DESCRIPTION' "$prefix/share/man/man6/$seite.6.gz" || fail "no English manual page for $seite"
+  zgrep -q '^\.SH BESCHREIBUNG' "$prefix/share/man/de/man6/$seite.6.gz" || fail "no German manual page for $seite"
 done
 grep -q 'MIT License' "$prefix/share/doc/denko-maxidrall/LICENSE" || fail "no licence"
 grep -q '^License: Expat' "$prefix/share/doc/denko-maxidrall/copyright" || fail "no copyright file"
