@@ -61,17 +61,10 @@ bench:
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	cmake --build $(BENCH_DIR) --target run-benchmarks
 
-# The Debian package in build-deb/, built with Debian's compiler and linker flags, then checked.
+# The Debian package in build-deb/, built as Debian builds packages and checked (scripts/deb.sh).
 deb:
 	@scripts/deps.sh deb
-	export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
-	cmake --preset deb \
-	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
-	  -DCMAKE_C_FLAGS="$$(dpkg-buildflags --get CFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
-	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
-	cmake --build $(DEB_DIR) -j $(JOBS)
-	cd $(DEB_DIR) && cpack
-	lintian --fail-on error $(DEB_DIR)/denko-maxidrall_*.deb
+	scripts/deb.sh $(JOBS)
 
 deps:
 	@scripts/deps.sh test
