@@ -6,7 +6,8 @@
 #   <prefix>/games/ (/usr, /usr/local)       denko-maxidrall, denko-maxidrall-install and
 #   <prefix>/bin/ (any other prefix)         denko-maxidrall-progman, links to the programs
 #   <prefix>/share/...                       menu entry, icons, metainfo, manual pages (English
-#                                            in man6, German in de/man6), copyright, changelog
+#                                            in man6, German in de/man6), copyright, changelog,
+#                                            licence
 #
 # The commands' folder follows the prefix given when installing: the default PATH holds
 # /usr/games and /usr/local/games, a user's PATH holds ~/.local/bin, and man finds the pages of
@@ -81,8 +82,10 @@ foreach(pair "data/man/denko-maxidrall.6|man/man6" "data/man/denko-maxidrall-ins
   install(FILES ${out} DESTINATION ${dnk_share}/${destination})
 endforeach()
 add_custom_target(dnk_gzipped ALL DEPENDS ${dnk_gzipped})
-# The licence's text is in the copyright file, as Debian keeps it.
-install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/copyright DESTINATION ${dnk_share}/doc/denko-maxidrall)
+# The licence's text is in the copyright file, as Debian keeps it, and in LICENSE, which the
+# programs' --version names.
+install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/copyright ${PROJECT_SOURCE_DIR}/LICENSE
+        DESTINATION ${dnk_share}/doc/denko-maxidrall)
 # What lintian is told about the package, for the system's own prefix only.
 if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
   install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/lintian-overrides

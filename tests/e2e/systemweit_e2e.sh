@@ -72,7 +72,9 @@ for seite in denko-maxidrall denko-maxidrall-install denko-maxidrall-progman; do
   zgrep -q '^\.SH DESCRIPTION' "$prefix/share/man/man6/$seite.6.gz" || fail "no English manual page for $seite"
   zgrep -q '^\.SH BESCHREIBUNG' "$prefix/share/man/de/man6/$seite.6.gz" || fail "no German manual page for $seite"
 done
-grep -q '^ Permission is hereby granted' "$prefix/share/doc/denko-maxidrall/copyright" || fail "no licence"
+grep -q 'MIT License' "$prefix/share/doc/denko-maxidrall/LICENSE" || fail "no licence"
+grep -q '^ Permission is hereby granted' "$prefix/share/doc/denko-maxidrall/copyright" ||
+  fail "no licence in the copyright file"
 grep -q '^License: Expat' "$prefix/share/doc/denko-maxidrall/copyright" || fail "no copyright file"
 
 # The commands answer without a display.
