@@ -43,10 +43,6 @@ function(dnk_require_rooms)
   endforeach()
 endfunction()
 
-# The cache directory of every test program run by CTest: the fonts' match cache goes there,
-# never into the cache of the person running the tests.
-set(DNK_TEST_CACHE_HOME "XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache")
-
 # Every test runs through this launcher, which gives it a home and XDG directories of its own.
 set(DNK_TEST_LAUNCHER ${PROJECT_SOURCE_DIR}/tests/isolated.sh)
 
@@ -70,8 +66,7 @@ function(dnk_add_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main dnk_options)
   dnk_isolate(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-                       PROPERTIES TIMEOUT 300 ENVIRONMENT "${DNK_TEST_CACHE_HOME}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
 
 # dnk_embed(<target> <file> <symbol>): compiles the file's bytes into the target as
