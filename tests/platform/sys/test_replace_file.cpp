@@ -177,14 +177,12 @@ TEST_F(Replacing, AWritableFileInAClosedDirectoryIsRewrittenInPlace) {
     const struct Refused {
         const char* name;
         int code;
-        bool of_another_user; // which only the superuser can play
     } refused[] = {
-        {"T:\\SPIEL\\NEU.DAT", dos::AccessDenied, false},     // no file to rewrite
-        {"T:\\SPIEL\\NURLESEN.DAT", dos::AccessDenied, true}, // not ours to write
-        {"T:\\SPIEL\\LINK.DAT", dos::AccessDenied, false},    // never through a link
+        {"T:\\SPIEL\\NEU.DAT", dos::AccessDenied},      // no file to rewrite
+        {"T:\\SPIEL\\NURLESEN.DAT", dos::AccessDenied}, // not ours to write
+        {"T:\\SPIEL\\LINK.DAT", dos::AccessDenied},     // never through a link
     };
     for (const Refused& r : refused) {
-        if (r.of_another_user && ::geteuid() != 0) continue;
         EXPECT_EQ(code_as_another_user([&] { replace_file(r.name, bytes_of("neu")); }), r.code)
             << r.name;
     }
