@@ -219,6 +219,10 @@ Module.dnk = (() => {
     samplesEnded() {
       return source ? new Promise(resolve => ended.push(resolve)) : Promise.resolve();
     },
+    // The game's lines for a screen reader: the live region says each as it comes.
+    announce(text) {
+      document.getElementById("ansage").textContent = text;
+    },
     ended() {
       status.textContent = "Denko Maxidrall wurde beendet. Neu laden, um wieder zu spielen.";
       status.style.display = "block";

@@ -24,9 +24,9 @@ cleanup() {
 trap cleanup EXIT INT TERM
 xserver_start
 
-# Nanoseconds on the CPU, over every thread of the process.
+# Nanoseconds on the CPU, over every thread of the process; "%d" would stop at 2^31 in mawk.
 cpu_ns() {
-    cat /proc/"$1"/task/*/schedstat | awk '{ t += $1 } END { printf "%d", t }'
+    cat /proc/"$1"/task/*/schedstat | awk '{ t += $1 } END { printf "%.0f", t }'
 }
 
 # The moves, paced, as one xdotool command line: back and forth in 3-pixel steps over a band
@@ -72,8 +72,10 @@ median() {
 cp -r "$game_dir" "$tmp/game"
 mkdir -p "$tmp/home"
 game() {
-    measure 'Denko Maxidrall' "$1" "$2" "$3" env HOME="$tmp/home" DNK_DRIVE_C="$tmp/home" \
-        XDG_RUNTIME_DIR="$tmp" SDL_AUDIODRIVER=dummy DNK_SCREEN=1024x768 "$tmp/game/dnk.exe"
+    measure 'Denko Maxidrall' "$1" "$2" "$3" env HOME="$tmp/home" \
+        XDG_CONFIG_HOME="$tmp/home/.config" XDG_DATA_HOME="$tmp/home/.local/share" \
+        XDG_CACHE_HOME="$tmp/home/.cache" DNK_DRIVE_C="$tmp/home" XDG_RUNTIME_DIR="$tmp" \
+        SDL_AUDIODRIVER=dummy DNK_SCREEN=1024x768 DNK_SCALE=1 "$tmp/game/dnk.exe"
 }
 # At the defaults on a 1024 x 768 screen the main window lies at 312,129, 400 x 510: the
 # palette's first colour takes a peg; the caption and the bottom right corner are held.

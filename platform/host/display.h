@@ -62,6 +62,9 @@ class Display {
     // here or in another program. Empty, and setting it does nothing, where the host has none.
     virtual std::string selection_text() { return {}; }
     virtual void set_selection_text(std::string_view) {}
+    // A line for the player's screen reader, said as it comes (the page's live region); a
+    // display without one says nothing.
+    virtual void announce(std::string_view) {}
 };
 
 } // namespace platform::host

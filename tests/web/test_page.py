@@ -3,7 +3,8 @@ frame, pixel for pixel the desktop build's; a failing storage shown by the game'
 game with one colour won by clicks on the canvas (the marks and the revealed code read back from
 the canvas); the high score and the settings saved, and both found again after a reload, at
 twice the scale; the help, the info box and the colour dialog, every font found in the glyph
-atlas; the game's menu from the keyboard, and the game ended from it.
+atlas; a row and a whole game played by keys, with what the live region says after a row and
+at the end; the game's menu from the keyboard, and the game ended from it.
 
 Usage: test_page.py <page directory> --desktop-frame <program> --shipped <files...>
 Exit code 77 (skipped) without Chromium or emscripten."""
@@ -24,7 +25,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cdp import Browser, find_chromium  # noqa: E402
 from marionette import Firefox, find_firefox  # noqa: E402
 
-RED, BLACK, GREY, BLUE = "ff0000", "000000", "c0c0c0", "0000ff"
+RED, BLACK, GREY, BLUE, WHITE = "ff0000", "000000", "c0c0c0", "0000ff", "ffffff"
 
 # The defaults on the 1024 x 768 screen: the palette's paint box at 341,496, the board's at
 # 469,248, the code's at 469,188, the marks' at 629,248 (screen coordinates).
@@ -33,6 +34,7 @@ MENU_OPTIONEN, MENU_EINSTELLEN, MENU_SPEICHERN = (424, 161), (428, 180), (428, 2
 FARBEN_MINUS, OPTIONS_OK = (469, 395), (333, 478)
 ICH_HABS = (392, 371)
 NAME_OK, LIST_WEITER = (511, 466), (512, 546)
+HIGHSCORE_CAPTION = (460, 207)
 MENU_SPIEL, MENU_HISCORES = (347, 161), (360, 224)
 SPIEL_TITLE_OPEN = (320, 165)
 MENU_HILFE, MENU_HILFE_HILFE, MENU_HILFE_INFO = (499, 161), (500, 180), (498, 206)
@@ -95,6 +97,32 @@ class Page:
         for ch in text:
             self.b.key(ch, "Key" + ch.upper(), ord(ch.upper()), text=ch)
         self.settle()
+
+    # Keys of the board, one character each: digits and "+" typed, "<" and ">" the arrows, " "
+    # Space, "E" Enter.
+    BOARD_KEYS = {
+        "<": ("ArrowLeft", "ArrowLeft", 37, None), ">": ("ArrowRight", "ArrowRight", 39, None),
+        " ": (" ", "Space", 32, " "), "E": ("Enter", "Enter", 13, "\r"),
+        "+": ("+", "Equal", 187, "+"),
+    }
+
+    def play_keys(self, keys, settle=True):
+        for k in keys:
+            if k.isdigit():
+                self.b.key(k, "Digit" + k, ord(k), text=k)
+            else:
+                self.b.key(*self.BOARD_KEYS[k][:3], text=self.BOARD_KEYS[k][3])
+        if settle:
+            self.settle()
+
+    def announced(self):
+        """What the live region says now."""
+        return self.b.evaluate("document.getElementById('ansage').textContent")
+
+    def expect_said(self, text, what):
+        said = self.announced()
+        if said != text:
+            raise Failure(f"{what}: the live region says {said!r}, expected {text!r}")
 
     def audio_runs(self):
         """Whether this browser can sound at all (a headless one may have no audio output)."""
@@ -161,9 +189,30 @@ def compare_frames(page_rgb, desktop_rgb, width=1024):
                       f"within {min(xs)},{min(ys)} to {max(xs)},{max(ys)}")
 
 
+def first_row_by_keys(page):
+    """A row of the six-colour game typed in and committed: the live region says what its marks
+    show. Should the row happen to match the code, the page is loaded afresh (nothing has been
+    saved yet) and a new game tried."""
+    for _ in range(3):
+        page.play_keys("1234")
+        page.play_keys("E", settle=False)
+        page.settle(60)
+        marks = [page.pixel(mark(p)) for p in range(1, 5)]
+        black, white = marks.count(BLACK), marks.count(WHITE)
+        if black == 4:
+            page.expect_said("Reihe 1: 4 schwarz. Gewonnen mit 756 Punkten.", "a first row won")
+            page.load()
+            continue
+        words = ([f"{black} schwarz"] if black else []) + ([f"{white} weiß"] if white else [])
+        page.expect_said(f"Reihe 1: {', '.join(words) or 'keine Marke'}.", "the first row")
+        return
+    raise Failure("three games in a row were won by the same first row")
+
+
 def play(page, desktop_rgb):
     page.load()
     compare_frames(page.canvas_rgb(), desktop_rgb)
+    first_row_by_keys(page)
 
     # The browser's storage refuses: the game's notice of a failed save.
     page.b.evaluate("window.workingSyncfs = FS.syncfs;"
@@ -185,6 +234,8 @@ def play(page, desktop_rgb):
         time.sleep(0.6)  # presses apart, not a double click
     page.click(OPTIONS_OK)
     page.expect(PALETTE_SECOND, GREY, "one colour after the options")
+    if not page.announced().startswith("Spiel abgebrochen. Der Code war: "):
+        raise Failure(f"the game ended by the options is said as {page.announced()!r}")
 
     # The one colour in every position of the first row, carried from the palette.
     for p in range(1, 5):
@@ -197,6 +248,7 @@ def play(page, desktop_rgb):
     for p in range(1, 5):
         page.expect(code_peg(p), RED, f"revealed code, position {p}")
         page.expect(mark(p), BLACK, f"mark {p} of the winning row")
+    page.expect_said("Reihe 1: 4 schwarz. Gewonnen mit 21 Punkten.", "the won game")
     if page.audio_runs() and not page.b.evaluate("Module.dnk.soundsPlayed"):
         raise Failure("no sound heard: the first click did not unlock the page's audio")
     page.type("Web")
@@ -234,6 +286,24 @@ def play(page, desktop_rgb):
     page.expect(COLOUR_CAPTION, NAVY, "the colour dialog")
     page.click(COLOUR_CANCEL)
     page.expect(COLOUR_CAPTION, GREY, "the colour dialog closed")
+
+    # A whole game by keys: "Neues Spiel" by Alt+N, the row typed in and rearranged on the
+    # board's cursor, committed with Enter, the name entered and the list closed.
+    page.expect_said("", "the reloaded page before a row")
+    page.b.key("n", "KeyN", ord("N"), alt=True)
+    page.settle()
+    page.play_keys("11< > >+<<1")
+    for p in range(1, 5):
+        page.expect(cell(10, p), RED, f"the peg typed at position {p}")
+    page.play_keys("E", settle=False)
+    page.settle(60)
+    page.expect(mark(1), BLACK, "the row committed by Enter")
+    page.expect_said("Reihe 1: 4 schwarz. Gewonnen mit 21 Punkten.", "the game won by keys")
+    page.type("Tasten")
+    page.play_keys("E")
+    page.expect(HIGHSCORE_CAPTION, NAVY, "the high-score list")
+    page.play_keys("E")
+    page.expect(HIGHSCORE_CAPTION, GREY, "the high-score list closed")
 
     # The keyboard: Alt+S opens the game's menu, B ends the game, and the page says so.
     page.b.key("s", "KeyS", ord("S"), alt=True)

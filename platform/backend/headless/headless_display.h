@@ -14,6 +14,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace platform::backend {
 
@@ -27,6 +28,9 @@ class HeadlessDisplay final : public host::Display {
     void set_clipboard_text(std::string_view utf8) override { clipboard_ = std::string(utf8); }
     std::string selection_text() override { return selection_; }
     void set_selection_text(std::string_view utf8) override { selection_ = std::string(utf8); }
+    // What a screen reader would have said, in order.
+    void announce(std::string_view utf8) override { announced_.emplace_back(utf8); }
+    const std::vector<std::string>& announced() const { return announced_; }
 
     // Queued input, in screen coordinates.
     void move(ui::Point p);
@@ -64,6 +68,7 @@ class HeadlessDisplay final : public host::Display {
     std::string title_;
     std::string clipboard_;
     std::string selection_;
+    std::vector<std::string> announced_;
     int presents_ = 0;
     std::vector<ui::Rect> last_changed_;
     gfx::Surface shown_;
