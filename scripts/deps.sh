@@ -17,7 +17,7 @@ test=(
   libgtest-dev libgmock-dev fonts-dejavu-core
   xvfb xdotool xclip x11-utils imagemagick desktop-file-utils appstream libglib2.0-bin
 )
-web=(emscripten node-acorn)
+web=(emscripten node-acorn brotli)
 browsers=(chromium firefox-esr)
 bench=(libbenchmark-dev xvfb)
 fuzz=(clang libclang-rt-dev)
