@@ -11,7 +11,7 @@
   // Shows what failed instead of the game; loading again is the one way on.
   function fail(text) {
     status.style.display = "none";
-    document.getElementById("screen").style.display = "none";
+    document.getElementById("screen").style.visibility = "hidden";
     document.getElementById("failure-text").textContent = text;
     document.getElementById("failure").style.display = "block";
   }

@@ -27,49 +27,54 @@ Module.dnk = (() => {
     }
   }
 
+  // The viewport in CSS and in device pixels: the canvas covers it.
   function viewport() {
     const ratio = window.devicePixelRatio || 1;
+    const r = canvas.getBoundingClientRect();
     return { css: [innerWidth, innerHeight], ratio,
-             device: [Math.round(innerWidth * ratio), Math.round(innerHeight * ratio)] };
+             device: [Math.round(r.width * ratio), Math.round(r.height * ratio)] };
   }
 
-  // The screen at the largest whole scale in device pixels that fits the viewport, centred on
-  // black; a viewport smaller than the screen (a window made small after the start) shows it
-  // shrunk rather than cut off.
+  // The canvas covers the viewport with one of its pixels on each device pixel, so no edge of
+  // the screen falls between device pixels at any ratio. The screen shows at the largest whole
+  // scale that fits, centred on black; a viewport smaller than the screen (a window made small
+  // after the start) shows it shrunk rather than cut off.
+  const place = { x: 0, y: 0, scale: 1 };
   function fit() {
     const v = viewport();
-    const whole = Math.floor(Math.min(v.device[0] / width, v.device[1] / height));
-    const s = Math.max(1, whole);
-    if (canvas.width !== width * s || canvas.height !== height * s) {
-      canvas.width = width * s;
-      canvas.height = height * s;
+    if (canvas.width !== v.device[0] || canvas.height !== v.device[1]) {
+      canvas.width = v.device[0];
+      canvas.height = v.device[1];
     }
-    scale = s;
-    const shrink = whole >= 1 ? 1 : Math.min(v.device[0] / width, v.device[1] / height);
-    const shown = [canvas.width * shrink, canvas.height * shrink];
-    canvas.style.width = shown[0] / v.ratio + "px";
-    canvas.style.height = shown[1] / v.ratio + "px";
-    canvas.style.left = Math.max(0, Math.floor((v.device[0] - shown[0]) / 2)) / v.ratio + "px";
-    canvas.style.top = Math.max(0, Math.floor((v.device[1] - shown[1]) / 2)) / v.ratio + "px";
+    const fits = Math.min(v.device[0] / width, v.device[1] / height);
+    place.scale = fits >= 1 ? Math.floor(fits) : fits;
+    place.x = Math.max(0, Math.floor((v.device[0] - width * place.scale) / 2));
+    place.y = Math.max(0, Math.floor((v.device[1] - height * place.scale) / 2));
+    context.fillStyle = "#000";
+    context.fillRect(0, 0, canvas.width, canvas.height);
     show(0, 0, width, height);
   }
   addEventListener("resize", fit);
 
-  // Copies a part of the screen onto the shown canvas, each pixel a block of scale x scale.
+  // Copies a part of the screen onto the canvas, each pixel a block of scale x scale.
   function show(x, y, w, h) {
-    context.imageSmoothingEnabled = false;
-    context.drawImage(frame, x, y, w, h, x * scale, y * scale, w * scale, h * scale);
+    const s = place.scale;
+    context.imageSmoothingEnabled = s < 1;
+    context.drawImage(frame, x, y, w, h, place.x + x * s, place.y + y * s, w * s, h * s);
   }
 
   function modifiers(e) {
     return (e.shiftKey ? Shift.Shift : 0) | (e.altKey ? Shift.Alt : 0) | (e.ctrlKey ? Shift.Ctrl : 0);
   }
 
+  // The screen pixel under the pointer; on the black around the screen, the nearest edge's.
   function position(e) {
     const r = canvas.getBoundingClientRect();
+    const x = (e.clientX - r.left) * canvas.width / r.width;
+    const y = (e.clientY - r.top) * canvas.height / r.height;
     return {
-      x: Math.floor((e.clientX - r.left) * width / r.width),
-      y: Math.floor((e.clientY - r.top) * height / r.height),
+      x: Math.min(width - 1, Math.max(0, Math.floor((x - place.x) / place.scale))),
+      y: Math.min(height - 1, Math.max(0, Math.floor((y - place.y) / place.scale))),
     };
   }
 
@@ -98,7 +103,7 @@ Module.dnk = (() => {
   let lastMove = null;
   function near(e, p) {
     const touch = e.pointerType === "touch" || e.pointerType === "pen";
-    const tolerance = touch ? Math.ceil(24 * width / canvas.getBoundingClientRect().width) : 2;
+    const tolerance = touch ? Math.ceil(24 * viewport().ratio / place.scale) : 2;
     return Math.abs(p.x - last.x) <= tolerance && Math.abs(p.y - last.y) <= tolerance;
   }
   function moveTo(p, e) {
@@ -156,7 +161,8 @@ Module.dnk = (() => {
 
   // The keys the page takes from the browser for the game, each with the modifiers held with it
   // (of Shift, Alt, Ctrl, as "alt+shift") and where the focus must be: anywhere, in a dialog
-  // (a window other than the game's main window is active) or in an edit field. Every other key
+  // (a menu is open, or a window other than the game's main window is active) or in an edit
+  // field. Every other key
   // stays the browser's: reload, address bar, tabs, find, bookmarks, zoom, history, full screen,
   // its tools, Tab and the page keys outside a dialog.
   const letters = [..."ABCDEFGHIJKLMNOPQRSTUVWXYZ"].map(c => "Key" + c);
@@ -172,6 +178,8 @@ Module.dnk = (() => {
       mods: ["", "shift"], where: "anywhere" },
     { codes: ["ShiftLeft", "ShiftRight"], mods: ["shift", "alt+shift"], where: "anywhere" },
     { codes: ["Tab"], mods: ["", "shift"], where: "dialog" },
+    { codes: [...letters, ...digits], mods: ["", "shift"], where: "dialog" },
+    { codes: [...letters, ...digits], mods: ["", "shift"], where: "field" },
     { codes: ["Home", "End"], mods: ["", "shift"], where: "field" },
     { codes: ["Insert"], mods: ["shift", "ctrl"], where: "field" },
     { codes: ["KeyC", "KeyX"], mods: ["ctrl"], where: "field" },
@@ -281,6 +289,10 @@ Module.dnk = (() => {
     queue,
     push,
     frame,
+    // Where the screen shows: its corner in device pixels, and the device pixels of a pixel.
+    placement() {
+      return Object.assign({ ratio: viewport().ratio }, place);
+    },
     soundsPlayed: 0,
     // Whether the program waits for input with none left to handle (the tests' sign that a
     // click has had its effect).
@@ -348,8 +360,8 @@ Module.dnk = (() => {
     putPixels(rgba, x, y, w, h) {
       frameContext.putImageData(new ImageData(new Uint8ClampedArray(rgba), w, h), x, y);
       show(x, y, w, h);
-      if (canvas.style.display !== "block") {
-        canvas.style.display = "block";
+      if (canvas.style.visibility !== "visible") {
+        canvas.style.visibility = "visible";
         status.style.display = "none";
         fit();
         // The moment the first frame is shown, for the start-up benchmark and the tests.
@@ -395,7 +407,7 @@ Module.dnk = (() => {
     ended() {
       status.textContent = "Denko Maxidrall wurde beendet. Neu laden, um wieder zu spielen.";
       status.style.display = "block";
-      canvas.style.display = "none";
+      canvas.style.visibility = "hidden";
       textInput.blur();
     },
   };

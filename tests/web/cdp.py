@@ -149,10 +149,30 @@ class Browser(Driver):
     def navigate(self, url):
         self.call("Page.navigate", session=True, url=url)
 
-    def view(self, width, height):
-        """The page's viewport in CSS pixels."""
+    def view(self, width, height, ratio=1, touch=False):
+        """The page's viewport in CSS pixels at a device pixel ratio; with `touch`, a phone's
+        (a mobile viewport and a touch screen)."""
         self.call("Emulation.setDeviceMetricsOverride", session=True, width=width, height=height,
-                  deviceScaleFactor=1, mobile=False)
+                  deviceScaleFactor=ratio, mobile=touch)
+        self.call("Emulation.setTouchEmulationEnabled", session=True, enabled=touch,
+                  maxTouchPoints=1)
+
+    def tap(self, x, y):
+        self.call("Input.dispatchTouchEvent", session=True, type="touchStart",
+                  touchPoints=[{"x": x, "y": y}])
+        self.call("Input.dispatchTouchEvent", session=True, type="touchEnd", touchPoints=[])
+
+    def insert_text(self, text):
+        """Text as an on-screen keyboard enters it: no key events, into the focused element."""
+        self.call("Input.insertText", session=True, text=text)
+
+    def before_each_load(self, source):
+        """Runs the script before the page's own at every load; returns what `forget` takes."""
+        return self.call("Page.addScriptToEvaluateOnNewDocument", session=True,
+                         source=source)["identifier"]
+
+    def forget(self, script):
+        self.call("Page.removeScriptToEvaluateOnNewDocument", session=True, identifier=script)
 
     def screenshot(self):
         return base64.b64decode(self.call("Page.captureScreenshot", session=True,

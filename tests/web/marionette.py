@@ -92,8 +92,11 @@ class Firefox(Driver):
     def navigate(self, url):
         self.call("WebDriver:Navigate", url=url)
 
-    def view(self, width, height):
-        """Sizes the window so that its inner part is width x height."""
+    def view(self, width, height, ratio=1, touch=False):
+        """Sizes the window so that its inner part is width x height. Firefox emulates neither
+        another pixel ratio nor a phone: with `touch` only the taps are a finger's."""
+        if ratio != 1:
+            raise ValueError("Firefox keeps its device pixel ratio")
         self.call("WebDriver:SetWindowRect", width=width, height=height)
         inner = self.evaluate("[innerWidth, innerHeight]")
         self.call("WebDriver:SetWindowRect", width=2 * width - inner[0],
@@ -108,6 +111,14 @@ class Firefox(Driver):
             "actions": [{"type": "pointerMove", "x": round(x), "y": round(y), "origin": "viewport"},
                         {"type": "pointerDown", "button": 0},
                         {"type": "pointerUp", "button": 0}]}])
+
+    def tap(self, x, y):
+        self.call("WebDriver:PerformActions", actions=[{
+            "type": "pointer", "id": "finger", "parameters": {"pointerType": "touch"},
+            "actions": [{"type": "pointerMove", "x": round(x), "y": round(y), "origin": "viewport"},
+                        {"type": "pointerDown", "button": 0},
+                        {"type": "pointerUp", "button": 0}]}])
+        self.call("WebDriver:ReleaseActions")
 
     def key(self, key, code, vk, text=None, alt=False):
         """A key pressed and released, typing `text`; with `alt`, while Alt is held."""
