@@ -9,8 +9,8 @@ namespace ui = platform::ui;
 
 namespace {
 
-gfx::Rect Quadrat(int x, int y, int seite) {
-    return gfx::Rect::from_size(x, y, seite, seite);
+platform::Rect Quadrat(int x, int y, int seite) {
+    return platform::Rect::from_size(x, y, seite, seite);
 }
 
 // A paint box has no window of its own: the image goes on the panel that holds it.
@@ -109,11 +109,11 @@ void Stift::StiftZeigen() {
     Bild(dc, BildX, BildY);
 }
 
-void Stift::Neugemalt(ui::Window& Fenster, const gfx::Rect& bemalt) {
+void Stift::Neugemalt(ui::Window& Fenster, const platform::Rect& bemalt) {
     if (!Stand.FarbeAmZeiger || !BildHintergrund || BildHandle != &Fenster) return;
     const int seite = BildHintergrund->width();
     if (seite != Seite()) return;
-    const gfx::Rect neu = Quadrat(BildX, BildY, seite).intersect(bemalt);
+    const platform::Rect neu = Quadrat(BildX, BildY, seite).intersect(bemalt);
     if (neu.empty()) return;
     gfx::Canvas dc = Fenster.device_context();
     gfx::Canvas speicher(*BildHintergrund);

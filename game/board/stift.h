@@ -41,7 +41,7 @@ class Stift {
     // The window system painted `bemalt` (client coordinates) of Fenster, as when the window
     // is restored from its icon: where that covered the image, its saved pixels take what was
     // painted, and the image is drawn again where it is.
-    void Neugemalt(platform::ui::Window& Fenster, const platform::gfx::Rect& bemalt);
+    void Neugemalt(platform::ui::Window& Fenster, const platform::Rect& bemalt);
 
     // The mouse-move handlers: the main window's client area, the palette panel with its paint
     // box, and the board's paint box. Each moves the image, centred on the pointer, onto the

@@ -12,7 +12,7 @@ namespace platform::sys::detail {
 int dos_code_for(int err, const std::filesystem::path& host);
 [[noreturn]] void throw_host_error(int err, const std::filesystem::path& host);
 
-// Tells the backend's file store (set_file_change_hook) that the file at `host` was put in
+// Tells the backend's file store (host::set_file_change_hook) that the file at `host` was put in
 // place or removed; DiskWriteError when the store cannot follow.
 void file_changed(const std::filesystem::path& host);
 

@@ -1,8 +1,8 @@
 // Installing from a medium of fixtures: the target directory, the five files, the program
 // manager's commands, and the refusals and failures the user can correct.
 
-#include "platform/backend/clock.h"
 #include "platform/backend/headless/fake_clock.h"
+#include "platform/host/clock.h"
 #include "platform/sys/dos_error.h"
 #include "tests/installer/installer_fixture.h"
 
@@ -249,10 +249,10 @@ TEST_F(Installer_, WithoutAProgramManagerEachCommandWaitsASecondAndTheInstallati
     platform::backend::FakeClock uhr;
     uhr.now = 0xFFFFFF00u; // across the counter's wrap
     uhr.step = 10;
-    platform::sys::set_clock(&uhr);
+    platform::host::set_clock(&uhr);
     Starten(false);
     const auto boxen = Installieren("C:\\DNK");
-    platform::sys::set_clock(nullptr);
+    platform::host::set_clock(nullptr);
     ASSERT_EQ(boxen.size(), 1u);
     EXPECT_EQ(boxen[0].text, Erfolg);
     EXPECT_FALSE(w->DdeConv.is_open());

@@ -4,9 +4,11 @@
 // when none is left asks the test's script for more; the main loop then returns, a modal loop
 // throws InputExhausted.
 
-#include "platform/backend/display.h"
+#include "platform/gfx/surface.h"
+#include "platform/host/display.h"
 #include "platform/ui/application.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/window.h"
 
 #include <deque>
 #include <functional>
@@ -14,10 +16,10 @@
 
 namespace platform::backend {
 
-class HeadlessDisplay final : public ui::Display {
+class HeadlessDisplay final : public host::Display {
   public:
-    std::optional<ui::InputEvent> next_event(bool wait) override;
-    void present(const gfx::Surface& frame, const std::vector<ui::Rect>& changed) override;
+    std::optional<host::InputEvent> next_event(bool wait) override;
+    void present(const host::Frame& frame, const std::vector<ui::Rect>& changed) override;
     void set_title(std::string_view title) override { title_ = std::string(title); }
     // An in-memory clipboard that a test may fill and read.
     std::string clipboard_text() override { return clipboard_; }
@@ -38,7 +40,7 @@ class HeadlessDisplay final : public ui::Display {
     void text(std::string_view utf8);
     // The host window's close.
     void close();
-    void push(ui::InputEvent e) { queue_.push_back(std::move(e)); }
+    void push(host::InputEvent e) { queue_.push_back(std::move(e)); }
     std::size_t pending() const { return queue_.size(); }
 
     // Called when a loop waits for input and none is queued, with the form whose modal loop
@@ -54,7 +56,7 @@ class HeadlessDisplay final : public ui::Display {
     const gfx::Surface& shown() const { return shown_; }
 
   private:
-    std::deque<ui::InputEvent> queue_;
+    std::deque<host::InputEvent> queue_;
     std::function<void(const ui::Form*)> script_;
     std::string title_;
     std::string clipboard_;

@@ -6,13 +6,13 @@
 
 #include "platform/backend/start.h"
 
-#include "platform/backend/clock.h"
-#include "platform/backend/file_store.h"
 #include "platform/backend/page_screen.h"
 #include "platform/backend/run_body.h"
 #include "platform/backend/web/web_audio.h"
 #include "platform/backend/web/web_display.h"
 #include "platform/backend/web/web_files.h"
+#include "platform/host/clock.h"
+#include "platform/host/file_store.h"
 #include "platform/ui/application.h"
 #include "platform/ui/screen.h"
 
@@ -55,15 +55,15 @@ EM_JS(void, dnk_program_ended, (), { Module.dnk.ended(); });
 int run_program(const std::function<void()>& body, std::string_view name, std::string_view,
                 const MainWindowSize& main_window) {
     install_program_files();
-    sys::set_file_change_hook(keep_in_storage);
+    host::set_file_change_hook(keep_in_storage);
     const ui::Size screen_size = page_screen(main_window).size;
     int code = 0;
     {
         ui::Session session(std::make_unique<WebDisplay>(screen_size), screen_size);
-        sound::set_audio_output(std::make_unique<WebAudio>());
+        host::set_audio_output(std::make_unique<WebAudio>());
         code = run_body(body, name, present_while_busy);
     }
-    sys::set_file_change_hook({});
+    host::set_file_change_hook({});
     dnk_program_ended();
     return code;
 }

@@ -4,9 +4,9 @@
 
 #include "game/model/datenpfad.h"
 #include "game/sound/soundbank.h"
-#include "platform/backend/clock.h"
 #include "platform/backend/headless/fake_clock.h"
 #include "platform/backend/headless/recording_audio.h"
+#include "platform/host/clock.h"
 #include "platform/sys/paths.h"
 
 #include <filesystem>
@@ -51,12 +51,12 @@ class SoundTest : public ::testing::Test {
         DateiSchreiben(idx(), GenerierterIndex());
         DatenverzeichnisSetzen(platform::sys::to_dos(dir) + "\\");
         audio = &platform::backend::install_recording_audio();
-        platform::sys::set_clock(&clock);
+        platform::host::set_clock(&clock);
     }
 
     void TearDown() override {
-        platform::sys::set_clock(nullptr);
-        platform::sound::set_audio_output(nullptr);
+        platform::host::set_clock(nullptr);
+        platform::host::set_audio_output(nullptr);
         DatenverzeichnisSetzen("");
         std::error_code ec;
         for (const auto& p : {dat(), idx()})

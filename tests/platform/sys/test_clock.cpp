@@ -1,5 +1,5 @@
-#include "platform/backend/clock.h"
 #include "platform/backend/headless/fake_clock.h"
+#include "platform/host/clock.h"
 #include "platform/sys/clock.h"
 
 #include <gtest/gtest.h>
@@ -10,15 +10,15 @@ namespace {
 class Clocks : public ::testing::Test {
   protected:
     void TearDown() override {
-        set_clock(nullptr);
-        set_tick_hook({});
+        host::set_clock(nullptr);
+        host::set_tick_hook({});
     }
 };
 
 TEST_F(Clocks, ElapsedTimeSurvivesTheWrapOfTheCounter) {
     backend::FakeClock fake;
     fake.now = 0xFFFFFF00u;
-    set_clock(&fake);
+    host::set_clock(&fake);
     const std::uint32_t start = tick_count();
     fake.now += 0x180;
     EXPECT_EQ(tick_count(), 0x80u);
@@ -29,7 +29,7 @@ TEST_F(Clocks, FakeClockStepsOnEveryRead) {
     backend::FakeClock fake;
     fake.step = 10;
     fake.day = {13, 37, 59, 99};
-    set_clock(&fake);
+    host::set_clock(&fake);
     EXPECT_EQ(tick_count(), 0u);
     EXPECT_EQ(tick_count(), 10u);
     const TimeOfDay t = time_of_day();
@@ -52,9 +52,9 @@ TEST_F(Clocks, HostClockGivesAPlausibleTimeOfDay) {
 
 TEST_F(Clocks, TickHookRunsOnEveryReadButNotWithinItself) {
     backend::FakeClock fake;
-    set_clock(&fake);
+    host::set_clock(&fake);
     int calls = 0;
-    set_tick_hook([&] {
+    host::set_tick_hook([&] {
         ++calls;
         fake.now += 5;
         (void)tick_count(); // the hook may look at the time itself
@@ -62,7 +62,7 @@ TEST_F(Clocks, TickHookRunsOnEveryReadButNotWithinItself) {
     EXPECT_EQ(tick_count(), 5u); // the hook runs before the counter is read
     EXPECT_EQ(tick_count(), 10u);
     EXPECT_EQ(calls, 2);
-    set_tick_hook({});
+    host::set_tick_hook({});
     (void)tick_count();
     EXPECT_EQ(calls, 2);
 }

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace platform::gfx {
+namespace platform {
 
 struct Point {
     int x = 0, y = 0;
@@ -40,4 +40,4 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
-} // namespace platform::gfx
+} // namespace platform

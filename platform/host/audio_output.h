@@ -1,12 +1,12 @@
 #pragma once
 // Where sounds go: the backend installs an output once at start; until then sounds are silent.
 
-#include "platform/sound/wave.h"
+#include "platform/host/pcm.h"
 
 #include <cstddef>
 #include <memory>
 
-namespace platform::sound {
+namespace platform::host {
 
 // One sound to play, its image already checked.
 struct PlayRequest {
@@ -28,4 +28,4 @@ class AudioOutput {
 void set_audio_output(std::unique_ptr<AudioOutput> output);
 AudioOutput& audio_output();
 
-} // namespace platform::sound
+} // namespace platform::host
