@@ -22,9 +22,9 @@ constexpr platform::sys::ProgramInfo info{
 
 int main(int argc, char** argv) {
     if (const auto code = platform::sys::answer_command_line(argc, argv, info)) return *code;
-    const auto hauptfenster = [](platform::gfx::Size schirm) {
+    const auto hauptfenster = [](platform::Size schirm) {
         const dnk::Platz p = dnk::StandardfensterAuf(schirm.width, schirm.height);
-        return platform::gfx::Size{p.Breite, p.Hoehe};
+        return platform::Size{p.Breite, p.Hoehe};
     };
     return platform::backend::run_program(
         [] {

@@ -13,11 +13,11 @@
 namespace platform::backend {
 
 // The outer size that the program's main window takes on a screen of the given size.
-using MainWindowSize = std::function<gfx::Size(gfx::Size screen)>;
+using MainWindowSize = std::function<Size(Size screen)>;
 
 // `css` and `device` measure the same viewport. Where no scale meets the rule, the one whose
 // window shows whole and fills most; where the window shows whole at none, scale 1. Without a
 // `main_window`, a small viewport gets the screen of its CSS size at the nearest whole scale.
-HostScreen choose_page_screen(gfx::Size css, gfx::Size device, const MainWindowSize& main_window);
+HostScreen choose_page_screen(Size css, Size device, const MainWindowSize& main_window);
 
 } // namespace platform::backend

@@ -6,7 +6,7 @@
 namespace platform::backend {
 namespace {
 
-using gfx::Size;
+using platform::Size;
 
 // The main window of the game's built-in settings (10 rows, 4 positions, step 4 lowered to
 // what fits the screen; the menu bar wraps at steps 2 and 1), as the game reports it.
