@@ -3,6 +3,7 @@
 #include "hauptfenster_fixture.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace dnk::test {
 namespace {
@@ -173,7 +174,11 @@ TEST_P(Standardfenster, IsTheWindowTheGameOpens) {
 INSTANTIATE_TEST_SUITE_P(Schirme, Standardfenster,
                          ::testing::Values(ui::Size{1024, 768}, ui::Size{390, 844},
                                            ui::Size{1266, 585}, ui::Size{300, 310},
-                                           ui::Size{350, 250}));
+                                           ui::Size{350, 250}),
+                         [](const ::testing::TestParamInfo<ui::Size>& p) {
+                             return std::to_string(p.param.width) + "x" +
+                                    std::to_string(p.param.height);
+                         });
 
 } // namespace
 } // namespace dnk::test
