@@ -74,8 +74,10 @@ def first_frames(browser, server):
         first.append(first_frame(browser, server.url(), 180))
         # The next visit, with the page's own cache where it keeps one.
         browser.call("Network.setCacheDisabled", session=True, cacheDisabled=False)
-        browser.wait_for("!navigator.serviceWorker || !navigator.serviceWorker.controller"
-                         " || navigator.serviceWorker.controller.state === 'activated'", 60)
+        browser.evaluate("navigator.serviceWorker ? navigator.serviceWorker.ready"
+                         ".then(r => r.active.state) : null", await_promise=True)
+        browser.wait_for("!navigator.serviceWorker ||"
+                         " navigator.serviceWorker.controller !== null", 60)
         again.append(first_frame(browser, server.url(), 180))
     report("load to first frame on 1.6 Mbit/s, 150 ms, first visit", first)
     report("load to first frame on 1.6 Mbit/s, 150 ms, next visit", again)
@@ -85,7 +87,7 @@ def first_frames(browser, server):
 
 
 def peg_moves(browser):
-    browser.wait_for("Module.dnk.idle()", 30)
+    browser.wait_for("window.dnkFirstFrame !== undefined && Module.dnk.idle()", 60)
     browser.click(*PALETTE_FIRST)  # the peg is carried from here on
     browser.wait_for("Module.dnk.idle()", 30)
     browser.call("Performance.enable", session=True)

@@ -166,6 +166,10 @@ class Browser(Driver):
         """Text as an on-screen keyboard enters it: no key events, into the focused element."""
         self.call("Input.insertText", session=True, text=text)
 
+    def installability_errors(self):
+        """What keeps the page from being installed as an app, by Chromium's rules."""
+        return self.call("Page.getInstallabilityErrors", session=True)["installabilityErrors"]
+
     def before_each_load(self, source):
         """Runs the script before the page's own at every load; returns what `forget` takes."""
         return self.call("Page.addScriptToEvaluateOnNewDocument", session=True,

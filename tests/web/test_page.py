@@ -9,10 +9,10 @@ browser's; the game's menu from the keyboard, and the game ended from it.
 
 On other devices and conditions: a missing dnk.data named, with a button that loads again; a
 laptop's 1366 x 625 viewport showing the whole game window without a scroll bar; a reload with
-the network off after one visit; a phone in portrait and in landscape playing a one-colour game
-by taps, the name typed through the hidden input; a page without IndexedDB that starts, says so
-and plays (Chromium); every screen pixel a whole block of device pixels at ratios 1.25, 1.5, 2
-and 3 (Chromium).
+the network off after one visit, and the page installable (Chromium); a phone in portrait and
+in landscape playing a one-colour game by taps, the name typed through the hidden input; a page
+without IndexedDB that starts, says so and plays (Chromium); every screen pixel a whole block of
+device pixels at ratios 1.25, 1.5, 2 and 3 (Chromium).
 
 Usage: test_page.py <page directory> --desktop-frame <program> --shipped <files...>
 Exit code 77 (skipped) without Chromium or emscripten."""
@@ -232,10 +232,13 @@ def laptop(page):
 
 
 def offline(page, server):
-    """After one visit the service worker keeps the page: it starts with the server gone."""
+    """After one visit the service worker keeps the page: it starts with the server gone. With
+    it and the manifest the page is an app to install (by Chromium's rules)."""
     page.b.wait_for("navigator.serviceWorker.controller !== null &&"
                     " navigator.serviceWorker.controller.state === 'activated'", 60,
                     "the service worker to keep the page")
+    if isinstance(page.b, Browser) and page.b.installability_errors():
+        raise Failure(f"the page cannot be installed: {page.b.installability_errors()}")
     server.stop()
     try:
         page.view(1024, 768)
