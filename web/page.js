@@ -268,11 +268,13 @@ Module.dnk = (() => {
     notice.style.display = "block";
     document.getElementById("notice-ok").onclick = () => { notice.style.display = "none"; };
   }
-  function indexedDbWorks() {
+  // Opens the storage's own database (at the version it has, or a new and empty one, which the
+  // storage then sets up as it would have).
+  function indexedDbWorks(name) {
     return new Promise(resolve => {
       let request;
       try {
-        request = indexedDB.open("dnk-probe");
+        request = indexedDB.open(name);
       } catch (e) {
         resolve(false);
         return;
@@ -315,28 +317,17 @@ Module.dnk = (() => {
     // Mounts the browser's storage (IndexedDB) at the directory and reads what an earlier
     // visit saved there; resolves to 0, or 1 when there is no storage to read.
     async mountStorage(directory) {
-      FS.mkdir(directory);
-      if (typeof indexedDB === "undefined" || !indexedDB) {
-        withoutStorage("kein IndexedDB");
+      try {
+        FS.mkdir(directory);
+        if (typeof indexedDB === "undefined" || !indexedDB) throw "kein IndexedDB";
+        if (!await indexedDbWorks(directory)) throw "IndexedDB verweigert";
+        FS.mount(IDBFS, {}, directory);
+        await new Promise((resolve, reject) => FS.syncfs(true, err => err ? reject(err) : resolve()));
+        return 0;
+      } catch (e) {
+        withoutStorage(e);
         return 1;
       }
-      if (!await indexedDbWorks()) {
-        withoutStorage("IndexedDB verweigert");
-        return 1;
-      }
-      return new Promise(resolve => {
-        try {
-          FS.mount(IDBFS, {}, directory);
-        } catch (e) {
-          withoutStorage(e);
-          resolve(1);
-          return;
-        }
-        FS.syncfs(true, err => {
-          if (err) withoutStorage(err);
-          resolve(err ? 1 : 0);
-        });
-      });
     },
     // Writes the storage through to IndexedDB; resolves to 0, or 1 when that failed. Without
     // storage the files stay for this visit, as the page has said.

@@ -166,6 +166,15 @@ class Browser(Driver):
         """Text as an on-screen keyboard enters it: no key events, into the focused element."""
         self.call("Input.insertText", session=True, text=text)
 
+    def slow_link(self, on):
+        """With `on`, a link of 1.6 Mbit/s and 150 ms that bypasses every cache of the page."""
+        self.call("Network.enable", session=True)
+        self.call("Network.emulateNetworkConditions", session=True, offline=False,
+                  latency=150 if on else 0, downloadThroughput=2e5 if on else -1,
+                  uploadThroughput=1e5 if on else -1)
+        self.call("Network.setCacheDisabled", session=True, cacheDisabled=on)
+        self.call("Network.setBypassServiceWorker", session=True, bypass=on)
+
     def installability_errors(self):
         """What keeps the page from being installed as an app, by Chromium's rules."""
         return self.call("Page.getInstallabilityErrors", session=True)["installabilityErrors"]

@@ -9,7 +9,8 @@ browser's; the game's menu from the keyboard, and the game ended from it.
 
 On other devices and conditions: a missing dnk.data named, with a button that loads again; a
 laptop's 1366 x 625 viewport showing the whole game window without a scroll bar; a reload with
-the network off after one visit, and the page installable (Chromium); a phone in portrait and
+the network off after one visit, and the page installable (Chromium); the loading line
+counting bytes on a slow link (Chromium); a phone in portrait and
 in landscape playing a one-colour game by taps, the name typed through the hidden input; a page
 without IndexedDB that starts, says so and plays (Chromium); every screen pixel a whole block of
 device pixels at ratios 1.25, 1.5, 2 and 3 (Chromium).
@@ -134,6 +135,13 @@ def desktop(page, desktop_rgb):
     page.view(1024, 768)
     page.load()
     compare_frames(page.canvas_rgb(), desktop_rgb)
+    if (page.b.evaluate("document.documentElement.lang") != "de" or
+            "Denko Maxidrall" not in page.b.evaluate(
+                "document.getElementById('screen').getAttribute('aria-label')")):
+        raise Failure("the page is not in German, or its canvas has no name")
+    # The browser is asked to keep the page's storage at the first save, and only then.
+    page.b.evaluate("window.persistAsked = 0; navigator.storage.persist ="
+                    " () => { ++window.persistAsked; return Promise.resolve(true); }")
 
     # The browser's storage refuses: the game's notice of a failed save.
     page.b.evaluate("window.workingSyncfs = FS.syncfs;"
@@ -152,6 +160,8 @@ def desktop(page, desktop_rgb):
         raise Failure("no sound heard: the first click did not unlock the page's audio")
     page.click(DESKTOP.menu_optionen())
     page.click(DESKTOP.menu_speichern())
+    if page.b.evaluate("window.persistAsked") != 1:
+        raise Failure(f"lasting storage asked {page.b.evaluate('window.persistAsked')} times")
 
     # A reload starts the game again from the browser's storage.
     page.load()
@@ -212,6 +222,22 @@ def missing_file(page, server):
     page.b.evaluate("document.getElementById('reload').click()")
     page.b.wait_for("window.dnkFirstFrame !== undefined", 60, "the first frame after Neu laden")
     page.settle()
+
+
+def progress(page):
+    """On a slow link the loading line counts the bytes loaded of the total."""
+    page.b.slow_link(True)
+    try:
+        page.b.navigate(page.url)
+        text = page.b.wait_for(
+            "(() => { const t = document.getElementById('status').textContent;"
+            " return /[1-9],[0-9] von [0-9],[0-9] MB$/.test(t) && t; })()", 60,
+            "the loading line to count bytes")
+        done, total = (float(n.replace(",", ".")) for n in text.split()[-4:-1:2])
+        if not 0 < done < total:
+            raise Failure(f"the loading line: {text!r}")
+    finally:
+        page.b.slow_link(False)
 
 
 def laptop(page):
@@ -327,6 +353,7 @@ def run(name, start, server, desktop_rgb):
         offline(page, server)
         phones(page)
         if isinstance(browser, Browser):
+            progress(page)
             without_indexeddb(page)
             whole_pixels(page)
     except (Failure, TimeoutError) as e:
