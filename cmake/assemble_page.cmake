@@ -1,7 +1,7 @@
 # Assembles the browser page in OUT: the program's three files from BUILT, the page's own files
 # from SOURCE, the icons from ICONS (icon-<n>.png for each of SIZES). index.html learns the
 # sizes of the program's files (for the loading line) and the build's version, which the service
-# worker names its cache by; each text, program and data file gets a .gz (GZIP) and a .br
+# worker names its cache by and which the page asks for the loader and the program with; each text, program and data file gets a .gz (GZIP) and a .br
 # (BROTLI) beside it for a server to send in its place.
 # cmake -DBUILT=... -DSOURCE=... -DICONS=... -DSIZES=... -DOUT=... -DGZIP=... -DBROTLI=... -P
 
@@ -45,10 +45,10 @@ set(DNK_PAGE "{ \"version\": \"${DNK_PAGE_VERSION}\", \"files\": { ${sizes} } }"
 configure_file(${SOURCE}/index.html ${OUT}/index.html @ONLY)
 
 set(cached "\"./\"" "\"index.html\"")
-foreach(f IN LISTS own icons)
+foreach(f dnk.webmanifest ${icons})
   list(APPEND cached "\"${f}\"")
 endforeach()
-foreach(f IN LISTS program)
+foreach(f loader.js ${program})
   list(APPEND cached "\"${f}?v=${DNK_PAGE_VERSION}\"")
 endforeach()
 list(JOIN cached ", " DNK_PAGE_CACHED)

@@ -47,6 +47,7 @@ class PageServer:
     """The page at http://127.0.0.1:<port>/; `stop` and `start` keep the port."""
 
     def __init__(self, directory):
+        self.directory = directory
         self.handler = functools.partial(PageHandler, directory=directory)
         self.port = 0
         self.missing = set()

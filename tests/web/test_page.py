@@ -9,17 +9,18 @@ browser's; the game's menu from the keyboard, and the game ended from it.
 
 On other devices and conditions: a missing dnk.data named, with a button that loads again; a
 laptop's 1366 x 625 viewport showing the whole game window without a scroll bar; a reload with
-the network off after one visit, and the page installable (Chromium); the loading line
-counting bytes on a slow link (Chromium); a phone in portrait and
-in landscape playing a one-colour game by taps, the name typed through the hidden input; a page
-without IndexedDB that starts, says so and plays (Chromium); every screen pixel a whole block of
-device pixels at ratios 1.25, 1.5, 2 and 3 (Chromium).
+the network off after one visit, and the page installable (Chromium); a new build served
+started at once and kept offline in place of the old; a phone in portrait and in landscape
+playing a one-colour game by taps, the name typed through the hidden input; the loading line
+counting bytes on a slow link, a page without IndexedDB that starts, says so and plays, and
+every screen pixel a whole block of device pixels at ratios 1.25, 1.5, 2 and 3 (Chromium).
 
 Usage: test_page.py <page directory> --desktop-frame <program> --shipped <files...>
 Exit code 77 (skipped) without Chromium or emscripten."""
 
 import argparse
 import os
+import re
 import shutil
 import sys
 import subprocess
@@ -275,6 +276,36 @@ def offline(page, server):
         server.start()
 
 
+def new_build(directory):
+    """Serves the page as a new build would: its index.html and sw.js name another version
+    (the program's files are the same; the server sends them whatever version is asked)."""
+    with open(os.path.join(directory, "index.html")) as f:
+        old = re.search(r'"version": "([0-9a-f]+)"', f.read()).group(1)
+    new = "".join("0123456789abcdef"[(int(c, 16) + 1) % 16] for c in old)
+    for name in ("index.html", "sw.js"):
+        path = os.path.join(directory, name)
+        with open(path) as f:
+            text = f.read()
+        with open(path, "w") as f:
+            f.write(text.replace(old, new))
+        for suffix in (".br", ".gz"):
+            if os.path.exists(path + suffix):
+                os.remove(path + suffix)
+    return new
+
+
+def update(page, directory):
+    """A new build served is the one that starts, and the service worker keeps it in place of
+    the old one, also offline."""
+    version = new_build(directory)
+    page.load()
+    if page.b.evaluate("dnkPage.version") != version:
+        raise Failure("the page started the old build after a new one was served")
+    page.b.wait_for("(() => { caches.keys().then(k => { window.kept = k.join(); });"
+                    f" return window.kept === 'dnk-{version}'; }})()", 60,
+                    "the service worker to keep the new build alone")
+
+
 def phone(page, viewport, ratio, screen, scale, step, name):
     """The viewport's screen and the device pixels of its pixels; a whole game on it by taps."""
     page.view(*viewport, ratio, touch=True)
@@ -351,6 +382,8 @@ def run(name, start, server, desktop_rgb):
         desktop(page, desktop_rgb)
         laptop(page)
         offline(page, server)
+        update(page, server.directory)
+        offline(page, server)
         phones(page)
         if isinstance(browser, Browser):
             progress(page)
@@ -381,7 +414,9 @@ def main():
     if not os.path.exists(os.path.join(directory, "index.html")):
         print(f"{directory}/index.html missing: build the page first (make web)")
         return 1
-    server = PageServer(directory)
+    served = tempfile.mkdtemp(prefix="dnk-page-")
+    shutil.copytree(directory, served, dirs_exist_ok=True)
+    server = PageServer(served)
     desktop_rgb = desktop_frame(args.desktop_frame, args.shipped)
     browsers = [("Chromium", Browser)]
     if find_firefox():
@@ -394,6 +429,7 @@ def main():
                 return 1
     finally:
         server.stop()
+        shutil.rmtree(served, ignore_errors=True)
     return 0
 
 
