@@ -14,7 +14,7 @@ Module.dnk = (() => {
   const Shift = { Shift: 1, Alt: 2, Ctrl: 4 };
   const queue = [];
   let waiting = null;
-  let width = frame.width, height = frame.height, scale = 1;
+  let width = frame.width, height = frame.height;
   // Where the program's focus is, as it said when it last waited for input.
   const focus = { dialog: false, field: false };
 
@@ -194,24 +194,37 @@ Module.dnk = (() => {
                                (k.where === "anywhere" || focus[k.where]));
   }
   // A character typed goes to the game in a field, and in a dialog (where a letter alone
-  // presses the control it underlines).
+  // presses the control it underlines); AltGr with a key types its third character.
   function typed(e) {
-    return [...e.key].length === 1 && !e.ctrlKey && !e.altKey && !e.metaKey &&
+    const altGr = e.getModifierState && e.getModifierState("AltGraph");
+    return [...e.key].length === 1 && (altGr || (!e.ctrlKey && !e.altKey)) && !e.metaKey &&
            (focus.field || focus.dialog);
+  }
+  // Text that no key of the game's announced (a character without a key code, a phone's
+  // keyboard): a key the game knows to be a typing key goes first, as the desktop's
+  // keyboards send one before every character, so that the text is not taken for the
+  // character of the key before.
+  const TypingKey = 0xE5;
+  function typeText(text) {
+    push({ type: Type.KeyDown, key: TypingKey, shift: 0 });
+    push({ type: Type.Text, text });
+    push({ type: Type.KeyUp, key: TypingKey, shift: 0 });
   }
   const down = new Set(); // keys taken at their press, whose release goes to the game too
   addEventListener("keydown", e => {
     unlockAudio();
     if (e.isComposing) return;
     const key = keyCode(e);
-    if (key && takes(e)) {
+    const taken = key && takes(e);
+    if (taken) {
       e.preventDefault();
       down.add(e.code);
       push({ type: Type.KeyDown, key, shift: modifiers(e) });
     }
     if (typed(e)) {
       e.preventDefault();
-      push({ type: Type.Text, text: e.key });
+      if (taken) push({ type: Type.Text, text: e.key });
+      else typeText(e.key);
     }
   });
   addEventListener("keyup", e => {
@@ -236,12 +249,12 @@ Module.dnk = (() => {
       pressKey(inputKeys[e.inputType]);
     } else if (e.data) {
       e.preventDefault();
-      push({ type: Type.Text, text: e.data });
+      typeText(e.data);
     }
   });
   function takeTyped() {
     if (!textInput.value) return;
-    push({ type: Type.Text, text: textInput.value });
+    typeText(textInput.value);
     textInput.value = "";
   }
   textInput.addEventListener("compositionend", takeTyped);

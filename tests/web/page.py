@@ -100,6 +100,13 @@ class Page:
             " return btoa(s); })()"))
         return bytes(b for i, b in enumerate(rgba) if i % 4 != 3)
 
+    def area_rgb(self, area):
+        """The screen's pixels in the area (left, top, right, bottom), as RGB bytes."""
+        l, t, r, b = area
+        rgba = self.b.evaluate(
+            f"Array.from({SCREEN}.getContext('2d').getImageData({l}, {t}, {r - l}, {b - t}).data)")
+        return bytes(v for i, v in enumerate(rgba) if i % 4 != 3)
+
     def screenshot_rgb(self):
         """What the browser shows, in device pixels: (width, height, RGB bytes)."""
         png = self.b.screenshot()

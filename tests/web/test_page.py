@@ -104,15 +104,38 @@ def one_colour_game(page, at, name):
         # The name field has the focus: the hidden input takes it for the on-screen keyboard.
         if page.b.evaluate("document.activeElement.id") != "text":
             raise Failure("the name field has the focus, but the page's text input has not")
-        if hasattr(page.b, "insert_text"):
-            page.b.insert_text(name)
-            page.settle()
-        else:
-            page.type(name)
+    if page.touch and hasattr(page.b, "insert_text"):
+        keyboard_name(page, at, name)
     else:
         page.type(name)
     page.click(at.name_ok())
     page.click(at.list_weiter())
+
+
+def keyboard_name(page, at, name):
+    """The name typed on an on-screen keyboard, once straight and once with a slip mended
+    by Backspace: the field shows the same."""
+    def enter(text):
+        page.b.insert_text(text)
+        page.settle()
+
+    def backspace(times):
+        for _ in range(times):
+            page.b.key("Backspace", "Backspace", 8)
+        page.settle()
+
+    left, top = at.centred((327, 212))
+    field = (left, top, left + 327, top + 212)
+    dialog = page.area_rgb(field)
+    enter(name)
+    straight = page.area_rgb(field)
+    backspace(len(name))
+    enter(name[:-1] + "x")
+    backspace(1)
+    enter(name[-1])
+    mended = page.area_rgb(field)
+    if straight == dialog or mended != straight:
+        raise Failure("the name typed on the on-screen keyboard did not reach the field whole")
 
 
 def keys_taken(page):
