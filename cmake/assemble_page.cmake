@@ -6,7 +6,8 @@
 # cmake -DBUILT=... -DSOURCE=... -DICONS=... -DSIZES=... -DOUT=... -DGZIP=... -DBROTLI=... -P
 
 file(MAKE_DIRECTORY ${OUT})
-file(GLOB stale ${OUT}/*)
+# What an earlier build left (its compressed files, icons of other sizes), and nothing else.
+file(GLOB stale ${OUT}/dnk.* ${OUT}/index.html* ${OUT}/loader.js* ${OUT}/sw.js* ${OUT}/icon-*.png)
 if(stale)
   file(REMOVE ${stale})
 endif()
