@@ -40,13 +40,18 @@ function(dnk_require_rooms)
   endforeach()
 endfunction()
 
+# The cache directory of every test program run by CTest: the fonts' match cache goes there,
+# never into the cache of the person running the tests.
+set(DNK_TEST_CACHE_HOME "XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache")
+
 # dnk_add_test(<name> SOURCES <files...> LIBS <targets...>)
 # A GoogleTest executable whose cases CTest discovers one by one.
 function(dnk_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main dnk_options)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+                       PROPERTIES TIMEOUT 300 ENVIRONMENT "${DNK_TEST_CACHE_HOME}")
 endfunction()
 
 # dnk_embed(<target> <file> <symbol>): compiles the file's bytes into the target as

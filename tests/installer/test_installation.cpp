@@ -6,6 +6,7 @@
 #include "platform/sys/dos_error.h"
 #include "tests/installer/installer_fixture.h"
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
@@ -55,6 +56,21 @@ TEST_F(Installer_, TheDefaultPathIsCreatedFilledAndAnnounced) {
     ASSERT_EQ(::stat((laufwerk / "DNK" / "dnk.exe").c_str(), &st), 0);
     EXPECT_NE(st.st_mode & S_IXUSR, 0u);
     EXPECT_EQ(programmmanager->Texte(6), Befehle("C:\\DNK\\"));
+}
+
+// An installation killed midway left new files beside their targets: the next one removes them.
+TEST_F(Installer_, AReinstallRemovesWhatAKilledInstallationLeft) {
+    fs::create_directories(laufwerk / "DNK");
+    for (const char* rest : {".dnk.exe.28daf152", ".sounds.dat.0f1e2d3c"})
+        std::ofstream(laufwerk / "DNK" / rest) << "halb";
+    Starten();
+    const auto boxen = Installieren("C:\\DNK");
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].text, Erfolg);
+    auto namen = Namen(laufwerk / "DNK");
+    std::sort(namen.begin(), namen.end());
+    EXPECT_EQ(namen, (std::vector<std::string>{"denkomax.cfg", "dnk.exe", "dnk.hlp", "sounds.dat",
+                                               "sounds.idx"}));
 }
 
 TEST_F(Installer_, MissingParentsAreCreatedAndATypedBackslashIsKept) {

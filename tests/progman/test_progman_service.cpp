@@ -129,6 +129,38 @@ TEST_F(ProgmanService, EndsByItselfAfterTheLastConversation) {
     EXPECT_EQ(files_in(directories()).size(), 1u);
 }
 
+// Stuck clients that hold every place of the service do not keep an installation from making
+// its entry.
+TEST_F(ProgmanService, IdleConnectionsDoNotKeepTheInstallerOut) {
+    fake_game("DNK");
+    const pid_t progman = start_progman({"--idle-seconds=0.5"});
+    ASSERT_GT(progman, 0);
+    std::vector<platform::dde::UniqueFd> idle;
+    ASSERT_TRUE(eventually([&] {
+        if (auto fd = silent_connection("PROGMAN")) idle.push_back(std::move(fd));
+        return !idle.empty();
+    }));
+    while (idle.size() < 16) {
+        idle.push_back(silent_connection("PROGMAN"));
+        ASSERT_TRUE(idle.back());
+    }
+    // Real time: a connection counts as idle once it has sent nothing for a second.
+    std::this_thread::sleep_for(1100ms);
+    {
+        DdeClientConv installer("PROGMAN", "", DNK_PROGMAN);
+        ASSERT_TRUE(installer.is_open());
+        for (const std::string command :
+             {"[CreateGroup(\"RX-Spiele\",\"rxspiele.grp\")]", "[ShowGroup(\"RX-Spiele\",1)]",
+              "[AddItem(\"C:\\DNK\\DNK.EXE\",\"Denko Maxidrall\")]"}) {
+            EXPECT_TRUE(installer.execute_macro(command));
+            EXPECT_TRUE(installer.execute_macro(""));
+        }
+        EXPECT_TRUE(eventually([&] { return files_in(applications()).size() == 1; }));
+    }
+    idle.clear();
+    EXPECT_EQ(wait_for_exit(progman), 0);
+}
+
 TEST_F(ProgmanService, RefusesUnknownOptions) {
     EXPECT_EQ(wait_for_exit(start_progman({"--window"})), 2);
     EXPECT_EQ(wait_for_exit(start_progman({"--idle-seconds=x"})), 2);

@@ -169,6 +169,31 @@ Schwarz und weiß.
     EXPECT_FALSE(w.history_button.enabled());
 }
 
+// "Zurück" comes back to the page that was left, a search's result included, and goes back only
+// so far: links in a cycle cannot make the window grow without end.
+TEST_F(WinHelp_, TheWayBackReturnsToThePageLeftAndIsBounded) {
+    ASSERT_TRUE(win_help(main_, help_file(30), HELP_CONTEXT, 0));
+    HelpWindow& w = *help_window();
+    ASSERT_GT(w.page_count(), 2);
+    w.next_page();
+    w.next_page();
+    w.search("nichts");
+    w.follow_link(4);
+    w.go_back();
+    EXPECT_EQ(w.topic()->context, SearchContext);
+    EXPECT_EQ(w.topic()->title, "Suchen: „nichts“");
+    w.go_back();
+    EXPECT_EQ(w.topic()->context, 0);
+    EXPECT_EQ(w.page_index(), 2);
+
+    for (int i = 0; i < 300; ++i) w.follow_link(i % 2 == 0 ? 4 : 0);
+    EXPECT_EQ(w.history_size(), HelpWindow::MaxHistory);
+    std::size_t steps = 0;
+    for (; w.history_button.enabled() && steps <= 300; ++steps) w.go_back();
+    EXPECT_EQ(steps, HelpWindow::MaxHistory);
+    EXPECT_EQ(w.topic()->context, 0);
+}
+
 TEST_F(WinHelp_, MissingDamagedAndUnknownGiveTheEnginesMessage) {
     const std::string fehlt = sys::to_dos(dir_) + "\\FEHLT.HLP";
     EXPECT_FALSE(win_help(main_, fehlt, HELP_CONTEXT, 0));
