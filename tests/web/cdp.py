@@ -93,7 +93,8 @@ class Browser(Driver):
                 "--remote-debugging-port=0", "about:blank"]
         if os.getuid() == 0:
             args.insert(1, "--no-sandbox")  # the sandbox refuses to run as root
-        self.process = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+        self.process = subprocess.Popen(args, env=self.environment(),
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
                                         text=True)
         url = None
         deadline = time.monotonic() + 60

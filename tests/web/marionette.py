@@ -49,7 +49,7 @@ class Firefox(Driver):
                 f.write(f"user_pref({json.dumps(k)}, {json.dumps(v)});\n")
         self.process = subprocess.Popen(
             [find_firefox(), "--headless", "--marionette", "--no-remote", "--profile", self.profile],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            env=self.environment(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.console = []
         port_file = os.path.join(self.profile, "MarionetteActivePort")
         deadline = time.monotonic() + 60

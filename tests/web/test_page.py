@@ -59,12 +59,14 @@ KEYS = [
 
 
 def desktop_frame(program, shipped):
-    """The desktop build's first frame, from the same shipped files, as raw RGB."""
+    """The desktop build's first frame, from the same shipped files, as raw RGB; its fonts
+    matched afresh, as the page's glyphs were, with a cache of its own."""
     with tempfile.TemporaryDirectory() as game:
         for f in shipped:
             shutil.copy(f, game)
         out = os.path.join(game, "frame.rgb")
-        subprocess.run([program, game, out], check=True, timeout=60)
+        env = dict(os.environ, XDG_CACHE_HOME=os.path.join(game, "cache"))
+        subprocess.run([program, game, out], check=True, timeout=60, env=env)
         with open(out, "rb") as f:
             return f.read()
 
