@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     };
     return platform::backend::run_program(
         [] {
-            dnk::ProgrammAnlegen();
+            const auto programm = dnk::ProgrammAnlegen();
             platform::ui::application().run();
         },
         "Denko Maxidrall", "denko-maxidrall", hauptfenster);

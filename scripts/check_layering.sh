@@ -33,13 +33,14 @@ LEVELS
 declare -A level
 while IFS=$'\t' read -r room n; do level[$room]=$n; done <<<"$levels"
 
-# The room of a file or an included path: its folder, a backend's folder counting as the
-# backends' room. Nothing for a path outside the table.
+# Sets `room` to the room of a file or an included path: its folder, a backend's folder
+# counting as the backends' room; empty for a path outside the table.
 room_of() {
+    room=
     local dir=${1%/*}
     [[ $dir == "$1" ]] && return 0
     [[ $dir == platform/backend/* ]] && dir=platform/backend
-    if [[ -n ${level[$dir]+x} ]]; then printf '%s' "$dir"; fi
+    if [[ -n ${level[$dir]+x} ]]; then room=$dir; fi
 }
 
 # Who may include a backend's own headers: the backends, the programs' entries, tests, benchmarks.
@@ -74,8 +75,10 @@ while IFS= read -r hit; do
     text=${rest#*:}
     [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*[\"\<]([^\"\>]+)[\"\>] ]] || continue
     included=${BASH_REMATCH[1]}
-    from=$(room_of "$file")
-    to=$(room_of "$included")
+    room_of "$file"
+    from=$room
+    room_of "$included"
+    to=$room
     if [[ -n $from && -n $to && $from != "$to" ]] && ((level[$to] >= level[$from])); then
         printf '%s:%s: #include "%s" — %s does not include %s, which is not below it\n' \
             "$file" "$line" "$included" "$from" "$to"

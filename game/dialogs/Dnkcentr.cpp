@@ -1,12 +1,12 @@
 #include "game/dialogs/Dnkcentr.h"
 
-#include "platform/ui/application.h"
 #include "platform/ui/screen.h"
 
 namespace dnk {
 
-TCenteredForm::TCenteredForm(std::string_view caption, int client_width, int client_height,
-                             const platform::gfx::Font& font) {
+TCenteredForm::TCenteredForm(Spielbesitzer& besitzer, std::string_view caption, int client_width,
+                             int client_height, const platform::gfx::Font& font)
+    : Besitzer(besitzer) {
     hide();
     set_border_style(platform::ui::BorderStyle::Dialog);
     set_border_icons({true, false, false});
@@ -14,10 +14,6 @@ TCenteredForm::TCenteredForm(std::string_view caption, int client_width, int cli
     set_font(font);
     set_client_width(client_width);
     set_client_height(client_height);
-}
-
-Spielbesitzer* Hauptspiel() {
-    return dynamic_cast<Spielbesitzer*>(platform::ui::application().main_form());
 }
 
 int MittigeKante(int screen, int dialog, int main_pos, int main_size) {
@@ -35,18 +31,17 @@ platform::ui::Label& Textzeile(platform::ui::Label& l, const char* name, int x, 
 }
 
 void TCenteredForm::CenterOnMain() {
-    const platform::ui::Form* haupt = platform::ui::application().main_form();
-    if (haupt == nullptr || haupt == this) return;
+    const platform::ui::Form& haupt = Besitzer.Hauptform();
     using platform::ui::get_system_metrics;
     const int links = MittigeKante(get_system_metrics(platform::ui::SM_CXSCREEN), width(),
-                                   haupt->left(), haupt->width());
+                                   haupt.left(), haupt.width());
     const int oben = MittigeKante(get_system_metrics(platform::ui::SM_CYSCREEN), height(),
-                                  haupt->top(), haupt->height());
+                                  haupt.top(), haupt.height());
     set_bounds(links, oben, width(), height());
 }
 
 int TCenteredForm::ShowCentered() {
-    if (Spielbesitzer* spiel = Hauptspiel()) spiel->StiftWeglegen();
+    Besitzer.StiftWeglegen();
     CenterOnMain();
     return show_modal();
 }

@@ -11,29 +11,32 @@
 namespace dnk {
 
 // The main window as the dialogs see it: the owner of the game, whose settings some of them
-// read, and which puts away a peg carried at the pointer before one of them opens.
+// read, which puts away a peg carried at the pointer before one of them opens, and over whose
+// form they open.
 class Spielbesitzer {
   public:
     virtual const Spielstand& Einstellungen() const = 0;
     virtual void StiftWeglegen() = 0;
+    virtual const platform::ui::Form& Hauptform() const = 0;
 
   protected:
     ~Spielbesitzer() = default;
 };
 
-// The application's main form as the owner of the game; none before the main window exists.
-Spielbesitzer* Hauptspiel();
-
 class TCenteredForm : public platform::ui::Form {
   public:
-    // A fixed dialog with its caption, client size and font, hidden until shown.
-    TCenteredForm(std::string_view caption, int client_width, int client_height,
-                  const platform::gfx::Font& font);
+    // A fixed dialog over the main window `besitzer`, with its caption, client size and font,
+    // hidden until shown.
+    TCenteredForm(Spielbesitzer& besitzer, std::string_view caption, int client_width,
+                  int client_height, const platform::gfx::Font& font);
 
     // Places the dialog over the middle of the main window; its size stays as it is.
     void CenterOnMain();
     // Drops a carried peg, centres the dialog and shows it modally; returns the modal result.
     int ShowCentered();
+
+  protected:
+    Spielbesitzer& Besitzer;
 };
 
 // A label of the dialogs' usual 16-pixel line, named and placed, with its text.

@@ -5,8 +5,8 @@ namespace dnk {
 namespace ui = platform::ui;
 namespace gfx = platform::gfx;
 
-TFehlerWin::TFehlerWin()
-    : TCenteredForm("Fehler", 416, 174,
+TFehlerWin::TFehlerWin(Spielbesitzer& besitzer)
+    : TCenteredForm(besitzer, "Fehler", 416, 174,
                     {"MS Sans Serif", 14, false, false, false, gfx::colors::Black}),
       Panel1(add<ui::Panel>()),
       Fehler(Textzeile(Panel1.add<ui::Label>(), "Fehler", 11, 11, 380, "")),
@@ -39,13 +39,13 @@ const char* Speicherfehlertext(std::uint8_t art) {
                     : "Die Einstellungen können nicht gespeichert werden.";
 }
 
-void SpeicherfehlerMelden(std::uint8_t art) {
-    if (art < 1 || art > 2 || FehlerWin == nullptr || !FehlerWin->MeldungZeigen[art]) return;
-    FehlerWin->Fehler.set_caption(Speicherfehlertext(art));
-    FehlerWin->CheckBox.set_checked(false);
-    FehlerWin->set_active_control(&FehlerWin->OKButton);
-    FehlerWin->ShowCentered();
-    FehlerWin->MeldungZeigen[art] = !FehlerWin->CheckBox.checked();
+void SpeicherfehlerMelden(TFehlerWin& notiz, std::uint8_t art) {
+    if (art < 1 || art > 2 || !notiz.MeldungZeigen[art]) return;
+    notiz.Fehler.set_caption(Speicherfehlertext(art));
+    notiz.CheckBox.set_checked(false);
+    notiz.set_active_control(&notiz.OKButton);
+    notiz.ShowCentered();
+    notiz.MeldungZeigen[art] = !notiz.CheckBox.checked();
 }
 
 } // namespace dnk

@@ -14,7 +14,7 @@ namespace dnk {
 
 class TFehlerWin : public TCenteredForm {
   public:
-    TFehlerWin();
+    explicit TFehlerWin(Spielbesitzer& besitzer);
 
     platform::ui::Panel& Panel1;
     platform::ui::Label& Fehler;
@@ -33,13 +33,15 @@ class TFehlerWin : public TCenteredForm {
     }();
 };
 
-inline TFehlerWin* FehlerWin = nullptr;
+// The notice's kinds.
+inline constexpr std::uint8_t ArtHighscores = 1;
+inline constexpr std::uint8_t ArtEinstellungen = 2;
 
 // The message of notice kind `art`.
 const char* Speicherfehlertext(std::uint8_t art);
 
-// Tells the player that the file of kind `art` could not be saved, unless that kind was
-// silenced; ticking the box silences this kind for the rest of the run.
-void SpeicherfehlerMelden(std::uint8_t art);
+// Tells the player in `notiz` that the file of kind `art` could not be saved, unless that kind
+// was silenced; ticking the box silences this kind for the rest of the run.
+void SpeicherfehlerMelden(TFehlerWin& notiz, std::uint8_t art);
 
 } // namespace dnk

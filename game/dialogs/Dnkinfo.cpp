@@ -1,7 +1,5 @@
 #include "game/dialogs/Dnkinfo.h"
 
-#include "platform/ui/application.h"
-
 namespace dnk {
 
 namespace ui = platform::ui;
@@ -31,8 +29,8 @@ gfx::Font Fett(int hoehe, gfx::Color farbe) {
 
 } // namespace
 
-TAboutBox::TAboutBox()
-    : TCenteredForm("Infos", 282, 213,
+TAboutBox::TAboutBox(Spielbesitzer& besitzer)
+    : TCenteredForm(besitzer, "Infos", 282, 213,
                     {"System", 13, false, false, false, platform::gfx::colors::Black}),
       Panel1(add<ui::Panel>()),
       ProductName(Zeile(Panel1.add<ui::Label>(), "ProductName", "Denko Maxidrall",
@@ -59,9 +57,9 @@ TAboutBox::TAboutBox()
     ProgramIcon.name = "ProgramIcon";
     ProgramIcon.set_bounds(40, 115, 47, 44);
     ProgramIcon.set_stretch(true);
-    // The program's icon is the main window's, the form created first. An icon keeps its
-    // 32 x 32 pixels in the stretched picture's place, well inside the panel.
-    if (const ui::Form* haupt = ui::application().main_form()) ProgramIcon.set_icon(haupt->icon);
+    // The program's icon is the main window's. An icon keeps its 32 x 32 pixels in the
+    // stretched picture's place, well inside the panel.
+    ProgramIcon.set_icon(besitzer.Hauptform().icon);
 
     OKButton.name = "OKButton";
     OKButton.set_bounds(93, 179, 77, 27);

@@ -11,7 +11,7 @@ namespace dnk {
 
 class TAboutBox : public TCenteredForm {
   public:
-    TAboutBox();
+    explicit TAboutBox(Spielbesitzer& besitzer);
 
     platform::ui::Panel& Panel1;
     platform::ui::Label& ProductName;
@@ -23,7 +23,5 @@ class TAboutBox : public TCenteredForm {
     platform::ui::Image& ProgramIcon;
     platform::ui::BitButton& OKButton;
 };
-
-inline TAboutBox* AboutBox = nullptr;
 
 } // namespace dnk

@@ -1,6 +1,5 @@
 #include "game/files/datei_speichern.h"
 
-#include "game/dialogs/Dnkfehlr.h"
 #include "game/model/datenpfad.h"
 #include "platform/sys/directory.h"
 #include "platform/sys/dos_error.h"
@@ -29,22 +28,17 @@ class OhneSystemfehlerbox {
 
 } // namespace
 
-bool DatenSpeichern(const std::string& datei, std::span<const std::uint8_t> satz,
-                    std::uint8_t art) {
-    bool gelungen = true;
-    {
-        const OhneSystemfehlerbox modus;
-        try {
-            const std::string ziel = SpielerdateiSpeichern(datei);
-            // The player's data directory is made by the first save into it.
-            if (ziel != Datenpfad(datei)) sys::make_directories(sys::dos_directory_of(ziel));
-            sys::replace_file(ziel, std::as_bytes(satz));
-        } catch (const sys::DosError&) {
-            gelungen = false;
-        }
+bool DatenSpeichern(const std::string& datei, std::span<const std::uint8_t> satz) {
+    const OhneSystemfehlerbox modus;
+    try {
+        const std::string ziel = SpielerdateiSpeichern(datei);
+        // The player's data directory is made by the first save into it.
+        if (ziel != Datenpfad(datei)) sys::make_directories(sys::dos_directory_of(ziel));
+        sys::replace_file(ziel, std::as_bytes(satz));
+    } catch (const sys::DosError&) {
+        return false;
     }
-    if (!gelungen) SpeicherfehlerMelden(art);
-    return gelungen;
+    return true;
 }
 
 } // namespace dnk

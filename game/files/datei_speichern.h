@@ -3,7 +3,7 @@
 // directory) without ever losing the one that was there: the record goes to a new file beside
 // it, which replaces the old one only once it is written and closed (or, where the directory
 // takes no new file but the file may be written, into the file itself).
-// No system box asks about the drive meanwhile; a failure shows the save-error notice.
+// No system box asks about the drive meanwhile; a failure is the caller's to report.
 
 #include <cstdint>
 #include <span>
@@ -11,13 +11,8 @@
 
 namespace dnk {
 
-// The save-error notice's kinds.
-inline constexpr std::uint8_t ArtHighscores = 1;
-inline constexpr std::uint8_t ArtEinstellungen = 2;
-
 // Writes `satz` as the whole of data file `datei` ("DNKHIGH.DAT"); true when it is in place.
-// A failure leaves the old file as it was, removes what was begun and shows the notice of kind
-// `art` (unless it was silenced).
-bool DatenSpeichern(const std::string& datei, std::span<const std::uint8_t> satz, std::uint8_t art);
+// A failure leaves the old file as it was and removes what was begun.
+bool DatenSpeichern(const std::string& datei, std::span<const std::uint8_t> satz);
 
 } // namespace dnk

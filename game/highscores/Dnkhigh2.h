@@ -14,7 +14,7 @@ namespace dnk {
 
 class THS_Ein_Win : public TCenteredForm {
   public:
-    THS_Ein_Win();
+    explicit THS_Ein_Win(Spielbesitzer& besitzer);
 
     platform::ui::Panel& Panel1;
     platform::ui::Label& Label2;
@@ -25,10 +25,8 @@ class THS_Ein_Win : public TCenteredForm {
     platform::ui::BitButton& OKButton;
 };
 
-inline THS_Ein_Win* HS_Ein_Win = nullptr;
-
-// Shows the score Punkte and asks for a name, `vorgabe` pre-filled and selected; returns what
-// the field holds when the dialog closes, however it was closed. Without the dialog, `vorgabe`.
-std::string NamenAbfragen(const std::string& vorgabe, std::int32_t Punkte);
+// Shows the score Punkte in `d` and asks for a name, `vorgabe` pre-filled and selected; returns
+// what the field holds when the dialog closes, however it was closed.
+std::string NamenAbfragen(THS_Ein_Win& d, const std::string& vorgabe, std::int32_t Punkte);
 
 } // namespace dnk

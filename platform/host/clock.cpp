@@ -15,8 +15,8 @@ thread_local bool in_hook = false;
 
 } // namespace
 
-void set_clock(Clock* clock) {
-    installed.store(clock);
+Clock* set_clock(Clock* clock) {
+    return installed.exchange(clock);
 }
 
 Clock* installed_clock() {

@@ -16,10 +16,13 @@ class Clock {
     virtual ~Clock() = default;
     virtual std::uint32_t ticks() = 0;
     virtual TimeOfDay time_of_day() = 0;
+    // Lets about `ms` milliseconds pass while the program does nothing.
+    virtual void wait(std::uint32_t ms) = 0;
 };
 
-// Installs a clock (nullptr restores the host's). The caller keeps ownership.
-void set_clock(Clock* clock);
+// Installs a clock (nullptr restores the host's) and returns the one it replaces (nullptr for
+// the host's). The caller keeps ownership.
+Clock* set_clock(Clock* clock);
 // The installed clock; none while the host's own counts.
 Clock* installed_clock();
 

@@ -3,7 +3,9 @@
 #include "platform/host/clock.h"
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
+#include <thread>
 
 namespace platform::sys {
 namespace {
@@ -28,6 +30,10 @@ class HostClock final : public Clock {
         return TimeOfDay{local.tm_hour, local.tm_min, std::min(local.tm_sec, 59),
                          static_cast<int>(ts.tv_nsec / 10'000'000)};
     }
+
+    void wait(std::uint32_t ms) override {
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    }
 };
 
 HostClock host_clock;
@@ -46,6 +52,10 @@ std::uint32_t tick_count() {
 
 TimeOfDay time_of_day() {
     return current().time_of_day();
+}
+
+void wait_ms(std::uint32_t ms) {
+    current().wait(ms);
 }
 
 } // namespace platform::sys

@@ -13,5 +13,8 @@ using host::TimeOfDay;
 // Milliseconds since the system started, modulo 2^32.
 std::uint32_t tick_count();
 TimeOfDay time_of_day();
+// Gives the processor away for about `ms` milliseconds; a busy wait on the tick counter calls
+// it while the counter stands still. Under a test's clock the time passes at once.
+void wait_ms(std::uint32_t ms);
 
 } // namespace platform::sys

@@ -1,8 +1,6 @@
 // Installing from a medium of fixtures: the target directory, the five files, the program
 // manager's commands, and the refusals and failures the user can correct.
 
-#include "platform/backend/headless/fake_clock.h"
-#include "platform/host/clock.h"
 #include "platform/sys/dos_error.h"
 #include "tests/installer/installer_fixture.h"
 
@@ -262,17 +260,15 @@ TEST_F(Installer_, ADirectoryThatCannotBeCreatedShowsTheErrorBox) {
 }
 
 TEST_F(Installer_, WithoutAProgramManagerEachCommandWaitsASecondAndTheInstallationSucceeds) {
-    platform::backend::FakeClock uhr;
+    Starten(false);
+    platform::backend::FakeClock& uhr = session->clock();
     uhr.now = 0xFFFFFF00u; // across the counter's wrap
     uhr.step = 10;
-    platform::host::set_clock(&uhr);
-    Starten(false);
     const auto boxen = Installieren("C:\\DNK");
-    platform::host::set_clock(nullptr);
     ASSERT_EQ(boxen.size(), 1u);
     EXPECT_EQ(boxen[0].text, Erfolg);
     EXPECT_FALSE(w->DdeConv.is_open());
-    // Three waits of just over 1000 ms, in steps of 10 ms.
+    // Three waits of just over 1000 ms, in steps of 10 ms and of the waits between them.
     const std::uint32_t vergangen = uhr.now - 0xFFFFFF00u;
     EXPECT_GE(vergangen, 3u * 1000u);
     EXPECT_LE(vergangen, 3u * 1000u + 200u);

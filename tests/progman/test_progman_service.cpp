@@ -16,6 +16,8 @@ using namespace std::chrono_literals;
 using platform::dde::DdeClientConv;
 namespace fs = std::filesystem;
 
+// The program manager is a process of its own on the real clock: the tests wait for it in real
+// time, boundedly.
 template <class F>
 bool eventually(F done) {
     for (int i = 0; i < 1000; ++i) {
@@ -122,7 +124,7 @@ TEST_F(ProgmanService, EndsByItselfAfterTheLastConversation) {
     ASSERT_TRUE(eventually([&] { return conv.open_link(); }));
     // A second one finds the service taken and leaves at once.
     EXPECT_EQ(wait_for_exit(start_progman({})), 0);
-    std::this_thread::sleep_for(400ms);
+    std::this_thread::sleep_for(400ms); // twice its idle time: a connected client keeps it
     EXPECT_TRUE(conv.execute_macro("[CreateGroup(\"RX-Spiele\")]"));
     conv.close_link();
     EXPECT_EQ(wait_for_exit(progman), 0);

@@ -4,6 +4,7 @@
 // when none is left asks the test's script for more; the main loop then returns, a modal loop
 // throws InputExhausted.
 
+#include "platform/backend/headless/fake_clock.h"
 #include "platform/gfx/surface.h"
 #include "platform/host/display.h"
 #include "platform/ui/application.h"
@@ -65,7 +66,8 @@ class HeadlessDisplay final : public host::Display {
     gfx::Surface shown_;
 };
 
-// A headless run: screen, application and display for the life of the object.
+// A headless run: screen, application, display and a test's clock for the life of the object.
+// Time stands still unless the test moves it, and every wait of the program takes none.
 class HeadlessSession {
   public:
     explicit HeadlessSession(ui::Size screen_size = {1024, 768});
@@ -74,6 +76,7 @@ class HeadlessSession {
     HeadlessSession& operator=(const HeadlessSession&) = delete;
 
     HeadlessDisplay& display() { return *display_; }
+    FakeClock& clock() { return clock_; }
     ui::Screen& screen() { return ui::screen(); }
     ui::Application& app() { return ui::application(); }
 
@@ -84,6 +87,7 @@ class HeadlessSession {
     bool save_png(const ui::Form& form, const std::string& host_path);
 
   private:
+    FakeClock clock_;
     HeadlessDisplay* display_;
     ui::Session session_;
 };

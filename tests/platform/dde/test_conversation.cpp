@@ -63,7 +63,8 @@ class ThreadServer {
     std::atomic<bool> finished_ = false;
 };
 
-// Waits (boundedly) until `done` holds.
+// Waits (boundedly) until `done` holds. The services run on threads and in processes of their
+// own with the real clock, so the tests wait for them in real time.
 template <class F>
 bool eventually(F done) {
     for (int i = 0; i < 500; ++i) {
@@ -206,7 +207,7 @@ TEST_F(DdeConversation, IdleConversationsMakeRoomAndAFullServiceRefusesVisibly) 
     DdeClientConv third("PROGMAN", "", "", ConnectMode::Manual);
     EXPECT_FALSE(third.open_link());
     EXPECT_EQ(third.execute_and_wait("x"), DdeClientConv::Answer::None);
-    std::this_thread::sleep_for(600ms);
+    std::this_thread::sleep_for(600ms); // twice the service's real 300 ms for a silent one
     EXPECT_TRUE(third.open_link());
     EXPECT_EQ(third.execute_and_wait("x"), DdeClientConv::Answer::Done);
     EXPECT_EQ(first.execute_and_wait("wieder da"), DdeClientConv::Answer::Done);
@@ -303,7 +304,7 @@ TEST_F(DdeConversation, ServerStaysWhileConnectedAndEndsWhenIdle) {
     {
         DdeClientConv conv("PROGMAN", "", "");
         ASSERT_TRUE(conv.is_open());
-        std::this_thread::sleep_for(500ms);
+        std::this_thread::sleep_for(500ms); // over three of the service's real idle times
         EXPECT_FALSE(server.finished());
         EXPECT_TRUE(conv.execute_macro("still here"));
         EXPECT_EQ(server.texts(1).size(), 1u);

@@ -1,18 +1,13 @@
 #pragma once
-// The model in its default state, and readable names for the colours the board shows.
+// Readable names for the colours the board shows.
 
 #include "platform/gfx/color.h"
-#include "tests/game/modell_fixture.h"
 
-namespace dnk::test {
+namespace dnk::test::farbe {
 
-namespace farbe {
 inline constexpr platform::gfx::Color Flaeche = 0xC0C0C0; // the face colour of the scheme
 inline constexpr platform::gfx::Color Grau = 0x808080;
 inline constexpr platform::gfx::Color Schwarz = 0x000000;
 inline constexpr platform::gfx::Color Weiss = 0xFFFFFF;
-} // namespace farbe
 
-using BrettTest = ModellTest;
-
-} // namespace dnk::test
+} // namespace dnk::test::farbe

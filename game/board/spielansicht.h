@@ -1,6 +1,7 @@
 #pragma once
-// The parts of the main window that the board lays out, paints and carries the peg over. The
-// main window fills them in when it builds its components.
+// The game's view: the main window's form and the controls that the board lays out, paints
+// and carries the peg over, and its colour dialog. The main window fills them in when it builds
+// its components.
 
 #include "game/model/spielstand.h"
 #include "platform/ui/window.h"
@@ -10,8 +11,8 @@
 
 namespace dnk {
 
-struct Spielfenster {
-    platform::ui::Window* Fenster = nullptr; // the form itself
+struct Spielansicht {
+    platform::ui::Window* Hauptform = nullptr;
     platform::ui::Window* Punkte_label = nullptr;
     platform::ui::Window* Punkte = nullptr;
     platform::ui::Window* Auswahl = nullptr;

@@ -1,8 +1,12 @@
+// The main window's play on a headless screen: what the clicks and the commit show, sound and
+// open, and the end of a game.
+
 #include "game/board/geometrie.h"
 #include "game/board/neuzeichnen.h"
+#include "game/highscores/Dnkhigh2.h"
 #include "game/highscores/highscoreliste.h"
 #include "game/model/punkte.h"
-#include "hauptfenster_fixture.h"
+#include "tests/game/programm_fixture.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -14,11 +18,11 @@ namespace {
 
 using Reihe = std::array<std::uint8_t, 4>;
 
-class Spielzug : public HauptfensterTest {
+class Spielzug : public LaufendesProgramm {
   protected:
     // Row 10 committed, row 9 the current one with red and blue in its first two places.
     void Ausgangslage() {
-        if (S->FarbeAmZeiger) stift->StiftAblegen();
+        w->StiftWeglegen();
         S->SpielLaeuft = true;
         S->AktReihe = 9;
         setzen(10, {3, 4, 5, 6});
@@ -35,15 +39,10 @@ class Spielzug : public HauptfensterTest {
         for (int p = 1; p <= 4; ++p) ist[static_cast<std::size_t>(p - 1)] = S->Tipps[r][p];
         return ist;
     }
-    // Takes palette colour i (1 to 12) by a click in the middle of its peg.
-    void farbeNehmen(int i) {
-        const int u = S->Fenster, c = (i - 1) % 4, q = (i - 1) / 4;
-        klick(w->Auswahl_PB, (6 * c + 1) * u + 5 * u / 2, (6 * q + 1) * u + 5 * u / 2);
-    }
     // Whether every cell of rows 8 to 10 shows what Tipps holds; the carried peg's image is
     // taken off for the look and put back.
     void brettZeigtTipps(const char* fall) {
-        const bool getragen = S->FarbeAmZeiger;
+        const bool getragen = S->Getragen.FarbeAmZeiger;
         if (getragen) stift->StiftVerbergen();
         for (int r = 8; r <= 10; ++r)
             for (int p = 1; p <= 4; ++p)
@@ -149,16 +148,16 @@ TEST_F(Spielzug, BoardClickTable) {
         EXPECT_EQ(reihe(9), f.reihe9) << f.name;
         EXPECT_EQ(reihe(10), (Reihe{3, 4, 5, 6})) << f.name;
         EXPECT_EQ(reihe(8), (Reihe{0, 0, 0, 0})) << f.name;
-        EXPECT_EQ(S->FarbeAmZeiger, f.getragen != 0) << f.name;
+        EXPECT_EQ(S->Getragen.FarbeAmZeiger, f.getragen != 0) << f.name;
         if (f.getragen != 0) {
-            EXPECT_EQ(S->AktFarbe, f.getragen) << f.name;
+            EXPECT_EQ(S->Getragen.AktFarbe, f.getragen) << f.name;
             EXPECT_EQ(stift->BildHandle, &w->Brett) << f.name << ": the image follows the pointer";
         }
-        EXPECT_EQ(S->VomBrett, f.vomBrett) << f.name;
+        EXPECT_EQ(S->Getragen.VomBrett, f.vomBrett) << f.name;
         if (f.vomBrett) {
-            EXPECT_EQ(S->VonSpalte, f.p) << f.name;
+            EXPECT_EQ(S->Getragen.VonSpalte, f.p) << f.name;
         }
-        EXPECT_EQ(stift->BildHintergrund.has_value(), S->FarbeAmZeiger) << f.name;
+        EXPECT_EQ(stift->BildHintergrund.has_value(), S->Getragen.FarbeAmZeiger) << f.name;
         brettZeigtTipps(f.name);
     }
 }
@@ -176,7 +175,7 @@ TEST_F(Spielzug, NoGameNoBoardClicks) {
     S->SpielLaeuft = false;
     zelleKlicken(9, 1);
     zelleKlicken(10, 1);
-    EXPECT_FALSE(S->FarbeAmZeiger);
+    EXPECT_FALSE(S->Getragen.FarbeAmZeiger);
     EXPECT_EQ(reihe(9), (Reihe{1, 2, 0, 0}));
 }
 
@@ -239,6 +238,7 @@ TEST_F(Spielzug, AWinRevealsTheCodePlaysTheFanfareAndKeepsTheRow) {
 
 TEST_F(Spielzug, MarksOfAWinHigherUpSurviveARepaint) {
     S->SoundAn = false;
+    w->Highscoreliste[12].Score = std::numeric_limits<std::int32_t>::max(); // no entry offered
     festerCode({1, 2, 3, 4});
     for (int r = 10; r >= 8; --r) {
         setzen(r, {5, 5, 5, 1});
@@ -278,7 +278,7 @@ TEST_F(Spielzug, GivingUpRevealsTheCodeDropsThePegAndKeepsTheScore) {
     w->Spielabbrechen1Click();
     run();
     EXPECT_FALSE(S->SpielLaeuft);
-    EXPECT_FALSE(S->FarbeAmZeiger);
+    EXPECT_FALSE(S->Getragen.FarbeAmZeiger);
     EXPECT_FALSE(stift->BildHintergrund);
     EXPECT_EQ(w->Punkte.caption(), angezeigt);
     for (int p = 1; p <= 4; ++p) EXPECT_EQ(codemitte(p), stiftfarbe(S->Geheimcode[p])) << p;
@@ -290,60 +290,93 @@ TEST_F(Spielzug, GivingUpRevealsTheCodeDropsThePegAndKeepsTheScore) {
     EXPECT_EQ(S->Geheimcode, code);
 }
 
+// The end of a game asks for a name only after a win above entry 12.
+TEST_F(Spielzug, OnlyAWinAboveEntry12Enters) {
+    S->SoundAn = false;
+    antworten([this](const ui::Form& f) {
+        if (&f == &programm->HS_Ein_Win) tippen("Neu");
+        session.display().key(ui::keys::Return);
+    });
+    struct Fall {
+        const char* was;
+        bool gewonnen;
+        std::int32_t ueber_12;
+        bool eingetragen;
+    };
+    const Fall faelle[] = {
+        {"a win equal to entry 12", true, 0, false},
+        {"a win below entry 12", true, -1, false},
+        {"a win one above entry 12", true, 1, true},
+        {"a game ended above entry 12", false, 1000, false},
+    };
+    for (const Fall& f : faelle) {
+        for (int k = 1; k <= 11; ++k) w->Highscoreliste[k].Score = 100 * (13 - k);
+        w->Highscoreliste[12].Score = 3;
+        geoeffnet.clear();
+        fs::remove(daten.pfad() / "DNKHIGH.DAT");
+        S->SpielLaeuft = true;
+        S->Punkte = 3 + f.ueber_12;
+        w->SpielEnde(f.gewonnen);
+        EXPECT_EQ(oeffnungen(&programm->HS_Ein_Win), f.eingetragen ? 1 : 0) << f.was;
+        EXPECT_EQ(w->Highscoreliste[12].Score, f.eingetragen ? S->Punkte : 3) << f.was;
+        EXPECT_EQ(daten.gibt("DNKHIGH.DAT"), f.eingetragen) << f.was;
+    }
+}
+
 TEST_F(Spielzug, NewGameKeepsTheCarriedPegOnTop) {
     farbeNehmen(2);
     bewegen(*w, 10, 200);
     klick(w->Neu, 10, 10); // the pointer over a button leaves the image where it was
     EXPECT_TRUE(S->SpielLaeuft);
     EXPECT_EQ(S->AktReihe, 10);
-    EXPECT_TRUE(S->FarbeAmZeiger);
+    EXPECT_TRUE(S->Getragen.FarbeAmZeiger);
     EXPECT_EQ(stift->BildHandle, w);
     EXPECT_EQ(pixel(*w, 10, 200), stiftfarbe(2));
 }
 
 TEST_F(Spielzug, PaletteTakesColoursAndOpensTheDialogForTheCarriedOne) {
     std::optional<Farbwert> antwort = 0x123456;
-    int geoeffnet = 0;
+    int farbdialoge = 0;
     Farbwert voreingestellt = 0;
-    w->Partie.Hauptfenster.Farbdialog = [&](Farbwert f) {
-        ++geoeffnet;
+    w->Partie.Ansicht.Farbdialog = [&](Farbwert f) {
+        ++farbdialoge;
         voreingestellt = f;
         return antwort;
     };
     farbeNehmen(2);
-    EXPECT_TRUE(S->FarbeAmZeiger);
-    EXPECT_EQ(S->AktFarbe, 2);
+    EXPECT_TRUE(S->Getragen.FarbeAmZeiger);
+    EXPECT_EQ(S->Getragen.AktFarbe, 2);
     EXPECT_EQ(stift->BildHandle, &w->Auswahl);
     farbeNehmen(3); // another colour: dropped and taken
-    EXPECT_EQ(S->AktFarbe, 3);
-    EXPECT_EQ(geoeffnet, 0);
+    EXPECT_EQ(S->Getragen.AktFarbe, 3);
+    EXPECT_EQ(farbdialoge, 0);
     farbeNehmen(3); // the carried colour: the dialog
-    EXPECT_EQ(geoeffnet, 1);
+    EXPECT_EQ(farbdialoge, 1);
     EXPECT_EQ(voreingestellt, Standardfarben[2]);
-    EXPECT_FALSE(S->FarbeAmZeiger);
+    EXPECT_FALSE(S->Getragen.FarbeAmZeiger);
     EXPECT_EQ(S->Farbtabelle[3], 0x123456);
 
     // The strip right of the fourth column takes the fourth colour; a place above Farben and
     // the line below the third do nothing.
     klick(w->Auswahl_PB, 24 * S->Fenster + 1, 2 * S->Fenster);
-    EXPECT_EQ(S->AktFarbe, 4);
-    stift->StiftAblegen();
+    EXPECT_EQ(S->Getragen.AktFarbe, 4);
+    w->StiftWeglegen();
     klick(w->Auswahl_PB, (6 * 2 + 3) * S->Fenster, (6 + 3) * S->Fenster); // colour 7 of 6
     klick(w->Auswahl_PB, 3 * S->Fenster, 18 * S->Fenster + 1);
-    EXPECT_FALSE(S->FarbeAmZeiger);
-    EXPECT_EQ(geoeffnet, 1);
+    EXPECT_FALSE(S->Getragen.FarbeAmZeiger);
+    EXPECT_EQ(farbdialoge, 1);
 }
 
 TEST_F(Spielzug, ARedefinedColourRecoloursPaletteBoardAndRevealedCode) {
     std::optional<Farbwert> antwort;
-    w->Partie.Hauptfenster.Farbdialog = [&](Farbwert) { return antwort; };
+    w->Partie.Ansicht.Farbdialog = [&](Farbwert) { return antwort; };
     festerCode({3, 1, 3, 2});
     setzen(10, {3, 3, 1, 0});
     w->Spielabbrechen1Click();
     // Cancelled: nothing changes.
     farbeNehmen(3);
     EXPECT_EQ(S->Farbtabelle[3], Standardfarben[2]);
-    EXPECT_FALSE(S->FarbeAmZeiger) << "outside a game a colour is never taken";
+    EXPECT_FALSE(S->Getragen.FarbeAmZeiger) << "outside a game a colour is never taken";
     // Confirmed: every peg of index 3 shows the new colour.
     antwort = 0x4080C0;
     farbeNehmen(3);

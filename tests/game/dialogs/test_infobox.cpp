@@ -1,58 +1,17 @@
-// The info box over the main window, and pictures of the game's dialogs for looking at
-// (written where DNK_UI_SHOTS names a directory).
+// The info box over the main window.
 
-#include "game/Dnkmain.h"
 #include "game/dialogs/Dnkinfo.h"
-#include "game/model/spielstand.h"
-#include "game/settings/Dnkoptio.h"
-#include "game/sound/soundbank.h"
-#include "platform/backend/headless/headless_display.h"
-#include "platform/backend/headless/recording_audio.h"
+#include "tests/game/programm_fixture.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
-#include <string>
 
-namespace dnk {
+namespace dnk::test {
 namespace {
 
-namespace ui = platform::ui;
-
-class Infobox_ : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        platform::backend::install_recording_audio();
-        ui::Application& app = session.app();
-        app.set_title("Denko Maxidrall");
-        session.display().set_script([this](const ui::Form* modal) {
-            if (modal != nullptr) session.display().key(ui::keys::Return);
-        });
-        w = &app.create_form<TMainWindow>();
-        AboutBox = &app.create_form<TAboutBox>();
-        Optionen = &app.create_form<TOptionen>();
-        w->show();
-        session.run_until_idle();
-    }
-    void TearDown() override {
-        w->Sounds.SoundStoppen();
-        MainWindow = nullptr;
-        AboutBox = nullptr;
-        Optionen = nullptr;
-    }
-    // The screen while `form` is open, as a PNG in the directory DNK_UI_SHOTS names.
-    void Bild(const ui::Form& form, const char* name) {
-        if (const char* dir = std::getenv("DNK_UI_SHOTS")) {
-            session.save_png(std::string(dir) + "/" + name + ".png");
-            session.save_png(form, std::string(dir) + "/" + name + "_form.png");
-        }
-    }
-
-    platform::backend::HeadlessSession session{{1024, 768}};
-    TMainWindow* w = nullptr;
-};
+using Infobox_ = LaufendesProgramm;
 
 TEST_F(Infobox_, ShowsNameVersionIconAndClosesEveryWay) {
-    TAboutBox& a = *AboutBox;
+    TAboutBox& a = programm->AboutBox;
     EXPECT_EQ(a.ProductName.caption(), "Denko Maxidrall");
     EXPECT_EQ(a.ProductName.font().height, 19);
     EXPECT_EQ(a.ProductName.font().color, platform::gfx::colors::Red);
@@ -69,7 +28,7 @@ TEST_F(Infobox_, ShowsNameVersionIconAndClosesEveryWay) {
         session.display().set_script([&](const ui::Form* modal) {
             if (modal != &a) return;
             fokus_ok = session.screen().focus() == &a.OKButton;
-            if (art == 0) Bild(a, "infobox");
+            if (art == 0) bildAblegen(a, "infobox");
             if (art == 0)
                 session.display().click(a.OKButton.client_to_screen({10, 10}));
             else if (art == 1)
@@ -87,7 +46,7 @@ TEST_F(Infobox_, ShowsNameVersionIconAndClosesEveryWay) {
 }
 
 TEST_F(Infobox_, TheIconKeepsItsOwnSizeAndClearsThePanelsEdge) {
-    TAboutBox& a = *AboutBox;
+    TAboutBox& a = programm->AboutBox;
     const platform::gfx::Surface& icon = w->icon;
     ASSERT_EQ(icon.height(), 32);
     std::vector<std::pair<ui::Point, platform::gfx::Pixel>> falsch;
@@ -112,16 +71,5 @@ TEST_F(Infobox_, TheIconKeepsItsOwnSizeAndClearsThePanelsEdge) {
         ADD_FAILURE() << p.x << "," << p.y << ": " << std::hex << farbe;
 }
 
-TEST_F(Infobox_, PictureOfTheOptionsDialog) {
-    if (std::getenv("DNK_UI_SHOTS") == nullptr) GTEST_SKIP() << "no DNK_UI_SHOTS";
-    session.display().set_script([&](const ui::Form* modal) {
-        if (modal != Optionen) return;
-        Bild(*Optionen, "optionen");
-        session.display().key(ui::keys::Escape);
-    });
-    w->Optionen_KIick();
-    session.run_until_idle();
-}
-
 } // namespace
-} // namespace dnk
+} // namespace dnk::test
