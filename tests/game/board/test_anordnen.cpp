@@ -160,9 +160,9 @@ TEST_F(KleinerSchirm, WindowsLargerThanTheScreen) {
 
 // A page on a phone chooses its screen by the size the built-in settings' window takes there:
 // on screens that fit steps 4, 3, 2 and 1, the window the game opens has that size.
-class Standardfenster : public HauptfensterTest, public ::testing::WithParamInterface<ui::Size> {
+class Standardfenster : public LaufendesProgramm, public ::testing::WithParamInterface<ui::Size> {
   protected:
-    Standardfenster() : HauptfensterTest(GetParam()) {}
+    Standardfenster() : LaufendesProgramm(GetParam()) {}
 };
 
 TEST_P(Standardfenster, IsTheWindowTheGameOpens) {
