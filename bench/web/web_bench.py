@@ -61,7 +61,7 @@ def report(what, times):
           f"(of {len(times)} loads: {', '.join(f'{t:.0f}' for t in times)})")
 
 
-def first_frames(browser, server):
+def first_frames(browser, server, offline_cache):
     report("load to first frame", [first_frame(browser, server.url()) for _ in range(LOADS)])
     origin = server.url("")[:-1]
     browser.call("Network.enable", session=True)
@@ -74,10 +74,10 @@ def first_frames(browser, server):
         first.append(first_frame(browser, server.url(), 180))
         # The next visit, with the page's own cache where it keeps one.
         browser.call("Network.setCacheDisabled", session=True, cacheDisabled=False)
-        browser.evaluate("navigator.serviceWorker ? navigator.serviceWorker.ready"
-                         ".then(r => r.active.state) : null", await_promise=True)
-        browser.wait_for("!navigator.serviceWorker ||"
-                         " navigator.serviceWorker.controller !== null", 60)
+        if offline_cache:
+            browser.evaluate("navigator.serviceWorker.ready.then(r => r.active.state)",
+                             await_promise=True)
+            browser.wait_for("navigator.serviceWorker.controller !== null", 60)
         again.append(first_frame(browser, server.url(), 180))
     report("load to first frame on 1.6 Mbit/s, 150 ms, first visit", first)
     report("load to first frame on 1.6 Mbit/s, 150 ms, next visit", again)
@@ -128,7 +128,7 @@ def main():
     try:
         browser.call("Emulation.setDeviceMetricsOverride", session=True, width=1024, height=768,
                      deviceScaleFactor=1, mobile=False)
-        first_frames(browser, server)
+        first_frames(browser, server, os.path.exists(os.path.join(args.page, "sw.js")))
         peg_moves(browser)
     finally:
         browser.close()
