@@ -11,9 +11,10 @@ On other devices and conditions: a missing dnk.data named, with a button that lo
 laptop's 1366 x 625 viewport showing the whole game window without a scroll bar; a reload with
 the network off after one visit, and the page installable (Chromium); a new build served
 started at once and kept offline in place of the old; a phone in portrait and in landscape
-playing a one-colour game by taps, the name typed through the hidden input; the loading line
-counting bytes on a slow link, a page without IndexedDB that starts, says so and plays, and
-every screen pixel a whole block of device pixels at ratios 1.25, 1.5, 2 and 3 (Chromium).
+playing a one-colour game by taps, the name typed through the hidden input, the game closed by
+a double tap; the loading line counting bytes on a slow link, a page without IndexedDB that
+starts, says so and plays, and every screen pixel a whole block of device pixels at ratios
+1.25, 1.5, 2 and 3 (Chromium).
 
 Usage: test_page.py <page directory> --desktop-frame <program> --shipped <files...>
 Exit code 77 (skipped) without Chromium or emscripten."""
@@ -332,13 +333,16 @@ def update(page, directory):
 
 
 def phone(page, viewport, ratio, screen, scale, step, name):
-    """The viewport's screen and the device pixels of its pixels; a whole game on it by taps."""
+    """The viewport's screen and the device pixels of its pixels; a whole game on it by taps.
+    Returns the screen's layout."""
     page.view(*viewport, ratio, touch=True)
     page.load()
     if page.screen_size() != list(screen) or page.scale() != scale:
         raise Failure(f"a {viewport} phone at {ratio} got {page.screen_size()} at "
                       f"{page.scale()}, not {screen} at {scale}")
-    one_colour_game(page, Layout(*screen, step), name)
+    at = Layout(*screen, step)
+    one_colour_game(page, at, name)
+    return at
 
 
 def phones(page):
@@ -348,10 +352,15 @@ def phones(page):
     bottom frame)."""
     if isinstance(page.b, Browser):
         phone(page, (390, 844), 3, (390, 844), 3, 3, "Hoch")
-        phone(page, (844, 390), 3, (1266, 585), 2, 4, "Quer")
+        at = phone(page, (844, 390), 3, (1266, 585), 2, 4, "Quer")
     else:
         phone(page, (500, 844), 1, (500, 844), 1, 4, "Hoch")
-        phone(page, (844, 390), 1, (844, 390), 1, 3, "Quer")
+        at = phone(page, (844, 390), 1, (844, 390), 1, 3, "Quer")
+    # A double tap on the system menu's box is a double click: it closes the game's window.
+    page.click(at.window(12, 12))
+    page.click(at.window(13, 13), settle=False)
+    page.b.wait_for("document.getElementById('status').style.display === 'block'", 30,
+                    "the game closed by a double tap")
 
 
 def without_indexeddb(page):
