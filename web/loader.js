@@ -8,14 +8,15 @@
   const names = { "dnk.js": "das Programm", "dnk.wasm": "der Programmcode",
                   "dnk.data": "die Daten des Spiels" };
 
-  // Shows what failed instead of the game; loading again is the one way on.
+  // Shows what failed (or that the game has ended) instead of the game; loading again is the
+  // one way on, and an installed page has no reload of the browser's.
   function fail(text) {
     status.style.display = "none";
     document.getElementById("screen").style.visibility = "hidden";
     document.getElementById("failure-text").textContent = text;
     document.getElementById("failure").style.display = "block";
   }
-  window.dnkFail = fail;
+  window.dnkEnd = fail;
   document.getElementById("reload").addEventListener("click", () => location.reload());
 
   function megabytes(bytes) {

@@ -409,10 +409,8 @@ Module.dnk = (() => {
       return source ? new Promise(resolve => ended.push(resolve)) : Promise.resolve();
     },
     ended() {
-      status.textContent = "Denko Maxidrall wurde beendet. Neu laden, um wieder zu spielen.";
-      status.style.display = "block";
-      canvas.style.visibility = "hidden";
       textInput.blur();
+      window.dnkEnd("Denko Maxidrall wurde beendet.");
     },
   };
 })();

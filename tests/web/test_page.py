@@ -47,6 +47,10 @@ NOTICE_CAPTION, NOTICE_OK = (400, 296), (490, 459)
 # The list's first line, in large yellow letters: "1." and the name from 374, the score at 656.
 FIRST_NAME, AFTER_SHORT_NAME = (374, 290, 430, 310), (440, 290, 600, 310)
 
+# The page's line that the game has ended, with its button to load it again.
+ENDED = ("document.getElementById('failure').style.display === 'block' &&"
+         " document.getElementById('failure-text').textContent.includes('beendet')")
+
 # Keys by the browser's names, with whether the page takes them for the game in the main window.
 KEYS = [
     ("r", "KeyR", "ctrl", False), ("l", "KeyL", "ctrl", False), ("t", "KeyT", "ctrl", False),
@@ -226,7 +230,7 @@ def desktop(page, desktop_rgb):
     page.settle()
     page.expect(SPIEL_TITLE_OPEN, NAVY, "the game's menu opened by Alt+S")
     page.b.key("b", "KeyB", ord("B"), text="b")
-    page.b.wait_for("document.getElementById('status').style.display === 'block'", 30,
+    page.b.wait_for(ENDED, 30,
                     "the page's line that the game has ended")
     # Every font the game drew with was in the glyph atlas (Chromium's console tells).
     missing = [line for line in page.b.console if "glyph atlas" in line]
@@ -359,7 +363,7 @@ def phones(page):
     # A double tap on the system menu's box is a double click: it closes the game's window.
     page.click(at.window(12, 12))
     page.click(at.window(13, 13), settle=False)
-    page.b.wait_for("document.getElementById('status').style.display === 'block'", 30,
+    page.b.wait_for(ENDED, 30,
                     "the game closed by a double tap")
 
 
