@@ -291,8 +291,10 @@ def laptop(page):
 def offline(page, server):
     """After one visit the service worker keeps the page: it starts with the server gone. With
     it and the manifest the page is an app to install (by Chromium's rules)."""
-    page.b.wait_for("navigator.serviceWorker.controller !== null &&"
-                    " navigator.serviceWorker.controller.state === 'activated'", 60,
+    # What the next load needs is an active worker; this page itself need not be its client.
+    page.b.wait_for("(() => { navigator.serviceWorker.getRegistration().then(r => {"
+                    " window.worker = r && r.active && r.active.state; });"
+                    " return window.worker === 'activated'; })()", 60,
                     "the service worker to keep the page")
     if isinstance(page.b, Browser) and page.b.installability_errors():
         raise Failure(f"the page cannot be installed: {page.b.installability_errors()}")
