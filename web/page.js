@@ -172,6 +172,8 @@ Module.dnk = (() => {
     { codes: [...letters, ...digits], mods: ["alt", "alt+shift"], where: "anywhere" },
     { codes: ["F4"], mods: ["alt"], where: "anywhere" },
     { codes: ["F10"], mods: [""], where: "anywhere" },
+    // The board's cursor (its digits, plus and minus come as typed characters).
+    { codes: ["PageUp", "PageDown", "F2"], mods: [""], where: "anywhere" },
     { codes: ["ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown"], mods: ["", "shift"],
       where: "anywhere" },
     { codes: ["Enter", "NumpadEnter", "Escape", "Space", "Backspace", "Delete"],
@@ -193,12 +195,14 @@ Module.dnk = (() => {
     return takenKeys.some(k => k.codes.includes(e.code) && k.mods.includes(mods) &&
                                (k.where === "anywhere" || focus[k.where]));
   }
-  // A character typed goes to the game in a field, and in a dialog (where a letter alone
-  // presses the control it underlines); AltGr with a key types its third character.
+  // A character typed goes to the game in a field, in a dialog (where a letter alone presses
+  // the control it underlines), and anywhere when the board's cursor takes it; AltGr with a key
+  // types its third character.
+  const boardCharacters = "0123456789+-";
   function typed(e) {
     const altGr = e.getModifierState && e.getModifierState("AltGraph");
     return [...e.key].length === 1 && (altGr || (!e.ctrlKey && !e.altKey)) && !e.metaKey &&
-           (focus.field || focus.dialog);
+           (focus.field || focus.dialog || boardCharacters.includes(e.key));
   }
   // Text that no key of the game's announced (a character without a key code, a phone's
   // keyboard): a key the game knows to be a typing key goes first, as the desktop's
@@ -407,6 +411,10 @@ Module.dnk = (() => {
     },
     samplesEnded() {
       return source ? new Promise(resolve => ended.push(resolve)) : Promise.resolve();
+    },
+    // The game's lines for a screen reader: the live region says each as it comes.
+    announce(text) {
+      document.getElementById("ansage").textContent = text;
     },
     ended() {
       textInput.blur();

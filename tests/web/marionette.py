@@ -30,7 +30,8 @@ PREFS = {
 
 
 # WebDriver's codes of the keys that type no character.
-SPECIAL_KEYS = {"Enter": "\ue007", "Escape": "\ue00c", "Tab": "\ue004"}
+SPECIAL_KEYS = {"Enter": "\ue007", "Escape": "\ue00c", "Tab": "\ue004", "ArrowLeft": "\ue012",
+                "ArrowRight": "\ue014"}
 
 
 def find_firefox():

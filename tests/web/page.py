@@ -68,6 +68,32 @@ class Page:
             self.b.key(ch, "Key" + ch.upper(), ord(ch.upper()), text=ch)
         self.settle()
 
+    # Keys of the board, one character each: digits and "+" typed, "<" and ">" the arrows, " "
+    # Space, "E" Enter.
+    BOARD_KEYS = {
+        "<": ("ArrowLeft", "ArrowLeft", 37, None), ">": ("ArrowRight", "ArrowRight", 39, None),
+        " ": (" ", "Space", 32, " "), "E": ("Enter", "Enter", 13, "\r"),
+        "+": ("+", "Equal", 187, "+"),
+    }
+
+    def play_keys(self, keys, settle=True):
+        for k in keys:
+            if k.isdigit():
+                self.b.key(k, "Digit" + k, ord(k), text=k)
+            else:
+                self.b.key(*self.BOARD_KEYS[k][:3], text=self.BOARD_KEYS[k][3])
+        if settle:
+            self.settle()
+
+    def announced(self):
+        """What the live region says now."""
+        return self.b.evaluate("document.getElementById('ansage').textContent")
+
+    def expect_said(self, text, what):
+        said = self.announced()
+        if said != text:
+            raise Failure(f"{what}: the live region says {said!r}, expected {text!r}")
+
     def audio_runs(self):
         """Whether this browser can sound at all (a headless one may have no audio output)."""
         return self.b.evaluate(

@@ -4,8 +4,9 @@ On the desktop's viewport: the first frame, pixel for pixel the desktop build's;
 storage shown by the game's notice; a game with one colour won by clicks on the canvas (the
 marks and the revealed code read back from the canvas); the high score and the settings saved,
 and both found again after a reload, at twice the scale; the help, the info box and the colour
-dialog, every font found in the glyph atlas; the keys the game takes and those that stay the
-browser's; the game's menu from the keyboard, and the game ended from it.
+dialog, every font found in the glyph atlas; a row and a whole game played by keys, with what
+the live region says after a row and at the end; the keys the game takes and those that stay
+the browser's; the game's menu from the keyboard, and the game ended from it.
 
 On other devices and conditions: a missing dnk.data named, with a button that loads again; a
 laptop's 1366 x 625 viewport showing the whole game window without a scroll bar; a reload with
@@ -35,11 +36,12 @@ from marionette import Firefox, find_firefox  # noqa: E402
 from page import Failure, Page  # noqa: E402
 from serve import PageServer  # noqa: E402
 
-RED, BLACK, GREY, BLUE = "ff0000", "000000", "c0c0c0", "0000ff"
+RED, BLACK, GREY, BLUE, WHITE = "ff0000", "000000", "c0c0c0", "0000ff", "ffffff"
 TEAL, NAVY, YELLOW = "008080", "000080", "ffff00"
 
 # Screen coordinates on the 1024 x 768 screen that the layout does not give.
 SPIEL_TITLE_OPEN = (320, 165)  # the menu bar's "Spiel" on navy while its menu is open
+HIGHSCORE_CAPTION = (460, 207)
 MENU_HILFE, MENU_HILFE_HILFE, MENU_HILFE_INFO = (499, 161), (500, 180), (498, 206)
 HELP_CAPTION, HELP_CLOSE = (306, 163), (688, 593)
 COLOUR_CAPTION, COLOUR_CANCEL = (420, 234), (565, 522)
@@ -58,8 +60,9 @@ KEYS = [
     ("+", "Equal", "ctrl", False), ("-", "Minus", "ctrl", False),
     ("ArrowLeft", "ArrowLeft", "alt", False), ("ArrowRight", "ArrowRight", "alt", False),
     ("F5", "F5", "", False), ("F11", "F11", "", False), ("F12", "F12", "", False),
-    ("Tab", "Tab", "", False), ("PageDown", "PageDown", "", False),
+    ("Tab", "Tab", "", False), ("/", "Slash", "", False),
     ("Escape", "Escape", "", True), ("ArrowLeft", "ArrowLeft", "", True),
+    ("PageDown", "PageDown", "", True), ("1", "Digit1", "", True), ("-", "Minus", "", True),
 ]
 
 
@@ -97,6 +100,8 @@ def one_colour_game(page, at, name):
         time.sleep(0.6)  # presses apart, not a double click
     page.click(at.options_ok())
     page.expect(at.palette(2), GREY, "one colour after the options")
+    if not page.announced().startswith("Spiel abgebrochen. Der Code war: "):
+        raise Failure(f"the game ended by the options is said as {page.announced()!r}")
     for p in range(1, 5):
         page.click(at.palette(1))
         page.click(at.cell(10, p))
@@ -107,6 +112,7 @@ def one_colour_game(page, at, name):
     for p in range(1, 5):
         page.expect(at.code_peg(p), RED, f"revealed code, position {p}")
         page.expect(at.mark(p), BLACK, f"mark {p} of the winning row")
+    page.expect_said("Reihe 1: 4 schwarz. Gewonnen mit 21 Punkten.", "the won game")
     if page.touch:
         # The name field has the focus: the hidden input takes it for the on-screen keyboard.
         if page.b.evaluate("document.activeElement.id") != "text":
@@ -117,6 +123,46 @@ def one_colour_game(page, at, name):
         page.type(name)
     page.click(at.name_ok())
     page.click(at.list_weiter())
+
+
+def first_row_by_keys(page):
+    """A row of the six-colour game typed in and committed: the live region says what its marks
+    show. Should the row happen to match the code, the page is loaded afresh (nothing has been
+    saved yet) and a new game tried."""
+    for _ in range(3):
+        page.play_keys("1234")
+        page.play_keys("E", settle=False)
+        page.settle(60)
+        marks = [page.pixel(DESKTOP.mark(p)) for p in range(1, 5)]
+        black, white = marks.count(BLACK), marks.count(WHITE)
+        if black == 4:
+            page.expect_said("Reihe 1: 4 schwarz. Gewonnen mit 756 Punkten.", "a first row won")
+            page.load()
+            continue
+        words = ([f"{black} schwarz"] if black else []) + ([f"{white} weiß"] if white else [])
+        page.expect_said(f"Reihe 1: {', '.join(words) or 'keine Marke'}.", "the first row")
+        return
+    raise Failure("three games in a row were won by the same first row")
+
+
+def game_by_keys(page):
+    """A whole game by keys: "Neues Spiel" by Alt+N, the row typed in and rearranged on the
+    board's cursor, committed with Enter, the name entered and the list closed."""
+    page.expect_said("", "the reloaded page before a row")
+    page.b.key("n", "KeyN", ord("N"), alt=True)
+    page.settle()
+    page.play_keys("11< > >+<<1")
+    for p in range(1, 5):
+        page.expect(DESKTOP.cell(10, p), RED, f"the peg typed at position {p}")
+    page.play_keys("E", settle=False)
+    page.settle(60)
+    page.expect(DESKTOP.mark(1), BLACK, "the row committed by Enter")
+    page.expect_said("Reihe 1: 4 schwarz. Gewonnen mit 21 Punkten.", "the game won by keys")
+    page.type("Tasten")
+    page.play_keys("E")
+    page.expect(HIGHSCORE_CAPTION, NAVY, "the high-score list")
+    page.play_keys("E")
+    page.expect(HIGHSCORE_CAPTION, GREY, "the high-score list closed")
 
 
 def keyboard_name(page, at, name):
@@ -166,6 +212,7 @@ def desktop(page, desktop_rgb):
     page.view(1024, 768)
     page.load()
     compare_frames(page.canvas_rgb(), desktop_rgb)
+    first_row_by_keys(page)
     if (page.b.evaluate("document.documentElement.lang") != "de" or
             "Denko Maxidrall" not in page.b.evaluate(
                 "document.getElementById('screen').getAttribute('aria-label')")):
@@ -224,6 +271,7 @@ def desktop(page, desktop_rgb):
     page.click(COLOUR_CANCEL)
     page.expect(COLOUR_CAPTION, GREY, "the colour dialog closed")
 
+    game_by_keys(page)
     keys_taken(page)
     # The keyboard: Alt+S opens the game's menu, B ends the game, and the page says so.
     page.b.key("s", "KeyS", ord("S"), alt=True)

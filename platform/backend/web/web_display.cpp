@@ -25,6 +25,8 @@ EM_JS(void, dnk_put_pixels, (const std::uint8_t* rgba, int x, int y, int width, 
 
 EM_JS(void, dnk_set_title, (const char* title), { document.title = UTF8ToString(title); });
 
+EM_JS(void, dnk_announce, (const char* text), { Module.dnk.announce(UTF8ToString(text)); });
+
 // Fills fields[0..6] (type, x, y, button, clicks, key, shift) and the text; 0 when none.
 EM_JS(int, dnk_take_event, (int* fields, char* text, int text_size), {
     const e = Module.dnk.queue.shift();
@@ -60,6 +62,11 @@ WebDisplay::WebDisplay(ui::Size screen_size) {
 void WebDisplay::set_title(std::string_view title) {
     const std::string t(title);
     dnk_set_title(t.c_str());
+}
+
+void WebDisplay::announce(std::string_view utf8) {
+    const std::string t(utf8);
+    dnk_announce(t.c_str());
 }
 
 void WebDisplay::present(const host::Frame& pixels, const std::vector<ui::Rect>& changed) {
