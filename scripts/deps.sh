@@ -18,7 +18,7 @@ test=(
   libgtest-dev libgmock-dev fonts-dejavu-core python3 clang-format-14
   xvfb xdotool xclip x11-utils imagemagick desktop-file-utils appstream libglib2.0-bin
 )
-web=(emscripten node-acorn)
+web=(emscripten node-acorn brotli)
 # Chromium's setuid sandbox, for an ordinary user where the kernel allows no user namespaces
 # to unprivileged processes (the page's test runs Chromium with its sandbox for them).
 browsers=(chromium chromium-sandbox firefox-esr)

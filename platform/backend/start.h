@@ -3,6 +3,8 @@
 // program's body, and ends everything when the body returns. Without a display to show the
 // screen on, one line goes to standard error and the program ends with exit code 1.
 
+#include "platform/backend/page_screen.h"
+
 #include <functional>
 #include <string_view>
 
@@ -12,8 +14,9 @@ namespace platform::backend {
 inline constexpr std::string_view game_app_id = "denko-maxidrall";
 
 // Returns the program's exit code. `name` is the host window's first title, `app_id` its class
-// (the name of the program's desktop entry).
+// (the name of the program's desktop entry). A page on a small device chooses its screen by the
+// `main_window` that the program will open.
 int run_program(const std::function<void()>& body, std::string_view name = "Denko Maxidrall",
-                std::string_view app_id = game_app_id);
+                std::string_view app_id = game_app_id, const MainWindowSize& main_window = {});
 
 } // namespace platform::backend

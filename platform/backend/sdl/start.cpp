@@ -40,7 +40,9 @@ void present_while_busy() {
 
 } // namespace
 
-int run_program(const std::function<void()>& body, std::string_view name, std::string_view app_id) {
+// A desktop's screen has room for any main window: `main_window` is for the page.
+int run_program(const std::function<void()>& body, std::string_view name, std::string_view app_id,
+                const MainWindowSize&) {
     // The window's class (app id on Wayland) names the desktop entry that the window belongs to.
     const std::string id(app_id);
     setenv("SDL_VIDEO_X11_WMCLASS", id.c_str(), 1);
