@@ -40,7 +40,7 @@ MenuLocations MenuLocations::from_environment() {
     const fs::path data = platform::sys::user_data_directory();
     const fs::path config = platform::sys::xdg_directory("XDG_CONFIG_HOME", ".config");
     return {data / "applications", data / "desktop-directories",
-            config / "menus" / "applications-merged"};
+            config / "menus" / "applications-merged", data / "icons"};
 }
 
 namespace {

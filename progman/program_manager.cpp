@@ -5,6 +5,7 @@
 #include "progman/atomic_file.h"
 #include "progman/command_parser.h"
 #include "progman/desktop_entry.h"
+#include "progman/known_programs.h"
 
 #include <algorithm>
 #include <cctype>
@@ -139,7 +140,14 @@ bool ProgramManager::add_item(const std::vector<std::string>& args) {
     item.title = args.size() > 1 && !args[1].empty() ? args[1] : item.program.stem().string();
     if (!usable_name(item.title) || !printable_text(item.program.string())) return false;
     const std::string id = item_id(active_->id, item.title);
-    item.icon = icon_beside(item.program);
+    const KnownProgram* known = known_program(item.program);
+    if (const auto beside = icon_beside(item.program)) {
+        item.icon = beside->string();
+    } else if (known) {
+        install_icon(*known, where_.icon_themes);
+        item.icon = known->icon_name;
+    }
+    if (known) item.window_class = known->window_class;
     write_file_atomically(where_.applications / (id + ".desktop"),
                           application_entry(item, group_category(active_->id)));
     return true;
