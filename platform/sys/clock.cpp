@@ -1,37 +1,15 @@
 #include "platform/sys/clock.h"
 
 #include "platform/backend/clock.h"
+#include "platform/sys/host_clock.h"
 
-#include <algorithm>
 #include <atomic>
-#include <ctime>
 #include <memory>
 #include <mutex>
 
 namespace platform::sys {
 namespace {
 
-class HostClock final : public Clock {
-  public:
-    std::uint32_t ticks() override {
-        timespec ts{};
-        ::clock_gettime(CLOCK_MONOTONIC, &ts);
-        const auto ms = static_cast<std::uint64_t>(ts.tv_sec) * 1000u +
-                        static_cast<std::uint64_t>(ts.tv_nsec) / 1'000'000u;
-        return static_cast<std::uint32_t>(ms); // wraps like the old counter
-    }
-
-    TimeOfDay time_of_day() override {
-        timespec ts{};
-        ::clock_gettime(CLOCK_REALTIME, &ts);
-        std::tm local{};
-        ::localtime_r(&ts.tv_sec, &local);
-        return TimeOfDay{local.tm_hour, local.tm_min, std::min(local.tm_sec, 59),
-                         static_cast<int>(ts.tv_nsec / 10'000'000)};
-    }
-};
-
-HostClock host_clock;
 std::atomic<Clock*> installed{nullptr};
 
 std::mutex hook_mutex;
@@ -40,7 +18,7 @@ thread_local bool in_hook = false;
 
 Clock& current() {
     Clock* c = installed.load();
-    return c ? *c : host_clock;
+    return c ? *c : detail::host_clock();
 }
 
 void run_tick_hook() {

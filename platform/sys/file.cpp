@@ -1,6 +1,5 @@
 #include "platform/sys/file.h"
 
-#include "platform/backend/file_store.h"
 #include "platform/sys/dos_error.h"
 #include "platform/sys/host.h"
 #include "platform/sys/paths.h"
@@ -16,19 +15,6 @@
 namespace platform::sys {
 namespace fs = std::filesystem;
 using detail::throw_host_error;
-
-namespace {
-
-std::function<bool(const std::string&)>& change_hook() {
-    static std::function<bool(const std::string&)> hook;
-    return hook;
-}
-
-} // namespace
-
-void detail::file_changed(const fs::path& host) {
-    if (change_hook() && !change_hook()(host.string())) throw DosError(dos::DiskWriteError);
-}
 
 namespace {
 
@@ -228,10 +214,6 @@ void rename_file(const std::string& from_dos, const std::string& to_dos) {
         throw DosError(dos::AccessDenied);
     if (::rename(from.c_str(), to.c_str()) != 0) throw_host_error(errno, to);
     detail::file_changed(to);
-}
-
-void set_file_change_hook(std::function<bool(const std::string& host_path)> hook) {
-    change_hook() = std::move(hook);
 }
 
 } // namespace platform::sys
