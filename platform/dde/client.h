@@ -55,6 +55,8 @@ class DdeClientConv {
     // Reads the answers that have come, waiting up to `timeout` for the first; false when the
     // service has gone (the link is then closed).
     bool read_answers(int timeout_ms);
+    // Takes bytes of the answers' stream; false when it is broken.
+    bool take_answers(const char* data, std::size_t n);
     bool send_execute(std::string_view command);
 
     std::string service_;
