@@ -48,7 +48,7 @@ std::vector<FoundEntry> list_matching(const std::string& dir, const std::string&
     std::vector<FoundEntry> found;
     for (const std::string& name : detail::host_names_in(host)) {
         if (!detail::wildcard_match(pattern, name)) continue;
-        if (auto entry = entry_for(host / detail::host_path(name), name, attributes))
+        if (auto entry = entry_for(host / host_path(name), name, attributes))
             found.push_back(*entry);
     }
     std::sort(found.begin(), found.end(),
@@ -62,8 +62,7 @@ std::vector<FoundEntry> search(const std::string& dos_pattern, unsigned attribut
     if (detail::has_wildcards(last)) return list_matching(dir, last, attributes);
     if (last == "." || last == "..") return {};
     const fs::path host = to_host(dos_pattern);
-    if (auto entry = entry_for(host, detail::host_text(host.filename()), attributes))
-        return {*entry};
+    if (auto entry = entry_for(host, host_text(host.filename()), attributes)) return {*entry};
     if (!detail::host_directory_exists(host.parent_path())) throw DosError(dos::PathNotFound);
     return {};
 }

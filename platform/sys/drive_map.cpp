@@ -43,7 +43,7 @@ DriveTable read_drive_map() {
         if (value.empty())
             slot.reset();
         else
-            slot = clean_root(detail::host_path(value));
+            slot = clean_root(host_path(value));
     }
     return t;
 }
@@ -116,7 +116,7 @@ std::string to_dos(const fs::path& host_path) {
     bool first = true;
     for (const auto& part : hit->rest) {
         if (!first) dos += '\\';
-        dos += detail::host_text(part);
+        dos += host_text(part);
         first = false;
     }
     return dos;

@@ -3,6 +3,7 @@
 #include "platform/backend/file_store.h"
 #include "platform/sys/dos_error.h"
 #include "platform/sys/host_fs.h"
+#include "platform/sys/paths.h"
 
 #include <utility>
 
@@ -18,8 +19,7 @@ std::function<bool(const std::string&)>& change_hook() {
 } // namespace
 
 void detail::file_changed(const std::filesystem::path& host) {
-    if (change_hook() && !change_hook()(detail::host_text(host)))
-        throw DosError(dos::DiskWriteError);
+    if (change_hook() && !change_hook()(host_text(host))) throw DosError(dos::DiskWriteError);
 }
 
 void set_file_change_hook(std::function<bool(const std::string& host_path)> hook) {

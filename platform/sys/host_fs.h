@@ -1,7 +1,7 @@
 #pragma once
 // Internal: what the DOS services ask of the host's file system and process, each host in a
 // file of its own (host_fs.cpp on POSIX hosts, host_fs_win32.cpp on Windows). Host paths meet
-// text only through host_path and host_text, which speak UTF-8 on every host.
+// text only through host_path and host_text (paths.h), which speak UTF-8 on every host.
 
 #include <array>
 #include <cstdint>
@@ -15,10 +15,6 @@
 namespace platform::sys::detail {
 
 namespace fs = std::filesystem;
-
-// A host path from UTF-8 text, and the UTF-8 text of a host path.
-fs::path host_path(std::string_view utf8);
-std::string host_text(const fs::path& p);
 
 // Tells the backend's file store (set_file_change_hook) that the file at `host` was put in
 // place or removed; DiskWriteError when the store cannot follow.

@@ -4,6 +4,7 @@
 #include "platform/sys/dos_error.h"
 #include "platform/sys/file.h"
 #include "platform/sys/host_fs.h"
+#include "platform/sys/paths.h"
 #include "platform/sys/win32.h"
 
 #include <memory>

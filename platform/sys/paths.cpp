@@ -44,11 +44,11 @@ Base working_directory() {
     if (ec) throw DosError(dos::PathNotFound);
     if (auto hit = detail::drive_containing(cwd)) {
         Base base{hit->root, {}};
-        for (const auto& part : hit->rest) base.parts.push_back(detail::host_text(part));
+        for (const auto& part : hit->rest) base.parts.push_back(host_text(part));
         return base;
     }
     Base base{cwd.root_path(), {}};
-    for (const auto& part : cwd.relative_path()) base.parts.push_back(detail::host_text(part));
+    for (const auto& part : cwd.relative_path()) base.parts.push_back(host_text(part));
     return base;
 }
 
@@ -109,16 +109,16 @@ fs::path to_host(const std::string& dos_path) {
     for (const auto& part : base.parts) {
         std::optional<std::string> name = exists ? detail::host_spelling(host, part) : std::nullopt;
         exists = name.has_value();
-        host /= detail::host_path(name ? *name : part);
+        host /= host_path(name ? *name : part);
     }
     return host;
 }
 
-fs::path detail::host_path(std::string_view utf8) {
+fs::path host_path(std::string_view utf8) {
     return fs::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
 }
 
-std::string detail::host_text(const fs::path& p) {
+std::string host_text(const fs::path& p) {
     const std::u8string text = p.u8string();
     return std::string(reinterpret_cast<const char*>(text.data()), text.size());
 }

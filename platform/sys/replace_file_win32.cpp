@@ -45,7 +45,7 @@ struct Place {
 Place open_directory(const std::string& dos_path) {
     Place p;
     p.host = to_host(dos_path);
-    p.name = detail::host_text(p.host.filename());
+    p.name = host_text(p.host.filename());
     if (p.name.empty() || p.name == "." || p.name == "..") throw DosError(dos::PathNotFound);
     p.dir.reset(::CreateFileW(p.host.parent_path().c_str(), FILE_LIST_DIRECTORY,
                               FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
@@ -112,7 +112,7 @@ FileReplacement FileReplacement::begin(const std::string& dos_path) {
     check_target(p);
     for (int attempt = 0; attempt < TempAttempts; ++attempt) {
         std::string temp = temp_name(p.name);
-        const fs::path temp_host = p.host.parent_path() / detail::host_path(temp);
+        const fs::path temp_host = p.host.parent_path() / host_path(temp);
         UniqueHandle h(::CreateFileW(temp_host.c_str(), GENERIC_READ | GENERIC_WRITE, ShareAll,
                                      nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!h && ::GetLastError() == ERROR_FILE_EXISTS) continue;
@@ -133,14 +133,14 @@ void FileReplacement::discard() noexcept {
     if (!done_) {
         done_ = true;
         if (file_.is_open()) file_ = File();
-        ::DeleteFileW((host_.parent_path() / detail::host_path(temp_)).c_str());
+        ::DeleteFileW((host_.parent_path() / host_path(temp_)).c_str());
     }
     if (dir_fd_ >= 0) ::_close(std::exchange(dir_fd_, -1));
 }
 
 void FileReplacement::commit() {
     if (done_) throw DosError(dos::FileNotOpen);
-    const fs::path temp_host = host_.parent_path() / detail::host_path(temp_);
+    const fs::path temp_host = host_.parent_path() / host_path(temp_);
     try {
         file_.close();
         if (!::MoveFileExW(temp_host.c_str(), host_.c_str(),
