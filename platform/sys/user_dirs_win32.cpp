@@ -2,9 +2,7 @@
 
 #include "platform/sys/user_dirs.h"
 
-#include <knownfolders.h>
 #include <shlobj.h>
-#include <windows.h>
 
 namespace platform::sys {
 
