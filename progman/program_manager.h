@@ -9,7 +9,8 @@
 //
 // Arguments beyond these are accepted and not used. Commands it does not know, and known ones
 // whose arguments do not fit, are passed over; a text that does not parse is ignored whole.
-// It never runs what it is given: it only writes menu files.
+// It never runs what it is given: it only writes menu files (on Windows, the Start menu's
+// folders and shortcuts).
 
 #include "progman/menu_files.h"
 
@@ -34,7 +35,7 @@ class ProgramManager {
     bool show_group(const std::vector<std::string>& args);
     bool add_item(const std::vector<std::string>& args);
 
-    // The host's menu (program_manager_xdg.cpp). Each is
+    // The host's menu (program_manager_xdg.cpp; start_menu_win32.cpp on Windows). Each is
     // false for a name the host cannot take and throws std::system_error when it cannot write.
     // Makes the group, or brings an existing one up to date.
     bool make_group(const std::string& name);
