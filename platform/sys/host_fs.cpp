@@ -14,7 +14,20 @@
 
 extern char** environ;
 
-namespace platform::sys::detail {
+namespace platform::sys {
+
+namespace fs = std::filesystem;
+
+// Host paths are bytes, and the program's text is UTF-8.
+fs::path host_path(std::string_view utf8) {
+    return fs::path(std::string(utf8));
+}
+
+std::string host_text(const fs::path& p) {
+    return p.native();
+}
+
+namespace detail {
 
 std::optional<HostEntry> host_entry(const fs::path& p, std::string_view name) {
     struct stat st {};
@@ -101,4 +114,5 @@ bool same_host_name(const fs::path& a, const fs::path& b) {
     return a == b;
 }
 
-} // namespace platform::sys::detail
+} // namespace detail
+} // namespace platform::sys

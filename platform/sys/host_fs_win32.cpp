@@ -11,6 +11,30 @@
 
 namespace platform::sys {
 
+namespace fs = std::filesystem;
+
+// Converted by the system itself: the standard library's conversions would bring the whole of
+// its locales into every program.
+fs::path host_path(std::string_view utf8) {
+    if (utf8.empty()) return {};
+    const int n =
+        ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(n), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), n);
+    return fs::path(std::move(wide));
+}
+
+std::string host_text(const fs::path& p) {
+    const std::wstring& wide = p.native();
+    if (wide.empty()) return {};
+    const int n = ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
+                                        nullptr, 0, nullptr, nullptr);
+    std::string text(static_cast<std::size_t>(n), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), text.data(), n,
+                          nullptr, nullptr);
+    return text;
+}
+
 int win32::dos_code_from_win32(DWORD err) {
     switch (err) {
     case ERROR_FILE_NOT_FOUND:

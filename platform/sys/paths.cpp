@@ -114,15 +114,6 @@ fs::path to_host(const std::string& dos_path) {
     return host;
 }
 
-fs::path host_path(std::string_view utf8) {
-    return fs::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
-}
-
-std::string host_text(const fs::path& p) {
-    const std::u8string text = p.u8string();
-    return std::string(reinterpret_cast<const char*>(text.data()), text.size());
-}
-
 std::string dos_directory_of(const std::string& dos_path) {
     const auto pos = dos_path.rfind('\\');
     return pos == std::string::npos ? std::string() : dos_path.substr(0, pos + 1);
