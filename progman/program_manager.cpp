@@ -3,7 +3,6 @@
 #include "platform/sys/dos_error.h"
 #include "platform/sys/paths.h"
 #include "progman/command_parser.h"
-#include "progman/desktop_entry.h"
 
 #include <algorithm>
 #include <cctype>
