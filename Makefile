@@ -2,10 +2,11 @@
 # `play` only what building and playing need, `test` also the test tools.
 BUILD_DIR := build
 DEB_DIR := build-deb
+WINDOWS_DIR := build-windows
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS := 60
 
-.PHONY: play test test-asan build web bench fuzz deb deps configure clean format
+.PHONY: play test test-asan build web windows test-windows bench fuzz deb deps configure clean format
 
 play:
 	@scripts/deps.sh play
@@ -13,8 +14,9 @@ play:
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 	$(BUILD_DIR)/dnk/dnk.exe
 
-test: build web
+test: build web windows
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(WINDOWS_DIR) --output-on-failure -j $(JOBS)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -24,6 +26,17 @@ build: configure
 web: build
 	cmake --preset web -B $(BUILD_DIR)-web -DDNK_NATIVE_BUILD_DIR=$(abspath $(BUILD_DIR)) -DDNK_WEB_DIR=$(abspath $(BUILD_DIR))/web
 	NODE_PATH=/usr/share/nodejs$${NODE_PATH:+:$$NODE_PATH} cmake --build $(BUILD_DIR)-web -j $(JOBS)
+
+# The Windows programs in build-windows/ (dnk/, disk/ and the medium's zip), cross-built with
+# MinGW-w64 from the native build's data; their libraries are built once from Debian's sources.
+windows: build
+	scripts/windows-deps.sh $(WINDOWS_DIR)/deps
+	cmake --preset windows -DDNK_NATIVE_BUILD_DIR=$(abspath $(BUILD_DIR))
+	cmake --build $(WINDOWS_DIR) -j $(JOBS)
+
+# The Windows build's tests alone, under Wine (`make test` runs them too).
+test-windows: windows
+	ctest --test-dir $(WINDOWS_DIR) --output-on-failure -j $(JOBS)
 
 # The tests again with address and undefined-behaviour sanitizers and assertions on; the
 # browser page, a build of its own, is tested by `make test`.
@@ -68,4 +81,5 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR) $(BUILD_DIR)-bench $(BUILD_DIR)-asan $(BUILD_DIR)-fuzz $(BUILD_DIR)-web $(DEB_DIR)
+	rm -rf $(BUILD_DIR) $(BUILD_DIR)-bench $(BUILD_DIR)-asan $(BUILD_DIR)-fuzz $(BUILD_DIR)-web $(DEB_DIR) \
+	  $(WINDOWS_DIR)

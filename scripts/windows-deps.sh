@@ -7,7 +7,7 @@
 # uses (apt-get source, through a private apt configuration that adds source entries for the
 # mirrors this machine already uses; the system's own apt stays as it is); GoogleTest is the
 # source tree of Debian's googletest package. Each is built static into DIR/prefix once, and
-# built again only when its version or the compiler changes (DIR/prefix/versions).
+# built again only when its version, the compiler or this script changes (DIR/prefix/versions).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -27,7 +27,8 @@ read -r mspack_name mspack_version < <(installed_source libmspack-dev)
 read -r gtest_name gtest_version < <(installed_source googletest)
 compiler=$($host-g++-posix -dumpfullversion)
 wanted=$(printf '%s\n' "$sdl_name $sdl_version" "$mspack_name $mspack_version" \
-  "$gtest_name $gtest_version" "$host-g++-posix $compiler")
+  "$gtest_name $gtest_version" "$host-g++-posix $compiler" \
+  "recipe $(sha256sum "$root/scripts/windows-deps.sh" | cut -d' ' -f1)")
 
 prefix=$deps/prefix
 if [ -f "$prefix/versions" ] && [ "$(cat "$prefix/versions")" = "$wanted" ]; then
@@ -97,9 +98,12 @@ cmake_build() {
 }
 
 # SDL2 with what the programs use: video through the window framebuffer, audio, events; no
-# renderer, OpenGL, Vulkan, joysticks or sensors, which only cost size.
+# renderer, OpenGL, Vulkan, joysticks or sensors, which only cost size. Built for size, each
+# function apart, so that the programs' linker leaves out what they never call.
 sdl_src=$(fetch_source "$sdl_name" "$sdl_version")
-cmake_build sdl2 "$sdl_src" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
+cmake_build sdl2 "$sdl_src" -DCMAKE_BUILD_TYPE=MinSizeRel \
+  "-DCMAKE_C_FLAGS=-ffunction-sections -fdata-sections" \
+  -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
   -DSDL_RENDER=OFF -DSDL_OPENGL=OFF -DSDL_OPENGLES=OFF -DSDL_VULKAN=OFF \
   -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF
 
