@@ -25,12 +25,16 @@ namespace {
 constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 constexpr DWORD Chunk = 1u << 30; // the most one call moves
 
-// Only files on a disk are files: no console, pipe or other device under a file's name.
-void require_disk_file(HANDLE h, bool follow_links) {
+// Only files on a disk are files: no console, pipe or other device under a file's name. Write
+// access needs a file without the read-only attribute, told explicitly: a system that maps the
+// attribute onto permissions of its own may let a privileged user write anyway.
+void require_disk_file(HANDLE h, bool follow_links, bool for_writing) {
     BY_HANDLE_FILE_INFORMATION info{};
+    const DWORD refused = FILE_ATTRIBUTE_DIRECTORY |
+                          (follow_links ? 0 : FILE_ATTRIBUTE_REPARSE_POINT) |
+                          (for_writing ? FILE_ATTRIBUTE_READONLY : 0);
     if (::GetFileType(h) != FILE_TYPE_DISK || !::GetFileInformationByHandle(h, &info) ||
-        (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
-        (!follow_links && (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)))
+        (info.dwFileAttributes & refused))
         throw DosError(dos::AccessDenied);
 }
 
@@ -84,7 +88,7 @@ File File::open(const std::string& dos_path, Access access) {
     UniqueHandle h(::CreateFileW(host.c_str(), rights, ShareAll, nullptr, OPEN_EXISTING,
                                  FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!h) throw_last_error();
-    require_disk_file(h.get(), true);
+    require_disk_file(h.get(), true, access != Access::Read);
     return File(win32::adopt_handle(std::move(h)));
 }
 
@@ -96,7 +100,10 @@ File File::create(const std::string& dos_path) {
     for (int attempt = 0; attempt < 3; ++attempt) {
         UniqueHandle h(::CreateFileW(host.c_str(), rights, ShareAll, nullptr, CREATE_NEW,
                                      FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (h) return File(win32::adopt_handle(std::move(h)));
+        if (h) {
+            require_disk_file(h.get(), false, true); // a device's name opens the device
+            return File(win32::adopt_handle(std::move(h)));
+        }
         if (::GetLastError() != ERROR_FILE_EXISTS) throw_last_error();
         h.reset(::CreateFileW(host.c_str(), rights, ShareAll, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
@@ -104,7 +111,7 @@ File File::create(const std::string& dos_path) {
             if (::GetLastError() == ERROR_FILE_NOT_FOUND) continue; // deleted in between
             throw_last_error();
         }
-        require_disk_file(h.get(), false);
+        require_disk_file(h.get(), false, true);
         if (!::SetEndOfFile(h.get())) throw_last_error();
         return File(win32::adopt_handle(std::move(h)));
     }
