@@ -1,8 +1,9 @@
 // The service side on Windows: instances of the service's named pipe (PROTOCOL.md), served in
-// turn through overlapped I/O. The first instance is made with FILE_FLAG_FIRST_PIPE_INSTANCE,
-// which fails while another process serves the service; one instance always waits for the
-// next client, so the name is never free for another to take. Only this user may open the
-// pipe, and each client is checked to run as this user.
+// turn through overlapped I/O. One process serves a service: it holds the service's lock file
+// in the user's temporary folder open for itself alone, and the first instance is made with
+// FILE_FLAG_FIRST_PIPE_INSTANCE. One instance always waits for the next client, so the name
+// is never free for another to take. Only this user may open the pipe, and each client is
+// checked to run as this user.
 
 #include "platform/dde/pipe_win32.h"
 #include "platform/dde/protocol.h"
@@ -10,6 +11,7 @@
 #include "platform/sys/win32.h"
 
 #include <algorithm>
+#include <cctype>
 #include <vector>
 
 namespace platform::dde {
@@ -142,9 +144,37 @@ struct DdeServer::Session {
     bool peer_closed = false;
 };
 
+namespace {
+
+// The lock: open for this process alone, and gone with it.
+UniqueHandle take_lock(const std::string& service, bool& held_elsewhere) {
+    wchar_t temp[MAX_PATH + 1];
+    const DWORD n = ::GetTempPathW(MAX_PATH + 1, temp);
+    held_elsewhere = false;
+    if (n == 0 || n > MAX_PATH) return {};
+    std::wstring path(temp, n);
+    path += L"dnk-dde-";
+    for (char c : service)
+        path += static_cast<wchar_t>(std::tolower(static_cast<unsigned char>(c)));
+    path += L".lock";
+    UniqueHandle lock(::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                    OPEN_ALWAYS,
+                                    FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+    if (!lock) {
+        const DWORD err = ::GetLastError();
+        held_elsewhere = err == ERROR_SHARING_VIOLATION || err == ERROR_ACCESS_DENIED;
+    }
+    return lock;
+}
+
+} // namespace
+
 DdeServer::Started DdeServer::listen(const std::string& service) {
     const auto name = win32::service_pipe(service);
     if (!name) return {};
+    bool held_elsewhere = false;
+    UniqueHandle lock = take_lock(service, held_elsewhere);
+    if (!lock) return {held_elsewhere ? Status::AlreadyRunning : Status::Failed, nullptr};
     UniqueHandle first = new_instance(*name, true);
     if (!first) {
         const DWORD err = ::GetLastError();
@@ -152,14 +182,15 @@ DdeServer::Started DdeServer::listen(const std::string& service) {
                                                                      : Status::Failed,
                 nullptr};
     }
-    int fd = -1;
     try {
-        fd = sys::win32::adopt_handle(std::move(first));
+        UniqueFd lock_fd(sys::win32::adopt_handle(std::move(lock)));
+        UniqueFd pipe_fd(sys::win32::adopt_handle(std::move(first)));
+        std::unique_ptr<DdeServer> server(
+            new DdeServer(service, {}, std::move(lock_fd), std::move(pipe_fd)));
+        return {Status::Listening, std::move(server)};
     } catch (...) {
         return {};
     }
-    std::unique_ptr<DdeServer> server(new DdeServer(service, {}, UniqueFd(), UniqueFd(fd)));
-    return {Status::Listening, std::move(server)};
 }
 
 DdeServer::DdeServer(std::string service, std::filesystem::path socket_path, UniqueFd lock,
