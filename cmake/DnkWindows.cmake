@@ -42,6 +42,17 @@ foreach(file DNK_NATIVE_HELP DNK_NATIVE_SOUNDS_DAT DNK_NATIVE_SOUNDS_IDX DNK_DEF
   endif()
 endforeach()
 
+# The glyph atlas travels compressed: the programs inflate it with the PNG reader's own code.
+set(DNK_FONT_ATLAS_GZ ${CMAKE_BINARY_DIR}/generated/glyphs.atlas.gz)
+add_custom_command(
+  OUTPUT ${DNK_FONT_ATLAS_GZ}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
+  COMMAND ${CMAKE_COMMAND} -DIN=${DNK_FONT_ATLAS} -DOUT=${DNK_FONT_ATLAS_GZ}
+          -P ${PROJECT_SOURCE_DIR}/cmake/gzip_file.cmake
+  DEPENDS ${DNK_FONT_ATLAS} ${PROJECT_SOURCE_DIR}/cmake/gzip_file.cmake
+  COMMENT "Compressing the glyph atlas")
+add_custom_target(dnk_glyphs DEPENDS ${DNK_FONT_ATLAS_GZ})
+
 # dnk_windows_program(<target> <file name> <description> [GLYPHS]): a GUI program (no console
 # window) with the game's icon, the programs' manifest and version information as resources;
 # with GLYPHS also the glyph atlas that its text is drawn from.
@@ -54,8 +65,9 @@ function(dnk_windows_program target name description)
   set(DNK_RC_GLYPHS "")
   set(depends ${DNK_WINDOWS_ICON} ${PROJECT_SOURCE_DIR}/cmake/windows_program.manifest)
   if(P_GLYPHS)
-    set(DNK_RC_GLYPHS "DNK_GLYPHS RCDATA \"${DNK_FONT_ATLAS}\"")
-    list(APPEND depends ${DNK_FONT_ATLAS})
+    set(DNK_RC_GLYPHS "DNK_GLYPHS RCDATA \"${DNK_FONT_ATLAS_GZ}\"")
+    list(APPEND depends ${DNK_FONT_ATLAS_GZ})
+    add_dependencies(${target} dnk_glyphs)
   endif()
   set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
   configure_file(${PROJECT_SOURCE_DIR}/cmake/windows_program.rc.in ${rc} @ONLY)
