@@ -6,6 +6,8 @@
 #include "game/board/anordnen.h"
 #include "game/board/neuzeichnen.h"
 #include "game/model/datenpfad.h"
+#include "game/model/zug.h"
+#include "game/programm.h"
 #include "platform/backend/headless/headless_display.h"
 #include "platform/backend/headless/recording_audio.h"
 #include "platform/sys/paths.h"
@@ -19,13 +21,15 @@ namespace {
 
 using namespace dnk;
 
-// The main window shown and first activated, for rows R, positions S and step u.
-class Brettfenster {
+// The program built, its main window shown and first activated, for rows R, positions S and
+// step u.
+class Programmlauf {
   public:
-    Brettfenster(int R, int S, int u) : session_({1024, 768}) {
+    Programmlauf(int R, int S, int u) : session_({1024, 768}) {
         platform::backend::install_recording_audio();
         DatenverzeichnisSetzen(platform::sys::to_dos(DNK_BENCH_GAME_DIR) + "\\");
-        window_ = &session_.app().create_form<TMainWindow>();
+        programm_ = ProgrammAnlegen();
+        window_ = &programm_->MainWindow;
         window_->show();
         session_.run_until_idle();
         Spielstand& s = window_->Partie.Stand;
@@ -36,23 +40,27 @@ class Brettfenster {
         Anordnen(window_->Partie, static_cast<std::uint8_t>(u));
         session_.run_until_idle();
     }
-    ~Brettfenster() {
-        window_->StiftWeglegen();
-        MainWindow = nullptr;
-    }
+    ~Programmlauf() { window_->StiftWeglegen(); }
     TMainWindow& window() { return *window_; }
+    // Colour 3 taken from the palette, its image at (10, 10) of the board.
+    Stift& Tragen() {
+        Klicken(window_->Partie.Stand, Palettenfarbe{3});
+        Stift& stift = window_->Partie.Zeigerstift;
+        stift.StiftBewegen(window_->Brett, 10, 10);
+        return stift;
+    }
 
   private:
     platform::backend::HeadlessSession session_;
+    std::unique_ptr<Programm> programm_;
     TMainWindow* window_ = nullptr;
 };
 
 void BM_PegMove(benchmark::State& state) {
     const int u = static_cast<int>(state.range(0));
-    Brettfenster f(10, 4, u);
+    Programmlauf f(10, 4, u);
     platform::ui::Window& brett = f.window().Brett;
-    Stift& stift = f.window().Partie.Zeigerstift;
-    stift.StiftAufnehmen(brett, 10, 10, 3);
+    Stift& stift = f.Tragen();
     int i = 0;
     for (auto _ : state) {
         // Back and forth by a few pixels, so the squares overlap as a real pointer's do.
@@ -60,17 +68,15 @@ void BM_PegMove(benchmark::State& state) {
         stift.StiftBewegen(brett, static_cast<std::int16_t>(20 + d),
                            static_cast<std::int16_t>(20 + d));
     }
-    stift.StiftAblegen();
 }
 BENCHMARK(BM_PegMove)->Arg(4)->Arg(12);
 
 // As a pointer move does it: the peg drawn, then what changed handed to the display.
 void BM_PegMoveShown(benchmark::State& state) {
-    Brettfenster f(10, 4, 4);
+    Programmlauf f(10, 4, 4);
     platform::ui::Window& brett = f.window().Brett;
-    Stift& stift = f.window().Partie.Zeigerstift;
+    Stift& stift = f.Tragen();
     platform::ui::Screen& screen = platform::ui::screen();
-    stift.StiftAufnehmen(brett, 10, 10, 3);
     screen.present(true);
     int i = 0;
     for (auto _ : state) {
@@ -79,13 +85,12 @@ void BM_PegMoveShown(benchmark::State& state) {
                            static_cast<std::int16_t>(20 + d));
         screen.present(true);
     }
-    stift.StiftAblegen();
 }
 BENCHMARK(BM_PegMoveShown);
 
 // The main window's sizing outline following the pointer, presented after each move.
 void BM_OutlineMove(benchmark::State& state) {
-    Brettfenster f(10, 4, 4);
+    Programmlauf f(10, 4, 4);
     platform::ui::Screen& screen = platform::ui::screen();
     const platform::ui::Rect b = f.window().bounds();
     const platform::ui::Point corner{b.right - 2, b.bottom - 2};
@@ -104,7 +109,7 @@ BENCHMARK(BM_OutlineMove);
 
 void BM_Auffrischen(benchmark::State& state) {
     const int R = static_cast<int>(state.range(0)), S = static_cast<int>(state.range(1));
-    Brettfenster f(R, S, static_cast<int>(state.range(2)));
+    Programmlauf f(R, S, static_cast<int>(state.range(2)));
     Spiel& spiel = f.window().Partie;
     // A board with a peg in every cell and marks in every row but the top one.
     for (int r = 1; r <= R; ++r)

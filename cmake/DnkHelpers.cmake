@@ -19,14 +19,30 @@ if(DNK_FUZZ)
   target_link_options(dnk_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# Adds each listed sub-folder that has a CMakeLists.txt; rooms appear as they are built.
+# Adds each listed sub-folder; a listed room without a CMakeLists.txt is an error.
 function(dnk_add_rooms)
   foreach(room IN LISTS ARGN)
-    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${room}/CMakeLists.txt)
-      add_subdirectory(${room})
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${room}/CMakeLists.txt)
+      message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}/${room} has no CMakeLists.txt")
+    endif()
+    add_subdirectory(${room})
+  endforeach()
+endfunction()
+
+# Every sub-folder of the current one is a room with a CMakeLists.txt of its own, so a folder of
+# sources cannot sit unbuilt and unchecked.
+function(dnk_require_rooms)
+  file(GLOB entries LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(entry IN LISTS entries)
+    if(IS_DIRECTORY ${entry} AND NOT EXISTS ${entry}/CMakeLists.txt)
+      message(FATAL_ERROR "${entry} has no CMakeLists.txt: every folder here is a room")
     endif()
   endforeach()
 endfunction()
+
+# The cache directory of every test program run by CTest: the fonts' match cache goes there,
+# never into the cache of the person running the tests.
+set(DNK_TEST_CACHE_HOME "XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache")
 
 # dnk_add_test(<name> SOURCES <files...> LIBS <targets...>)
 # A GoogleTest executable whose cases CTest discovers one by one.
@@ -34,7 +50,8 @@ function(dnk_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main dnk_options)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+                       PROPERTIES TIMEOUT 300 ENVIRONMENT "${DNK_TEST_CACHE_HOME}")
 endfunction()
 
 # dnk_embed(<target> <file> <symbol>): compiles the file's bytes into the target as

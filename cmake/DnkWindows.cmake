@@ -10,6 +10,7 @@ set(DNK_NATIVE_BUILD_DIR ${PROJECT_SOURCE_DIR}/build CACHE PATH
     "The native build that made the help file, the sound bank, the settings and the glyphs")
 
 find_package(SDL2 CONFIG REQUIRED)
+find_package(Threads REQUIRED)
 find_path(DNK_MSPACK_INCLUDE mspack.h REQUIRED)
 find_library(DNK_MSPACK_LIBRARY NAMES libmspack.a REQUIRED)
 

@@ -3,13 +3,13 @@
 #include "game/board/anordnen.h"
 #include "game/board/geometrie.h"
 #include "game/board/neuzeichnen.h"
-#include "game/dialoge/Dnkinfo.h"
+#include "game/dialogs/Dnkinfo.h"
 #include "game/highscores/Dnkhighs.h"
 #include "game/model/datenpfad.h"
 #include "game/model/geheimcode.h"
+#include "game/programm.h"
 #include "game/settings/Dnkoptio.h"
 #include "game/settings/einstellungen.h"
-#include "platform/help/win_help.h"
 #include "platform/ui/application.h"
 
 #include <algorithm>
@@ -49,7 +49,7 @@ ui::Button& Knopf(ui::Button& b, const char* name, const char* caption) {
 
 } // namespace
 
-TMainWindow::TMainWindow()
+TMainWindow::TMainWindow(Programm& eigner)
     : Punkte_label(add<ui::Label>()), Punkte(Rahmen(add<ui::Panel>(), "Punkte")),
       Auswahl(Rahmen(add<ui::Panel>(), "Auswahl")),
       Auswahl_PB(Malflaeche(Auswahl.add<ui::PaintBox>(), "Auswahl_PB")),
@@ -60,9 +60,8 @@ TMainWindow::TMainWindow()
       Brett(Rahmen(add<ui::Panel>(), "Brett")),
       Brett_PB(Malflaeche(Brett.add<ui::PaintBox>(), "Brett_PB")),
       Auswertung(Rahmen(add<ui::Panel>(), "Auswertung")),
-      Auswertung_PB(Malflaeche(Auswertung.add<ui::PaintBox>(), "Auswertung_PB")),
-      MainMenu1(menu()) {
-    MainWindow = this;
+      Auswertung_PB(Malflaeche(Auswertung.add<ui::PaintBox>(), "Auswertung_PB")), MainMenu1(menu()),
+      Eigner(eigner) {
     name = "MainWindow";
     hide();
     set_caption("Denko Maxidrall");
@@ -141,33 +140,33 @@ void TMainWindow::EreignisseBinden() {
     };
     Brett_PB.on_paint = malen;
     Auswertung_PB.on_paint = malen;
-    SpielfensterEintragen();
+    AnsichtEintragen();
 }
 
-void TMainWindow::SpielfensterEintragen() {
-    Partie.Hauptfenster = {this,
-                           &Punkte_label,
-                           &Punkte,
-                           &Auswahl,
-                           &Auswahl_PB,
-                           &go,
-                           &Neu,
-                           &Loesung,
-                           &Loesung_PB,
-                           &Brett,
-                           &Brett_PB,
-                           &Auswertung,
-                           &Auswertung_PB,
-                           [this](Farbwert farbe) -> std::optional<Farbwert> {
-                               Farbdialog.set_color(farbe);
-                               if (!Farbdialog.execute()) return std::nullopt;
-                               return Farbdialog.color();
-                           }};
-    Partie.Stand.PunkteAnzeige = [this](const std::string& text) { Punkte.set_caption(text); };
+void TMainWindow::AnsichtEintragen() {
+    Partie.Ansicht = {this,
+                      &Punkte_label,
+                      &Punkte,
+                      &Auswahl,
+                      &Auswahl_PB,
+                      &go,
+                      &Neu,
+                      &Loesung,
+                      &Loesung_PB,
+                      &Brett,
+                      &Brett_PB,
+                      &Auswertung,
+                      &Auswertung_PB,
+                      [this](Farbwert farbe) -> std::optional<Farbwert> {
+                          Farbdialog.set_color(farbe);
+                          if (!Farbdialog.execute()) return std::nullopt;
+                          return Farbdialog.color();
+                      }};
 }
 
 void TMainWindow::StiftWeglegen() {
-    if (Partie.Stand.FarbeAmZeiger) Partie.Zeigerstift.StiftAblegen();
+    Partie.Zeigerstift.StiftVerbergen();
+    StiftAblegen(Partie.Stand.Getragen);
 }
 
 // A bank that cannot be loaded is reported, and the game goes on without it.
@@ -190,13 +189,11 @@ void TMainWindow::Inits() {
         Sounds.SoundSpielen(1);
     }
     HighscoresLaden(Highscoreliste);
-    s.FarbeAmZeiger = false;
-    s.VomBrett = false;
-    s.VonSpalte = 0;
+    s.Getragen = {};
     // Taken as a larger step than the one in effect, so that the window opens centred.
     s.Fenster = static_cast<std::uint8_t>(s.Fenster - 1);
     Anordnen(Partie, static_cast<std::uint8_t>(s.Fenster + 1));
-    SpielBeginnen(s);
+    NeuesSpielBeginnen();
 }
 
 void TMainWindow::Activating() {
@@ -212,7 +209,7 @@ void TMainWindow::Closing() {
 }
 
 void TMainWindow::Info2Click() {
-    if (AboutBox) AboutBox->ShowCentered();
+    Eigner.AboutBox.ShowCentered();
 }
 
 void TMainWindow::Beenden1Click() {
@@ -221,16 +218,15 @@ void TMainWindow::Beenden1Click() {
 
 // These hand over to the high-score list, the settings file, the options dialog and the help.
 void TMainWindow::Hiscores1Click() {
-    HighscoresZeigen(Highscoreliste, Sounds, Partie.Stand.SoundAn);
+    HighscoresZeigen(Eigner.HighScoreWin, Highscoreliste, Sounds, Partie.Stand.SoundAn);
 }
 
 void TMainWindow::Einstellungenspeichern1Click() {
-    EinstellungenSpeichern(Partie.Stand);
+    EinstellungenSpeichern(Partie.Stand, Eigner.FehlerWin);
 }
 
 void TMainWindow::Optionen_KIick() {
-    if (Optionen == nullptr) return;
-    TOptionen& dialog = *Optionen;
+    TOptionen& dialog = Eigner.Optionen;
     const Spielstand& s = Partie.Stand;
     dialog.reihen_anz.set_text(ZahlAlsText(s.Reihen));
     dialog.spalten_anz.set_text(ZahlAlsText(s.Spalten));
@@ -258,11 +254,11 @@ void TMainWindow::OptionenUebernehmen(const TOptionen& dialog) {
     s.Farben = static_cast<std::uint8_t>(farben);
     // Never below 1, even where not one step fits the screen.
     Anordnen(Partie, static_cast<std::uint8_t>(std::max(1, std::min<int>(schritt, MaxFenster(s)))));
-    if (geaendert) SpielBeginnen(s);
+    if (geaendert) NeuesSpielBeginnen();
 }
 
 void TMainWindow::Hilfe2Click() {
-    platform::help::win_help(this, Datenpfad("DNK.HLP"), platform::help::HELP_CONTEXT, 0);
+    Eigner.Hilfe.win_help(this, Datenpfad("DNK.HLP"), platform::help::HELP_CONTEXT, 0);
 }
 
 } // namespace dnk

@@ -4,8 +4,9 @@
 // whole state of the game.
 
 #include "game/board/spiel.h"
-#include "game/dialoge/Dnkcentr.h"
+#include "game/dialogs/Dnkcentr.h"
 #include "game/highscores/highscoreliste.h"
+#include "game/model/zug.h"
 #include "game/sound/soundbank.h"
 #include "platform/ui/button.h"
 #include "platform/ui/color_dialog.h"
@@ -16,11 +17,13 @@
 
 namespace dnk {
 
+class Programm;
 class TOptionen;
 
 class TMainWindow : public platform::ui::Form, public Spielbesitzer {
   public:
-    TMainWindow();
+    // The main window of the program `eigner`, whose dialogs and help it opens.
+    explicit TMainWindow(Programm& eigner);
     TMainWindow(const TMainWindow&) = delete;
     TMainWindow& operator=(const TMainWindow&) = delete;
 
@@ -76,19 +79,25 @@ class TMainWindow : public platform::ui::Form, public Spielbesitzer {
 
     const Spielstand& Einstellungen() const override { return Partie.Stand; }
     void StiftWeglegen() override;
+    const platform::ui::Form& Hauptform() const override { return *this; }
 
   private:
+    Programm& Eigner;
+
     void MenueAnlegen();
     void EreignisseBinden();
-    void SpielfensterEintragen();
+    void AnsichtEintragen();
     void SoundsLadenOderMelden();
     void OptionenUebernehmen(const TOptionen& dialog);
-    void Aufnehmen(platform::ui::Window& panel, const platform::ui::MouseEvent& e,
-                   std::uint8_t farbe);
+    // SpielBeginnen, with its score in the panel; no repaint.
+    void NeuesSpielBeginnen();
+    // Shows a move of the palette or the board: the cells it changed, and the peg it carries
+    // with its image centred on `mitte` of `panel` (the pointer, for a click).
+    void ZugZeigen(const Zug& zug, platform::ui::Window& panel, platform::ui::Point mitte);
     void FarbeNeuBestimmen(int k);
-    void AmZeigerKlicken(int r, int p, const platform::ui::MouseEvent& e);
+    // The end of the game the rules have ended: the peg's image goes, the code is revealed, a
+    // win is played and may enter the high-score list.
+    void EndeZeigen(bool Gewonnen);
 };
-
-inline TMainWindow* MainWindow = nullptr;
 
 } // namespace dnk

@@ -22,7 +22,7 @@ constexpr platform::sys::ProgramInfo info{
 int main(int argc, char** argv) {
     if (const auto code = platform::sys::answer_command_line(argc, argv, info)) return *code;
     return platform::backend::run_program([] {
-        dnk::ProgrammAnlegen();
+        const auto programm = dnk::ProgrammAnlegen();
         platform::ui::application().run();
     });
 }

@@ -1,8 +1,8 @@
 #include "game/programm.h"
 
 #include "game/Dnkmain.h"
-#include "game/dialoge/Dnkfehlr.h"
-#include "game/dialoge/Dnkinfo.h"
+#include "game/dialogs/Dnkfehlr.h"
+#include "game/dialogs/Dnkinfo.h"
 #include "game/highscores/Dnkhigh2.h"
 #include "game/highscores/Dnkhighs.h"
 #include "game/settings/Dnkoptio.h"
@@ -10,16 +10,21 @@
 
 namespace dnk {
 
-TMainWindow& ProgrammAnlegen() {
-    platform::ui::Application& app = platform::ui::application();
-    app.set_title("Denko Maxidrall");
-    TMainWindow& haupt = app.create_form<TMainWindow>();
-    AboutBox = &app.create_form<TAboutBox>();
-    Optionen = &app.create_form<TOptionen>();
-    HighScoreWin = &app.create_form<THighScoreWin>();
-    HS_Ein_Win = &app.create_form<THS_Ein_Win>();
-    FehlerWin = &app.create_form<TFehlerWin>();
-    return haupt;
+using platform::ui::application;
+
+// The main window, created first, is the application's main form; it asks for the dialogs
+// only once the program runs.
+Programm::Programm()
+    : MainWindow(application().create_form<TMainWindow>(*this)),
+      AboutBox(application().create_form<TAboutBox>(MainWindow)),
+      Optionen(application().create_form<TOptionen>(MainWindow)),
+      HighScoreWin(application().create_form<THighScoreWin>(MainWindow)),
+      HS_Ein_Win(application().create_form<THS_Ein_Win>(MainWindow)),
+      FehlerWin(application().create_form<TFehlerWin>(MainWindow)) {}
+
+std::unique_ptr<Programm> ProgrammAnlegen() {
+    application().set_title("Denko Maxidrall");
+    return std::unique_ptr<Programm>(new Programm());
 }
 
 } // namespace dnk

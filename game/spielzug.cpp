@@ -1,12 +1,12 @@
-// The main window's play: the palette, the board, the commit of a row and the end of a game.
+// The main window's play: the clicks on the palette and the board and the commit of a row go to
+// the rules, and what they return is drawn, sounded and asked here; then the end of a game.
 
 #include "game/Dnkmain.h"
 #include "game/board/geometrie.h"
 #include "game/board/neuzeichnen.h"
 #include "game/board/zeichnen.h"
 #include "game/highscores/highscore_eintragen.h"
-#include "game/model/geheimcode.h"
-#include "game/model/punkte.h"
+#include "game/programm.h"
 
 namespace dnk {
 
@@ -19,119 +19,81 @@ std::int16_t Ecke(const Spielstand& s, int v) {
     return static_cast<std::int16_t>(v - 5 * s.Fenster / 2);
 }
 
-bool ReiheVoll(const Spielstand& s, int r) {
-    for (int p = 1; p <= s.Spalten; ++p)
-        if (s.Tipps[r][p] == 0) return false;
-    return true;
-}
-
 } // namespace
 
-void TMainWindow::Aufnehmen(ui::Window& panel, const ui::MouseEvent& e, std::uint8_t farbe) {
+// The image of a peg carried before goes first, and the changed cells are drawn before the
+// image of a peg carried now saves the screen under it.
+void TMainWindow::ZugZeigen(const Zug& zug, ui::Window& panel, ui::Point mitte) {
+    if (zug.Art == Zugart::Nichts) return;
+    Partie.Zeigerstift.StiftVerbergen();
+    for (const Zelle& z : zug.Zellen)
+        if (z.Reihe != 0) ZelleZeichnen(Partie, z.Reihe, z.Spalte);
     const Spielstand& s = Partie.Stand;
-    Partie.Zeigerstift.StiftAufnehmen(panel, Ecke(s, e.x), Ecke(s, e.y), farbe);
+    if (s.Getragen.FarbeAmZeiger)
+        Partie.Zeigerstift.StiftBewegen(panel, Ecke(s, mitte.x), Ecke(s, mitte.y));
 }
 
 void TMainWindow::FarbeNeuBestimmen(int k) {
-    StiftWeglegen();
+    Partie.Zeigerstift.StiftVerbergen();
     Feld<Farbwert, AnzahlFarben>& tabelle = Partie.Stand.Farbtabelle;
-    if (Partie.Hauptfenster.Farbdialog) {
-        if (const auto neu = Partie.Hauptfenster.Farbdialog(tabelle[k])) tabelle[k] = *neu;
+    if (Partie.Ansicht.Farbdialog) {
+        if (const auto neu = Partie.Ansicht.Farbdialog(tabelle[k])) tabelle[k] = *neu;
     }
     Auffrischen(Partie);
 }
 
 void TMainWindow::Auswahl_click(ui::Window&, const ui::MouseEvent& e) {
-    const Spielstand& s = Partie.Stand;
-    const int k = PalettenfarbeBei(s, e.x, e.y);
-    if (k < 1 || k > s.Farben) return;
-    if (!s.SpielLaeuft || (s.FarbeAmZeiger && s.AktFarbe == k)) {
-        FarbeNeuBestimmen(k);
-        return;
-    }
-    StiftWeglegen();
-    Aufnehmen(Auswahl, e, static_cast<std::uint8_t>(k));
-}
-
-// Any click on a cell puts the carried peg down or gives it up.
-void TMainWindow::AmZeigerKlicken(int r, int p, const ui::MouseEvent& e) {
     Spielstand& s = Partie.Stand;
-    const int A = s.AktReihe;
-    const std::uint8_t farbe = s.AktFarbe;
-    const bool vomBrett = s.VomBrett;
-    Partie.Zeigerstift.StiftAblegen();
-    if (r == A && vomBrett) {
-        s.Tipps[A][s.VonSpalte] = s.Tipps[A][p];
-        s.Tipps[A][p] = farbe;
-        ZelleZeichnen(Partie, A, s.VonSpalte);
-        ZelleZeichnen(Partie, A, p);
-    } else if (r == A) {
-        s.Tipps[A][p] = farbe;
-        ZelleZeichnen(Partie, A, p);
-    } else if (s.Tipps[r][p] != 0) {
-        Aufnehmen(Brett, e, s.Tipps[r][p]);
-    }
+    const Zug zug = Klicken(s, Palettenfarbe{PalettenfarbeBei(s, e.x, e.y)});
+    if (zug.Art == Zugart::FarbeBestimmen)
+        FarbeNeuBestimmen(zug.Farbe);
+    else
+        ZugZeigen(zug, Auswahl, {e.x, e.y});
 }
 
 void TMainWindow::Brett_Klick(ui::Window&, const ui::MouseEvent& e) {
     Spielstand& s = Partie.Stand;
-    if (!s.SpielLaeuft) return;
     const int r = ReiheBei(s, e.y);
-    if (r == 0) return;
-    const int p = SpalteBei(s, e.x);
-    if (p == 0) return;
-    if (s.FarbeAmZeiger) {
-        AmZeigerKlicken(r, p, e);
-        return;
-    }
-    const int A = s.AktReihe;
-    if (s.Tipps[r][p] == 0) return;
-    if (r == A) {
-        // Lift the peg out of the current row: its cell shows empty before the screen under
-        // the pointer is saved.
-        s.VomBrett = true;
-        s.VonSpalte = static_cast<std::uint8_t>(p);
-        const std::uint8_t farbe = s.Tipps[A][p];
-        s.Tipps[A][p] = 0;
-        ZelleZeichnen(Partie, A, p);
-        Aufnehmen(Brett, e, farbe);
-    } else {
-        Aufnehmen(Brett, e, s.Tipps[r][p]);
-    }
+    ZugZeigen(Klicken(s, Zelle{r, r == 0 ? 0 : SpalteBei(s, e.x)}), Brett, {e.x, e.y});
 }
 
 void TMainWindow::Go_Klick() {
     Spielstand& s = Partie.Stand;
-    if (!s.SpielLaeuft) return;
-    const int A = s.AktReihe;
-    if (!ReiheVoll(s, A)) return;
-    ReiheAuswerten(s);
-    if (s.SoundAn && ReiheOhneMarke(s)) Sounds.SoundSpielen(3);
-    const bool gewonnen = ReiheGewonnen(s);
+    const Abgabe abgabe = ReiheAbgeben(s);
+    if (abgabe.Ergebnis == Ausgang::KeinSpiel || abgabe.Ergebnis == Ausgang::NichtVoll) return;
+    if (s.SoundAn && abgabe.OhneMarke) Sounds.SoundSpielen(3);
     platform::gfx::Canvas& marken = Auswertung_PB.canvas();
+    const int r = abgabe.Reihe;
     for (int k = 1; k <= s.Spalten; ++k)
-        MarkeZeichnen(marken, s, MarkeX(s, k), MarkeY(s, A), s.Wertung[A][k]);
-    if (!gewonnen) --s.AktReihe;
-    if (s.AktReihe == 0) s.Punkte = 0;
-    PunkteBerechnen(s);
-    if (s.AktReihe == 0 || gewonnen) SpielEnde(gewonnen);
+        MarkeZeichnen(marken, s, MarkeX(s, k), MarkeY(s, r), s.Wertung[r][k]);
+    Punkte.set_caption(abgabe.Punkteanzeige);
+    if (abgabe.Ergebnis != Ausgang::NaechsteReihe) EndeZeigen(abgabe.Ergebnis == Ausgang::Gewonnen);
 }
 
 void TMainWindow::SpielEnde(bool Gewonnen) {
-    Spielstand& s = Partie.Stand;
-    s.SpielLaeuft = false;
-    StiftWeglegen();
+    SpielBeenden(Partie.Stand);
+    EndeZeigen(Gewonnen);
+}
+
+void TMainWindow::EndeZeigen(bool Gewonnen) {
+    const Spielstand& s = Partie.Stand;
+    Partie.Zeigerstift.StiftVerbergen();
     CodeAufdecken(Loesung_PB.canvas(), s);
     if (Gewonnen && s.SoundAn) {
         Sounds.SoundSpielen(2);
         Sounds.SoundAbwarten();
     }
     if (Gewonnen && s.Punkte > Highscoreliste[AnzahlHighscores].Score)
-        HighscoreEintragen(Highscoreliste, Sounds, s);
+        HighscoreEintragen(Highscoreliste, Sounds, s,
+                           {Eigner.HS_Ein_Win, Eigner.HighScoreWin, Eigner.FehlerWin});
+}
+
+void TMainWindow::NeuesSpielBeginnen() {
+    Punkte.set_caption(SpielBeginnen(Partie.Stand));
 }
 
 void TMainWindow::NeuesSpiel1Click() {
-    SpielBeginnen(Partie.Stand);
+    NeuesSpielBeginnen();
     Auffrischen(Partie);
 }
 

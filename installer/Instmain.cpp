@@ -20,8 +20,13 @@ TInstallation::TInstallation()
       BitBtn1(ui::place(add<ui::BitButton>(ui::BitButtonKind::Ok), "BitBtn1", 20, 248, 113, 33)),
       BitBtn2(
           ui::place(add<ui::BitButton>(ui::BitButtonKind::Cancel), "BitBtn2", 236, 248, 181, 33)) {
-    Installation = this;
     Aufbauen();
+}
+
+TInstallation& ProgrammAnlegen() {
+    ui::Application& app = ui::application();
+    app.set_title("Installation");
+    return app.create_form<TInstallation>();
 }
 
 void TInstallation::Aufbauen() {

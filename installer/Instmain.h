@@ -55,6 +55,8 @@ class TInstallation : public platform::ui::Form {
     void Abweisen(std::string_view text);
 };
 
-inline TInstallation* Installation = nullptr;
+// The installer's program: its title and its one window, hidden until shown. The entry runs
+// the loop on it; a test builds the same program with one call.
+TInstallation& ProgrammAnlegen();
 
 } // namespace inst

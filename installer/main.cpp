@@ -1,4 +1,4 @@
-// Program entry of the installer: its one window and the loop.
+// Program entry of the installer: its title and its one window, and the loop.
 
 #include "installer/Instmain.h"
 #include "platform/backend/start.h"
@@ -18,10 +18,8 @@ int main(int argc, char** argv) {
     if (const auto code = platform::sys::answer_command_line(argc, argv, info)) return *code;
     return platform::backend::run_program(
         [] {
-            platform::ui::Application& app = platform::ui::application();
-            app.set_title("Installation");
-            app.create_form<inst::TInstallation>();
-            app.run();
+            inst::ProgrammAnlegen();
+            platform::ui::application().run();
         },
         "Installation", "denko-maxidrall-install");
 }

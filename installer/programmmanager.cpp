@@ -32,9 +32,10 @@ void TInstallation::Befehl_ausfuehren(std::string_view befehl) {
     const std::uint32_t start = platform::sys::tick_count();
     DdeConv.execute_macro(befehl);
     // The empty command goes through once the conversation has taken the one before; without a
-    // conversation it never does, and the wait ends after a second.
-    while (!DdeConv.execute_macro("") && platform::sys::tick_count() - start <= Wartezeit) {
-    }
+    // conversation it never does, and the wait ends after a second. Meanwhile the processor is
+    // given away.
+    while (!DdeConv.execute_macro("") && platform::sys::tick_count() - start <= Wartezeit)
+        platform::sys::wait_ms(1);
 }
 
 } // namespace inst

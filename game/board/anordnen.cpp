@@ -25,19 +25,19 @@ void Setzen(ui::Window* w, const Platz& p) {
     w->set_bounds(p.Links, p.Oben, p.Breite, p.Hoehe);
 }
 
-void SteuerelementeSetzen(const Spielfenster& h, const Anordnung& a) {
-    Setzen(h.Auswahl, a.Auswahl);
-    Setzen(h.Auswahl_PB, a.Auswahl_PB);
-    Setzen(h.Loesung, a.Loesung);
-    Setzen(h.Loesung_PB, a.Loesung_PB);
-    Setzen(h.Brett, a.Brett);
-    Setzen(h.Brett_PB, a.Brett_PB);
-    Setzen(h.Auswertung, a.Auswertung);
-    Setzen(h.Auswertung_PB, a.Auswertung_PB);
-    Setzen(h.Punkte, a.Punkte);
-    Setzen(h.Punkte_label, a.Punkte_label);
-    Setzen(h.go, a.go);
-    Setzen(h.Neu, a.Neu);
+void SteuerelementeSetzen(const Spielansicht& v, const Anordnung& a) {
+    Setzen(v.Auswahl, a.Auswahl);
+    Setzen(v.Auswahl_PB, a.Auswahl_PB);
+    Setzen(v.Loesung, a.Loesung);
+    Setzen(v.Loesung_PB, a.Loesung_PB);
+    Setzen(v.Brett, a.Brett);
+    Setzen(v.Brett_PB, a.Brett_PB);
+    Setzen(v.Auswertung, a.Auswertung);
+    Setzen(v.Auswertung_PB, a.Auswertung_PB);
+    Setzen(v.Punkte, a.Punkte);
+    Setzen(v.Punkte_label, a.Punkte_label);
+    Setzen(v.go, a.go);
+    Setzen(v.Neu, a.Neu);
 }
 
 // Clears InAnordnung however Anordnen is left.
@@ -56,14 +56,14 @@ void Anordnen(Spiel& spiel, std::uint8_t Schritt) {
     Spielstand& s = spiel.Stand;
     const bool groesser = Schritt > s.Fenster;
     s.Fenster = Schritt;
-    ui::Window& f = *spiel.Hauptfenster.Fenster;
+    ui::Window& f = *spiel.Ansicht.Hauptform;
 
     platform::gfx::Font schrift = f.font();
     schrift.set_points(SchriftPunkte(s.Fenster));
     f.set_font(schrift);
 
     Platzieren(s, f, groesser, 1);
-    SteuerelementeSetzen(spiel.Hauptfenster, AnordnungBerechnen(s.Reihen, s.Spalten, s.Fenster));
+    SteuerelementeSetzen(spiel.Ansicht, AnordnungBerechnen(s.Reihen, s.Spalten, s.Fenster));
     // A narrow window wraps its menu bar, which takes client height from the board.
     const int brettUnten = (9 * s.Reihen + 22) * s.Fenster;
     if (f.client_height() < brettUnten) {

@@ -1,8 +1,9 @@
 #pragma once
-// The game on the board: its model, the peg carried over it and the main window's controls it
-// is shown on. The main window owns one; the board's routines get it as their first argument.
+// The game on the board: its model with the peg carried over it, that peg's image, and the view
+// it is shown in. The main window owns one; the board's routines get it as their first
+// argument.
 
-#include "game/board/hauptfenster.h"
+#include "game/board/spielansicht.h"
 #include "game/board/stift.h"
 #include "game/model/spielstand.h"
 
@@ -11,7 +12,7 @@ namespace dnk {
 struct Spiel {
     Spielstand Stand;
     Stift Zeigerstift{Stand};
-    Spielfenster Hauptfenster;
+    Spielansicht Ansicht;
     // Set while Anordnen runs: the size changes it makes itself are not taken as drags.
     bool InAnordnung = false;
 };

@@ -9,12 +9,12 @@ namespace ui = platform::ui;
 
 namespace {
 
-gfx::Rect Quadrat(int x, int y, int seite) {
-    return gfx::Rect::from_size(x, y, seite, seite);
+platform::Rect Quadrat(int x, int y, int seite) {
+    return platform::Rect::from_size(x, y, seite, seite);
 }
 
 // A paint box has no window of its own: the image goes on the panel that holds it.
-ui::Window& FensterVon(ui::Window& sender) {
+ui::Window& HandleVon(ui::Window& sender) {
     if (!sender.is_windowed() && sender.parent()) return *sender.parent();
     return sender;
 }
@@ -45,7 +45,7 @@ void Stift::Zurueckschreiben(gfx::Canvas& dc) {
 void Stift::Bild(gfx::Canvas& dc, int x, int y) const {
     const int seite = Seite();
     dc.pen = {gfx::colors::Black, gfx::PenStyle::Solid};
-    dc.brush = {Stand.Farbtabelle[Stand.AktFarbe], gfx::BrushStyle::Solid};
+    dc.brush = {Stand.Farbtabelle[Stand.Getragen.AktFarbe], gfx::BrushStyle::Solid};
     dc.ellipse(x, y, x + seite, y + seite);
 }
 
@@ -59,21 +59,10 @@ void Stift::Entfernen() {
 
 // The peg's centre on the pointer.
 void Stift::Folgen(ui::Window& Handle, const ui::MouseEvent& e) {
-    if (!Stand.FarbeAmZeiger) return;
+    if (!Stand.Getragen.FarbeAmZeiger) return;
     const int halb = Seite() / 2;
     StiftBewegen(Handle, static_cast<std::int16_t>(e.x - halb),
                  static_cast<std::int16_t>(e.y - halb));
-}
-
-void Stift::StiftAufnehmen(ui::Window& Handle, std::int16_t x, std::int16_t y, std::uint8_t Farbe) {
-    Stand.FarbeAmZeiger = true;
-    Stand.AktFarbe = Farbe;
-    BildX = x;
-    BildY = y;
-    BildHandle = &Handle;
-    gfx::Canvas dc = Handle.device_context();
-    Sichern(dc, x, y);
-    Bild(dc, x, y);
 }
 
 void Stift::StiftBewegen(ui::Window& Handle, std::int16_t x, std::int16_t y) {
@@ -92,12 +81,6 @@ void Stift::StiftBewegen(ui::Window& Handle, std::int16_t x, std::int16_t y) {
     BildHandle = &Handle;
 }
 
-void Stift::StiftAblegen() {
-    Entfernen();
-    Stand.FarbeAmZeiger = false;
-    Stand.VomBrett = false;
-}
-
 void Stift::StiftVerbergen() {
     Entfernen();
 }
@@ -109,13 +92,13 @@ void Stift::StiftZeigen() {
     Bild(dc, BildX, BildY);
 }
 
-void Stift::Neugemalt(ui::Window& Fenster, const gfx::Rect& bemalt) {
-    if (!Stand.FarbeAmZeiger || !BildHintergrund || BildHandle != &Fenster) return;
+void Stift::Neugemalt(ui::Window& Handle, const platform::Rect& bemalt) {
+    if (!Stand.Getragen.FarbeAmZeiger || !BildHintergrund || BildHandle != &Handle) return;
     const int seite = BildHintergrund->width();
     if (seite != Seite()) return;
-    const gfx::Rect neu = Quadrat(BildX, BildY, seite).intersect(bemalt);
+    const platform::Rect neu = Quadrat(BildX, BildY, seite).intersect(bemalt);
     if (neu.empty()) return;
-    gfx::Canvas dc = Fenster.device_context();
+    gfx::Canvas dc = Handle.device_context();
     gfx::Canvas speicher(*BildHintergrund);
     speicher.copy_rect(neu.offset(-BildX, -BildY), dc, neu);
     Bild(dc, BildX, BildY);
@@ -126,11 +109,11 @@ void Stift::MouseMove(ui::Window& sender, const ui::MouseEvent& e) {
 }
 
 void Stift::Auswahl_MouseMove(ui::Window& sender, const ui::MouseEvent& e) {
-    Folgen(FensterVon(sender), e);
+    Folgen(HandleVon(sender), e);
 }
 
 void Stift::Brett_MouseMove(ui::Window& sender, const ui::MouseEvent& e) {
-    Folgen(FensterVon(sender), e);
+    Folgen(HandleVon(sender), e);
 }
 
 } // namespace dnk

@@ -1,7 +1,8 @@
 #pragma once
-// The peg carried at the mouse pointer. The screen square under it is saved off-screen, the peg
-// is drawn over it, and every move puts the old pixels back before saving and drawing at the
-// new place, so the peg follows the pointer without any repaint.
+// The image of the peg carried at the mouse pointer; what is carried is the game's (Getragen of
+// its Spielstand, changed by the moves). The screen square under the image is saved off-screen,
+// the peg is drawn over it, and every move puts the old pixels back before saving and drawing
+// at the new place, so the peg follows the pointer without any repaint.
 
 #include "game/model/spielstand.h"
 #include "platform/gfx/canvas.h"
@@ -15,8 +16,8 @@ namespace dnk {
 
 class Stift {
   public:
-    // The peg of the game `stand`: its colour, its carrying and the step it is drawn at.
-    explicit Stift(Spielstand& stand) : Stand(stand) {}
+    // The peg of the game `stand`: its colour, whether it is carried and the step it is drawn at.
+    explicit Stift(const Spielstand& stand) : Stand(stand) {}
     Stift(const Stift&) = delete;
     Stift& operator=(const Stift&) = delete;
 
@@ -28,20 +29,17 @@ class Stift {
     // The pixels under the image; held exactly while the image is on the screen.
     std::optional<platform::gfx::Surface> BildHintergrund;
 
-    // Starts carrying a peg of colour Farbe with its image's corner at (x, y) of Handle.
-    void StiftAufnehmen(platform::ui::Window& Handle, std::int16_t x, std::int16_t y,
-                        std::uint8_t Farbe);
-    // Moves the image to (x, y) of Handle, which may be another window than before.
+    // Moves the image of the peg carried to (x, y) of Handle, which may be another window than
+    // before; an image not on the screen appears there.
     void StiftBewegen(platform::ui::Window& Handle, std::int16_t x, std::int16_t y);
-    // Ends the carrying: the image goes, FarbeAmZeiger and VomBrett are cleared.
-    void StiftAblegen();
-    // Takes the image off the screen and puts it back, the carrying going on; around a repaint.
+    // Takes the image off the screen, putting back what it covered; nothing when none is shown.
+    // Around a repaint the carrying goes on, and StiftZeigen() puts the image back where it was.
     void StiftVerbergen();
     void StiftZeigen();
-    // The window system painted `bemalt` (client coordinates) of Fenster, as when the window
-    // is restored from its icon: where that covered the image, its saved pixels take what was
+    // The window system painted `bemalt` (client coordinates) of Handle, as when the window is
+    // restored from its icon: where that covered the image, its saved pixels take what was
     // painted, and the image is drawn again where it is.
-    void Neugemalt(platform::ui::Window& Fenster, const platform::gfx::Rect& bemalt);
+    void Neugemalt(platform::ui::Window& Handle, const platform::Rect& bemalt);
 
     // The mouse-move handlers: the main window's client area, the palette panel with its paint
     // box, and the board's paint box. Each moves the image, centred on the pointer, onto the
@@ -58,7 +56,7 @@ class Stift {
     void Entfernen();
     void Folgen(platform::ui::Window& Handle, const platform::ui::MouseEvent& e);
 
-    Spielstand& Stand;
+    const Spielstand& Stand;
 };
 
 } // namespace dnk

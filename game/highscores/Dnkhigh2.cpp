@@ -8,8 +8,8 @@ namespace dnk {
 namespace ui = platform::ui;
 namespace gfx = platform::gfx;
 
-THS_Ein_Win::THS_Ein_Win()
-    : TCenteredForm("Glückwunsch!", 319, 184,
+THS_Ein_Win::THS_Ein_Win(Spielbesitzer& besitzer)
+    : TCenteredForm(besitzer, "Glückwunsch!", 319, 184,
                     {"System", 14, false, false, false, gfx::colors::Black}),
       Panel1(add<ui::Panel>()),
       Label2(Textzeile(Panel1.add<ui::Label>(), "Label2", 26, 10, 55, "Punkte:")),
@@ -36,9 +36,7 @@ THS_Ein_Win::THS_Ein_Win()
     OKButton.tab_stop = true;
 }
 
-std::string NamenAbfragen(const std::string& vorgabe, std::int32_t Punkte) {
-    if (HS_Ein_Win == nullptr) return vorgabe;
-    THS_Ein_Win& d = *HS_Ein_Win;
+std::string NamenAbfragen(THS_Ein_Win& d, const std::string& vorgabe, std::int32_t Punkte) {
     d.Edit.set_text(vorgabe);
     d.Punkte.set_caption(PunkteText(Punkte));
     // The first key typed replaces the pre-filled name.

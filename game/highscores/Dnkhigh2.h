@@ -1,7 +1,7 @@
 #pragma once
 // The name entry for a new high score.
 
-#include "game/dialoge/Dnkcentr.h"
+#include "game/dialogs/Dnkcentr.h"
 #include "platform/ui/bit_button.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/label.h"
@@ -14,7 +14,7 @@ namespace dnk {
 
 class THS_Ein_Win : public TCenteredForm {
   public:
-    THS_Ein_Win();
+    explicit THS_Ein_Win(Spielbesitzer& besitzer);
 
     platform::ui::Panel& Panel1;
     platform::ui::Label& Label2;
@@ -25,10 +25,8 @@ class THS_Ein_Win : public TCenteredForm {
     platform::ui::BitButton& OKButton;
 };
 
-inline THS_Ein_Win* HS_Ein_Win = nullptr;
-
-// Shows the score Punkte and asks for a name, `vorgabe` pre-filled and selected; returns what
-// the field holds when the dialog closes, however it was closed. Without the dialog, `vorgabe`.
-std::string NamenAbfragen(const std::string& vorgabe, std::int32_t Punkte);
+// Shows the score Punkte in `d` and asks for a name, `vorgabe` pre-filled and selected; returns
+// what the field holds when the dialog closes, however it was closed.
+std::string NamenAbfragen(THS_Ein_Win& d, const std::string& vorgabe, std::int32_t Punkte);
 
 } // namespace dnk

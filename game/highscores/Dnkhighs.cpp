@@ -58,8 +58,8 @@ ui::Label& Feste(ui::Label& l, std::string name, int x, int y, int breite, int h
 
 } // namespace
 
-THighScoreWin::THighScoreWin()
-    : TCenteredForm("Highscore", 317, 353,
+THighScoreWin::THighScoreWin(Spielbesitzer& besitzer)
+    : TCenteredForm(besitzer, "Highscore", 317, 353,
                     {"MS Sans Serif", 11, true, false, false, gfx::colors::Black}),
       Label1(add<ui::Label>()), Bevel1(add<ui::Bevel>()), OKBtn(add<ui::BitButton>()) {
     name = "HighScoreWin";
@@ -103,18 +103,15 @@ void THighScoreWin::ZeilenAnlegen() {
     for (int k = 1; k <= 12; ++k) Rang[k]->set_caption(std::to_string(k) + ".");
 }
 
-void HighscoresZeigen(const HighscoreTabelle& Highscoreliste, Soundbank& sounds, bool SoundAn) {
-    if (HighScoreWin != nullptr) {
-        for (int k = 1; k <= AnzahlHighscores; ++k) {
-            HighScoreWin->Name[k]->set_caption(Highscoreliste[k].Name);
-            HighScoreWin->Score[k]->set_caption(PunkteText(Highscoreliste[k].Score));
-        }
+void HighscoresZeigen(THighScoreWin& d, const HighscoreTabelle& Highscoreliste, Soundbank& sounds,
+                      bool SoundAn) {
+    for (int k = 1; k <= AnzahlHighscores; ++k) {
+        d.Name[k]->set_caption(Highscoreliste[k].Name);
+        d.Score[k]->set_caption(PunkteText(Highscoreliste[k].Score));
     }
     if (SoundAn) sounds.SoundSpielen(5);
-    if (HighScoreWin != nullptr) {
-        HighScoreWin->set_active_control(&HighScoreWin->OKBtn);
-        HighScoreWin->ShowCentered();
-    }
+    d.set_active_control(&d.OKBtn);
+    d.ShowCentered();
     sounds.SoundStoppen();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The high-score list, headed "Die Genies".
 
-#include "game/dialoge/Dnkcentr.h"
+#include "game/dialogs/Dnkcentr.h"
 #include "game/highscores/highscoreliste.h"
 #include "game/model/feld.h"
 #include "game/sound/soundbank.h"
@@ -13,7 +13,7 @@ namespace dnk {
 
 class THighScoreWin : public TCenteredForm {
   public:
-    THighScoreWin();
+    explicit THighScoreWin(Spielbesitzer& besitzer);
 
     platform::ui::Label& Label1;
     platform::ui::Bevel& Bevel1;
@@ -27,10 +27,9 @@ class THighScoreWin : public TCenteredForm {
     void ZeilenAnlegen();
 };
 
-inline THighScoreWin* HighScoreWin = nullptr;
-
-// Fills the rows from Highscoreliste and shows them, with sound 5 of `sounds` when SoundAn;
-// closing the list stops whatever sound plays.
-void HighscoresZeigen(const HighscoreTabelle& Highscoreliste, Soundbank& sounds, bool SoundAn);
+// Fills the rows of `d` from Highscoreliste and shows them, with sound 5 of `sounds` when
+// SoundAn; closing the list stops whatever sound plays.
+void HighscoresZeigen(THighScoreWin& d, const HighscoreTabelle& Highscoreliste, Soundbank& sounds,
+                      bool SoundAn);
 
 } // namespace dnk

@@ -1,6 +1,6 @@
 #include "game/highscores/highscoreliste.h"
 
-#include "game/dateien/kleinendian.h"
+#include "game/files/kleinendian.h"
 #include "game/model/datenpfad.h"
 #include "platform/sys/codepage.h"
 #include "platform/sys/dos_error.h"

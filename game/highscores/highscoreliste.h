@@ -11,6 +11,8 @@
 
 namespace dnk {
 
+class TFehlerWin;
+
 inline constexpr int AnzahlHighscores = 12;
 inline constexpr int MaxNamenLaenge = 50;
 
@@ -66,7 +68,8 @@ void HighscoreEinreihen(HighscoreTabelle& Highscoreliste, int r, std::int32_t p,
 // Fills Highscoreliste from DNKHIGH.DAT, or with Standardliste when the file is missing, not
 // writable, short or of another kind. Reports nothing.
 void HighscoresLaden(HighscoreTabelle& Highscoreliste);
-// Writes Highscoreliste to DNKHIGH.DAT; a failure shows the save-error notice of kind 1.
-void HighscoresSpeichern(const HighscoreTabelle& Highscoreliste);
+// Writes Highscoreliste to DNKHIGH.DAT; a failure shows the save-error notice of kind 1 in
+// `notiz`.
+void HighscoresSpeichern(const HighscoreTabelle& Highscoreliste, TFehlerWin& notiz);
 
 } // namespace dnk

@@ -36,8 +36,8 @@ std::string Datenverzeichnis() {
     return sys::dos_directory_of(sys::module_file_name());
 }
 
-void DatenverzeichnisSetzen(std::string dos_verzeichnis) {
-    Vorgabe() = std::move(dos_verzeichnis);
+std::string DatenverzeichnisSetzen(std::string dos_verzeichnis) {
+    return std::exchange(Vorgabe(), std::move(dos_verzeichnis));
 }
 
 std::string Datenpfad(const std::string& datei) {

@@ -1,11 +1,10 @@
 #pragma once
-// The game's model: the settings in effect and the state of the board, in one value that its
-// owner hands to the routines working on it.
+// The game's model: the settings in effect, the state of the board and the peg carried over it,
+// in one plain value that its owner hands to the routines working on it.
 
 #include "game/model/feld.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace dnk {
@@ -29,6 +28,16 @@ inline constexpr Bereich ReihenBereich{4, MaxReihenFeld};
 inline constexpr Bereich SpaltenBereich{1, MaxSpaltenFeld};
 inline constexpr Bereich FensterBereich{1, 99};
 
+// The peg carried at the mouse pointer: its colour, and where in the current row it was lifted
+// from. AktFarbe counts only while FarbeAmZeiger is set, VonSpalte only while VomBrett is.
+struct GetragenerStift {
+    bool FarbeAmZeiger = false;
+    Farbindex AktFarbe = 0;
+    bool VomBrett = false;
+    std::uint8_t VonSpalte = 0;
+    friend bool operator==(const GetragenerStift&, const GetragenerStift&) = default;
+};
+
 struct Spielstand {
     // Settings in effect.
     std::uint8_t Farben = 0;  // 1..12 colours in play
@@ -47,16 +56,12 @@ struct Spielstand {
     std::int32_t Punkte = 0;
 
     // The peg carried at the mouse pointer.
-    bool FarbeAmZeiger = false;
-    Farbindex AktFarbe = 0;
-    bool VomBrett = false;
-    std::uint8_t VonSpalte = 0;
+    GetragenerStift Getragen;
 
     // The state of the pseudo-random generator.
     std::uint32_t Zufallswert = 0;
 
-    // Where PunkteBerechnen puts the caption of the score panel; the main window fills it in.
-    std::function<void(const std::string&)> PunkteAnzeige;
+    friend bool operator==(const Spielstand&, const Spielstand&) = default;
 };
 
 inline constexpr std::uint8_t StandardFarben = 6;
@@ -76,7 +81,8 @@ inline constexpr Farbwert Standardfarben[AnzahlFarben] = {
 void Standardeinstellungen(Spielstand& s);
 void StandardfarbenSetzen(Spielstand& s);
 
-// Sets up a new game with the settings in effect; no repaint, the carried peg untouched.
-void SpielBeginnen(Spielstand& s);
+// Sets up a new game with the settings in effect; the carried peg is untouched. Returns the
+// score panel's caption for it.
+std::string SpielBeginnen(Spielstand& s);
 
 } // namespace dnk

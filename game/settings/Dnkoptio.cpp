@@ -78,8 +78,8 @@ std::int16_t MaxSpalten(int Spalten) {
                                      8);
 }
 
-TOptionen::TOptionen()
-    : TCenteredForm("Optionen", 469, 213,
+TOptionen::TOptionen(Spielbesitzer& besitzer)
+    : TCenteredForm(besitzer, "Optionen", 469, 213,
                     {"MS Sans Serif", 10, true, false, false, platform::gfx::colors::Black}),
       Bevel1(Linie(add<ui::Bevel>(), "Bevel1", ui::BevelShape::Frame, ui::BevelStyle::Lowered, 10,
                    10, 451, 158)),
@@ -136,11 +136,11 @@ TOptionen::TOptionen()
 }
 
 void TOptionen::Aendern(ui::Window& Sender, ui::BitButton& plus, ui::Edit& anzeige, Bereich bereich,
-                        int (*grenze)()) {
+                        const std::function<int()>& grenze) {
     int n = TextAlsZahl(anzeige.text());
     if (&Sender == &plus) {
         // The screen's limit is asked only below the fixed one.
-        if (n < bereich.Groesster && (grenze == nullptr || n < grenze())) ++n;
+        if (n < bereich.Groesster && (!grenze || n < grenze())) ++n;
     } else if (n > bereich.Kleinster) {
         --n;
     }
@@ -152,18 +152,16 @@ void TOptionen::reihen_aend(ui::Window& Sender) {
 }
 
 void TOptionen::spalten_aend(ui::Window& Sender) {
-    Aendern(Sender, spalten_pl, spalten_anz, SpaltenBereich, [] {
-        const Spielbesitzer* spiel = Hauptspiel();
-        return int{MaxSpalten(spiel ? spiel->Einstellungen().Spalten : 0)};
-    });
+    Aendern(Sender, spalten_pl, spalten_anz, SpaltenBereich,
+            [this] { return int{MaxSpalten(Besitzer.Einstellungen().Spalten)}; });
 }
 
 void TOptionen::farben_aend(ui::Window& Sender) {
-    Aendern(Sender, farben_pl, farben_anz, FarbenBereich, nullptr);
+    Aendern(Sender, farben_pl, farben_anz, FarbenBereich);
 }
 
 void TOptionen::fenster_aend(ui::Window& Sender) {
-    Aendern(Sender, fenster_pl, fenster_anz, FensterBereich, nullptr);
+    Aendern(Sender, fenster_pl, fenster_anz, FensterBereich);
 }
 
 void TOptionen::Vorgabe(std::uint8_t reihen, std::uint8_t spalten, std::uint8_t farben) {

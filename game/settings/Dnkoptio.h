@@ -2,7 +2,7 @@
 // The options dialog: rows, positions, colours, the window-size step and the sound switch,
 // changed with plus and minus buttons or by three presets. Nothing is applied before OK.
 
-#include "game/dialoge/Dnkcentr.h"
+#include "game/dialogs/Dnkcentr.h"
 #include "game/model/spielstand.h"
 #include "platform/ui/bevel.h"
 #include "platform/ui/bit_button.h"
@@ -11,6 +11,7 @@
 #include "platform/ui/label.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,7 +19,7 @@ namespace dnk {
 
 class TOptionen : public TCenteredForm {
   public:
-    TOptionen();
+    explicit TOptionen(Spielbesitzer& besitzer);
 
     platform::ui::Bevel& Bevel1;
     platform::ui::Label& Label1;
@@ -58,12 +59,12 @@ class TOptionen : public TCenteredForm {
     void MaxidrallClick();
 
   private:
+    // `grenze`, when given, is the screen's limit of the value.
     void Aendern(platform::ui::Window& Sender, platform::ui::BitButton& plus,
-                 platform::ui::Edit& anzeige, Bereich bereich, int (*grenze)());
+                 platform::ui::Edit& anzeige, Bereich bereich,
+                 const std::function<int()>& grenze = {});
     void Vorgabe(std::uint8_t reihen, std::uint8_t spalten, std::uint8_t farben);
 };
-
-inline TOptionen* Optionen = nullptr;
 
 // The dialog's number format: two blanks before a one-digit value, so that one and two digits
 // line up on the right.

@@ -5,13 +5,15 @@
 
 namespace dnk {
 
+class TFehlerWin;
+
 // The settings from the file, or the built-in ones when the file is missing, unreadable, of
 // another kind, saved at another screen size, or holding values the game cannot use.
 void EinstellungenLaden(Spielstand& s);
 
 // Writes the settings in effect with the present screen size (a step below 3 as 3, the default
 // palette in place of one with duplicate colours); a failure shows the save-error notice of
-// kind 2. The settings in memory stay as they are.
-void EinstellungenSpeichern(const Spielstand& s);
+// kind 2 in `notiz`. The settings in memory stay as they are.
+void EinstellungenSpeichern(const Spielstand& s, TFehlerWin& notiz);
 
 } // namespace dnk

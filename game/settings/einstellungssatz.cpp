@@ -1,6 +1,6 @@
 #include "game/settings/einstellungssatz.h"
 
-#include "game/dateien/kleinendian.h"
+#include "game/files/kleinendian.h"
 
 namespace dnk {
 

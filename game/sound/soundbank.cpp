@@ -1,15 +1,13 @@
 #include "game/sound/soundbank.h"
 
-#include "game/dateien/kleinendian.h"
+#include "game/files/kleinendian.h"
 #include "game/model/datenpfad.h"
 #include "platform/sound/sound.h"
 #include "platform/sys/clock.h"
 #include "platform/sys/dos_error.h"
 #include "platform/sys/file.h"
 
-#include <chrono>
 #include <new>
-#include <thread>
 #include <utility>
 
 namespace dnk {
@@ -98,7 +96,7 @@ void Soundbank::SoundAbwarten() const {
         const std::uint32_t vorher = jetzt;
         jetzt = platform::sys::tick_count();
         // Give the processor away while the counter stands still.
-        if (jetzt == vorher) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (jetzt == vorher) platform::sys::wait_ms(1);
     }
 }
 

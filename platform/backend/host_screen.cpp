@@ -7,9 +7,9 @@ namespace platform::backend {
 
 namespace {
 
-constexpr gfx::Size large{1024, 768}, medium{800, 600}, small{640, 480};
+constexpr Size large{1024, 768}, medium{800, 600}, small{640, 480};
 
-bool fits(gfx::Size screen, int scale, gfx::Size area) {
+bool fits(Size screen, int scale, Size area) {
     return screen.width * scale <= area.width && screen.height * scale <= area.height;
 }
 
@@ -20,8 +20,7 @@ int floor_div(int a, int b) {
 
 } // namespace
 
-HostScreen choose_host_screen(std::optional<gfx::Size> usable,
-                              std::optional<gfx::Size> size_setting,
+HostScreen choose_host_screen(std::optional<Size> usable, std::optional<Size> size_setting,
                               std::optional<int> scale_setting) {
     if (size_setting) {
         if (scale_setting) return {*size_setting, *scale_setting};
@@ -29,7 +28,7 @@ HostScreen choose_host_screen(std::optional<gfx::Size> usable,
     }
     if (!usable) return {large, scale_setting.value_or(1)};
     if (scale_setting) {
-        for (const gfx::Size s : {large, medium, small})
+        for (const Size s : {large, medium, small})
             if (fits(s, *scale_setting, *usable)) return {s, *scale_setting};
         return {small, *scale_setting};
     }
@@ -46,18 +45,18 @@ std::optional<int> parse_scale(const char* text) {
     return static_cast<int>(v);
 }
 
-int fitting_scale(gfx::Size window, gfx::Size screen) {
+int fitting_scale(Size window, Size screen) {
     if (screen.width <= 0 || screen.height <= 0) return 1;
     return std::max(1, std::min(window.width / screen.width, window.height / screen.height));
 }
 
-gfx::Rect shown_rect(gfx::Size window, gfx::Size screen, int scale) {
+Rect shown_rect(Size window, Size screen, int scale) {
     const int w = screen.width * scale, h = screen.height * scale;
     const int x = std::max(0, (window.width - w) / 2), y = std::max(0, (window.height - h) / 2);
-    return gfx::Rect::from_size(x, y, w, h);
+    return Rect::from_size(x, y, w, h);
 }
 
-gfx::Point screen_point(gfx::Point p, const gfx::Rect& shown, int scale) {
+Point screen_point(Point p, const Rect& shown, int scale) {
     const int s = std::max(1, scale);
     const int w = shown.width() / s, h = shown.height() / s;
     const int x = std::clamp(floor_div(p.x - shown.left, s), 0, std::max(0, w - 1));

@@ -4,8 +4,8 @@
 // reported on standard error and gives exit code 1. The hook and the audio output are gone
 // afterwards.
 
-#include "platform/backend/audio_output.h"
-#include "platform/backend/clock.h"
+#include "platform/host/audio_output.h"
+#include "platform/host/clock.h"
 
 #include <cstdio>
 #include <exception>
@@ -17,15 +17,15 @@ namespace platform::backend {
 inline int run_body(const std::function<void()>& body, std::string_view name,
                     std::function<void()> tick_hook) {
     int code = 0;
-    sys::set_tick_hook(std::move(tick_hook));
+    host::set_tick_hook(std::move(tick_hook));
     try {
         body();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(name.size()), name.data(), e.what());
         code = 1;
     }
-    sys::set_tick_hook({});
-    sound::set_audio_output(nullptr);
+    host::set_tick_hook({});
+    host::set_audio_output(nullptr);
     return code;
 }
 

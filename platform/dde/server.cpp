@@ -52,7 +52,7 @@ void send_answers(int fd, const std::string& bytes) {
 struct DdeServer::Session {
     Session(UniqueFd socket, std::string service, ExecuteHandler handler, Clock::time_point now)
         : fd(std::move(socket)), conversation(std::move(service), std::move(handler)),
-          last_heard(now) {}
+          last_heard(now), last_frame(now) {}
 
     // One turn: a bounded read of what has arrived, then a bounded number of frames served.
     // False when the conversation is over.
@@ -66,6 +66,7 @@ struct DdeServer::Session {
             if (n > 0) {
                 conversation.feed(buffer.data(), static_cast<std::size_t>(n));
                 last_heard = now;
+                if (conversation.has_frames()) last_frame = now;
             } else if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) {
                 peer_closed = true;
             }
@@ -78,10 +79,15 @@ struct DdeServer::Session {
     }
 
     bool wants_input() const { return !peer_closed && conversation.buffered() < max_buffered; }
+    // Nothing to serve, and no whole frame for `limit`: a stuck or forgotten client.
+    bool idle_for(Clock::duration limit, Clock::time_point now) const {
+        return now - last_frame >= limit && !conversation.has_frames() && !peer_closed;
+    }
 
     UniqueFd fd;
     Conversation conversation;
-    Clock::time_point last_heard;
+    Clock::time_point last_heard; // any bytes
+    Clock::time_point last_frame; // a whole frame
     bool peer_closed = false;
 };
 
@@ -138,13 +144,27 @@ void DdeServer::accept_all(std::vector<std::unique_ptr<Session>>& sessions, cons
         // Peers of other users are hung up on; more conversations than we keep are refused
         // the way a client can tell.
         if (!peer_is_us(fd.get())) continue;
-        if (sessions.size() >= limits.max_conversations) {
+        if (!make_room(sessions, limits)) {
             send_answers(fd.get(), encode_frame(frame::Nack, {}));
             continue;
         }
         sessions.push_back(
             std::make_unique<Session>(std::move(fd), service_, new_conversation(), Clock::now()));
     }
+}
+
+bool DdeServer::make_room(std::vector<std::unique_ptr<Session>>& sessions, const Limits& limits) {
+    if (sessions.size() < limits.max_conversations) return true;
+    // Idle clients must not keep a well-behaved one out: the longest idle makes way.
+    const auto now = Clock::now();
+    auto oldest = sessions.end();
+    for (auto it = sessions.begin(); it != sessions.end(); ++it)
+        if ((*it)->idle_for(limits.evictable_after, now) &&
+            (oldest == sessions.end() || (*it)->last_frame < (*oldest)->last_frame))
+            oldest = it;
+    if (oldest == sessions.end()) return false;
+    sessions.erase(oldest);
+    return true;
 }
 
 void DdeServer::run(std::chrono::milliseconds idle, const ExecuteHandler& on_execute) {
@@ -190,20 +210,17 @@ void DdeServer::run(const Limits& limits, const ConversationFactory& new_convers
         }
 
         now = Clock::now();
-        const std::size_t polled = sessions.size();
-        std::size_t i = 0;
-        if (listener_) {
-            if (fds[i].revents & POLLIN) accept_all(sessions, limits, new_conversation);
-            ++i;
-        }
+        std::size_t i = listener_ ? 1 : 0;
         // Every conversation gets its turn, one after the other.
-        for (std::size_t k = 0; k < polled; ++k, ++i) {
+        for (std::size_t k = 0; k < sessions.size(); ++k, ++i) {
             const bool input = fds[i].revents & (POLLIN | POLLHUP | POLLERR);
             if (!input && !sessions[k]->conversation.has_frames() && !sessions[k]->peer_closed)
                 continue;
             if (!sessions[k]->take_turn(input, now)) sessions[k].reset();
         }
         std::erase(sessions, nullptr);
+        // Newcomers after the turns, which have just shown who is idle.
+        if (listener_ && (fds[0].revents & POLLIN)) accept_all(sessions, limits, new_conversation);
     }
     if (socket_still_ours()) ::unlink(socket_path_.c_str());
     listener_.reset();

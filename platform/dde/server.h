@@ -27,8 +27,11 @@ class DdeServer {
         std::chrono::milliseconds idle{5000};
         // A conversation that sends nothing for this long is hung up on.
         std::chrono::milliseconds conversation_idle{30000};
-        // Conversations beyond these are refused (answered N and hung up on).
+        // When this many are going on, a new conversation takes the place of the one that has
+        // sent no whole frame for longest, once that is `evictable_after`; while there is none
+        // such it is refused (answered N and hung up on).
         std::size_t max_conversations = 16;
+        std::chrono::milliseconds evictable_after{1000};
     };
 
     enum class Status { Listening, AlreadyRunning, Failed };
@@ -58,6 +61,9 @@ class DdeServer {
     bool socket_still_ours() const;
     void accept_all(std::vector<std::unique_ptr<Session>>& sessions, const Limits& limits,
                     const ConversationFactory& new_conversation);
+    // Whether a place is free for a new conversation now, perhaps made by hanging up on the
+    // one that has been idle longest.
+    static bool make_room(std::vector<std::unique_ptr<Session>>& sessions, const Limits& limits);
 
     std::string service_;
     std::filesystem::path socket_path_;

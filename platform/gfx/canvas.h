@@ -3,9 +3,9 @@
 // the old device context: rectangles and ellipses exclude their right and bottom edge, the pen
 // draws the outline and the brush the inside, flood fills stop at a border colour.
 
+#include "platform/base/geometry.h"
 #include "platform/gfx/color.h"
 #include "platform/gfx/font.h"
-#include "platform/gfx/geometry.h"
 #include "platform/gfx/surface.h"
 
 #include <string_view>

@@ -3,8 +3,8 @@
 // A height in pixels is the character height (em size); points convert at 96 dpi.
 // "MS Sans Serif" and "System" are drawn with a sans outline face, "System" always bold.
 
+#include "platform/base/geometry.h"
 #include "platform/gfx/color.h"
-#include "platform/gfx/geometry.h"
 #include "platform/gfx/surface.h"
 
 #include <string>

@@ -2,6 +2,7 @@
 
 #include "platform/gfx/font_cache.h"
 
+#include "platform/gfx/font_match.h"
 #include "platform/gfx/font_match_cache.h"
 
 #include <fontconfig/fontconfig.h>
@@ -9,7 +10,6 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
-#include <cctype>
 #include <fcntl.h>
 #include <map>
 #include <memory>
@@ -23,72 +23,6 @@
 namespace platform::gfx::detail {
 
 namespace {
-
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (char& ch : out) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    return out;
-}
-
-// The bitmap faces of the old desktop exist on no Linux system; a sans outline face stands in.
-// "System" was the bold face of captions and menus.
-struct Substitute {
-    std::string_view family;
-    std::string_view face;
-    bool bold;
-};
-constexpr Substitute substitutes[] = {
-    {"ms sans serif", "Liberation Sans", false},
-    {"ms shell dlg", "Liberation Sans", false},
-    {"system", "Liberation Sans", true},
-};
-
-// Where nothing close to the wanted family exists.
-constexpr const char* fallbacks[] = {"Liberation Sans", "DejaVu Sans"};
-
-const Substitute* substitute_for(std::string_view family) {
-    const std::string key = lower(family);
-    for (const Substitute& s : substitutes)
-        if (s.family == key) return &s;
-    return nullptr;
-}
-
-bool match_font(FcConfig* config, const Font& font, bool bold, Match& out) {
-    FcPattern* pattern = FcPatternCreate();
-    if (!pattern) return false;
-    if (const Substitute* s = substitute_for(font.family)) {
-        const std::string face(s->face);
-        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(face.c_str()));
-    } else {
-        FcPatternAddString(pattern, FC_FAMILY,
-                           reinterpret_cast<const FcChar8*>(font.family.c_str()));
-    }
-    for (const char* f : fallbacks)
-        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(f));
-    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pattern, FC_SLANT, font.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcPatternAddDouble(pattern, FC_PIXEL_SIZE, font.height);
-    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(config, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(config, pattern, &result);
-    FcPatternDestroy(pattern);
-    if (!match) return false;
-    FcChar8* file = nullptr;
-    FcChar8* family = nullptr;
-    const bool ok = FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch;
-    if (ok) {
-        out.file = reinterpret_cast<const char*>(file);
-        if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch)
-            out.family = reinterpret_cast<const char*>(family);
-        FcPatternGetInteger(match, FC_INDEX, 0, &out.index);
-        FcPatternGetInteger(match, FC_WEIGHT, 0, &out.weight);
-        FcPatternGetInteger(match, FC_SLANT, 0, &out.slant);
-    }
-    FcPatternDestroy(match);
-    return ok;
-}
 
 class FontLibrary {
   public:
@@ -106,9 +40,8 @@ class FontLibrary {
 
     FontFace* face(const Font& font) {
         const int height = std::clamp(font.height, 1, 2048);
-        const bool bold =
-            font.bold || (substitute_for(font.family) && substitute_for(font.family)->bold);
-        const auto key = std::make_tuple(lower(font.family), height, bold, font.italic);
+        const bool bold = drawn_bold(font);
+        const auto key = std::make_tuple(family_key(font.family), height, bold, font.italic);
         auto it = faces_.find(key);
         if (it == faces_.end()) it = faces_.emplace(key, load(font, height, bold)).first;
         return it->second.get();
@@ -117,18 +50,23 @@ class FontLibrary {
   private:
     std::unique_ptr<FontFace> load(const Font& font, int height, bool bold) {
         if (!library_) return nullptr;
-        const std::string key = lower(font.family) + "/" + std::to_string(height) +
-                                (bold ? "/bold" : "") + (font.italic ? "/italic" : "");
-        std::optional<Match> known = matches_.find(key);
-        if (!known) {
-            // fontconfig's configuration is loaded only for a question the cache cannot answer.
-            if (!config_) config_ = FcInitLoadConfigAndFonts();
-            Match found;
-            if (!config_ || !match_font(config_, font, bold, found)) return nullptr;
-            matches_.store(key, found, config_);
-            known = found;
+        const std::string key =
+            MatchCache::key_for(family_key(font.family), height, bold, font.italic);
+        if (const std::optional<Match> known = matches_.find(key)) {
+            if (auto face = open_face(*known, font, height, bold)) return face;
+            // Its file is gone, is no font or cannot be read today: fontconfig is asked again
+            // rather than leaving every text blank, run after run.
+            matches_.forget(key);
         }
-        const Match& m = *known;
+        // fontconfig's configuration is loaded only for a question the cache cannot answer.
+        if (!config_) config_ = FcInitLoadConfigAndFonts();
+        Match found;
+        if (!config_ || !match_font(config_, font, bold, found)) return nullptr;
+        matches_.store(key, found, config_);
+        return open_face(found, font, height, bold);
+    }
+
+    std::unique_ptr<FontFace> open_face(const Match& m, const Font& font, int height, bool bold) {
         const MappedFile* file = map(m.file);
         FT_Face face = nullptr;
         if (!file || FT_New_Memory_Face(library_, static_cast<const FT_Byte*>(file->data),
@@ -147,11 +85,12 @@ class FontLibrary {
     };
     const MappedFile* map(const std::string& path) {
         if (const auto it = files_.find(path); it != files_.end()) return &it->second;
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        // The name may come from the cache: a pipe there is not waited for.
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
         if (fd < 0) return nullptr;
         struct stat st {};
         void* data = MAP_FAILED;
-        if (::fstat(fd, &st) == 0 && st.st_size > 0)
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
             data = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd,
                           0);
         ::close(fd);

@@ -1,10 +1,11 @@
 #include "platform/gfx/font_match_cache.h"
 
+#include "platform/sys/outside_file.h"
 #include "platform/sys/user_dirs.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <sys/stat.h>
@@ -16,21 +17,36 @@ namespace sys = platform::sys;
 
 namespace {
 
-constexpr const char* magic = "font-matches 1";
+constexpr std::string_view magic = "font-matches 1";
+constexpr std::string_view env_prefix = "env\t";
 
 bool plain(const std::string& s) {
     return s.find_first_of("\t\n") == std::string::npos;
 }
 
-std::vector<std::string> fields(const std::string& line) {
-    std::vector<std::string> out;
-    std::string::size_type from = 0;
+std::vector<std::string_view> split(std::string_view text, char at) {
+    std::vector<std::string_view> out;
     for (;;) {
-        const auto tab = line.find('\t', from);
-        out.push_back(line.substr(from, tab - from));
-        if (tab == std::string::npos) return out;
-        from = tab + 1;
+        const auto end = text.find(at);
+        out.push_back(text.substr(0, end));
+        if (end == std::string_view::npos) return out;
+        text.remove_prefix(end + 1);
     }
+}
+
+// A whole field as a number, or nothing.
+template <class T>
+std::optional<T> number(std::string_view field) {
+    T value{};
+    const auto [end, err] = std::from_chars(field.data(), field.data() + field.size(), value);
+    if (err != std::errc() || end != field.data() + field.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<Match> match_of(const std::vector<std::string_view>& f) {
+    const auto index = number<int>(f[3]), weight = number<int>(f[5]), slant = number<int>(f[6]);
+    if (!index || *index < 0 || !weight || !slant) return std::nullopt;
+    return Match{std::string(f[2]), std::string(f[4]), *index, *weight, *slant};
 }
 
 void add_all(std::set<std::string>& to, FcStrList* list) {
@@ -51,6 +67,11 @@ std::string MatchCache::default_path() {
     if (!(v && v[0] == '/') && !sys::home_directory()) return {};
     return (sys::xdg_directory("XDG_CACHE_HOME", ".cache") / "denko-maxidrall" / "font-matches")
         .string();
+}
+
+std::string MatchCache::key_for(std::string_view family, int height, bool bold, bool italic) {
+    return std::string(family) + "/" + std::to_string(height) + (bold ? "/bold" : "") +
+           (italic ? "/italic" : "");
 }
 
 long long MatchCache::mtime_of(const std::string& path) {
@@ -74,30 +95,52 @@ std::optional<Match> MatchCache::find(const std::string& key) const {
     return it->second;
 }
 
-void MatchCache::read() {
-    if (path_.empty()) return;
-    std::ifstream in(path_);
-    std::string line;
-    if (!std::getline(in, line) || line != magic) return;
-    if (!std::getline(in, line) || line != "env\t" + environment()) return;
-    std::map<std::string, Match> matches;
-    std::vector<Stamp> stamps;
-    while (std::getline(in, line)) {
-        const auto f = fields(line);
+std::optional<MatchCache::Contents> MatchCache::parse(std::string_view text) {
+    std::vector<std::string_view> lines = split(text, '\n');
+    // The last line ends in a newline like every other.
+    if (lines.size() > 1 && lines.back().empty()) lines.pop_back();
+    if (lines.size() < 2 || lines[0] != magic || !lines[1].starts_with(env_prefix))
+        return std::nullopt;
+    Contents c;
+    c.environment = lines[1].substr(env_prefix.size());
+    for (std::size_t i = 2; i < lines.size(); ++i) {
+        const auto f = split(lines[i], '\t');
         if (f[0] == "stamp" && f.size() == 3) {
-            const Stamp s{f[2], std::atoll(f[1].c_str())};
-            // Something fontconfig's answer depends on has changed: ask it again.
-            if (mtime_of(s.path) != s.mtime) return;
-            stamps.push_back(s);
+            const auto mtime = number<long long>(f[1]);
+            if (!mtime) return std::nullopt;
+            c.stamps.push_back({std::string(f[2]), *mtime});
         } else if (f[0] == "match" && f.size() == 7) {
-            matches[f[1]] = Match{f[2], f[4], std::atoi(f[3].c_str()), std::atoi(f[5].c_str()),
-                                  std::atoi(f[6].c_str())};
+            auto m = match_of(f);
+            if (!m) return std::nullopt;
+            c.matches[std::string(f[1])] = std::move(*m);
         } else {
-            return;
+            return std::nullopt;
         }
     }
-    matches_ = std::move(matches);
-    stamps_ = std::move(stamps);
+    return c;
+}
+
+std::string MatchCache::format(const Contents& c) {
+    std::ostringstream out;
+    out << magic << "\n" << env_prefix << c.environment << "\n";
+    for (const Stamp& s : c.stamps) out << "stamp\t" << s.mtime << "\t" << s.path << "\n";
+    for (const auto& [key, m] : c.matches)
+        out << "match\t" << key << "\t" << m.file << "\t" << m.index << "\t" << m.family << "\t"
+            << m.weight << "\t" << m.slant << "\n";
+    return out.str();
+}
+
+void MatchCache::read() {
+    if (path_.empty()) return;
+    const auto text = sys::read_outside_file(path_, MaxFileBytes);
+    if (!text) return;
+    auto c = parse(*text);
+    if (!c || c->environment != environment()) return;
+    // Something fontconfig's answer depends on has changed: ask it again.
+    for (const Stamp& s : c->stamps)
+        if (mtime_of(s.path) != s.mtime) return;
+    matches_ = std::move(c->matches);
+    stamps_ = std::move(c->stamps);
 }
 
 void MatchCache::store(const std::string& key, const Match& m, FcConfig* config) {
@@ -121,17 +164,11 @@ void MatchCache::write() const {
     const std::string parent = dir.substr(0, dir.rfind('/'));
     ::mkdir(parent.c_str(), 0700);
     ::mkdir(dir.c_str(), 0700);
-    std::ostringstream out;
-    out << magic << "\nenv\t" << environment() << "\n";
-    for (const Stamp& s : stamps_) out << "stamp\t" << s.mtime << "\t" << s.path << "\n";
-    for (const auto& [key, m] : matches_)
-        out << "match\t" << key << "\t" << m.file << "\t" << m.index << "\t" << m.family << "\t"
-            << m.weight << "\t" << m.slant << "\n";
+    const std::string text = format({environment(), stamps_, matches_});
     // A new file renamed over the old one, so that a reader never sees half of it.
     std::string temp = path_ + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return;
-    const std::string text = out.str();
     const bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
     if (::close(fd) != 0 || !ok || std::rename(temp.c_str(), path_.c_str()) != 0)
         std::remove(temp.c_str());

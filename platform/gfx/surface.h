@@ -1,8 +1,8 @@
 #pragma once
 // A 32-bit pixel surface; what every window, bitmap and the screen draw into.
 
+#include "platform/base/geometry.h"
 #include "platform/gfx/color.h"
-#include "platform/gfx/geometry.h"
 
 #include <cstddef>
 #include <string>
@@ -26,6 +26,8 @@ class Surface {
 
     int width() const { return width_; }
     int height() const { return height_; }
+    // Pixels from one row to the next.
+    int stride() const { return stride_; }
     Rect bounds() const { return {0, 0, width_, height_}; }
     Pixel* row(int y) { return data_ + static_cast<std::size_t>(y) * stride_; }
     const Pixel* row(int y) const { return data_ + static_cast<std::size_t>(y) * stride_; }

@@ -1,6 +1,9 @@
 #include "platform/help/help_layout.h"
 
+#include "platform/sys/codepage.h"
+
 #include <algorithm>
+#include <string_view>
 
 namespace platform::help {
 
@@ -37,38 +40,70 @@ std::vector<Word> words_of(const Paragraph& p, Style plain) {
     return words;
 }
 
+// The text without the blanks at its end, which are not drawn at a line's end.
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+// How many bytes of `text` fit into `width` pixels, cut between characters; at least one
+// character, so that even a page narrower than a letter shows everything.
+std::size_t fitting_prefix(const gfx::Font& f, std::string_view text, int width) {
+    std::size_t fit = 0, i = 0;
+    int x = 0;
+    while (i < text.size()) {
+        const std::size_t from = i;
+        sys::next_utf8(text, i);
+        x += gfx::text_width(f, text.substr(from, i - from));
+        if (x > width && fit > 0) break;
+        fit = i;
+    }
+    return fit;
+}
+
 class Pager {
   public:
     Pager(int width, int height) : width_(width), height_(height) { pages_.emplace_back(); }
 
     // Lays out words from x0, wrapping at the page's width; a bullet stands before the first
-    // line.
+    // line. A word longer than a whole line is broken at the right edge.
     void flow(const std::vector<Word>& words, int x0, bool bullet = false) {
-        std::vector<PlacedText> line;
-        if (bullet) line.push_back({4, 0, "\u2022", Style::Bullet, {}});
-        int x = x0, line_height = 0;
+        x0_ = x_ = x0;
+        line_height_ = 0;
+        if (bullet) line_.push_back({4, 0, "\u2022", Style::Bullet, {}});
         for (const Word& w : words) {
             const gfx::Font f = font_of(w.style);
-            std::string shown = w.text;
-            while (!shown.empty() && shown.back() == ' ') shown.pop_back();
-            const int visible = gfx::text_width(f, shown);
-            if (x > x0 && x + visible > width_) {
-                put_line(line, line_height);
-                line.clear();
-                x = x0;
-                line_height = 0;
+            std::string text = w.text;
+            while (gfx::text_width(f, trimmed(text)) > width_ - x0_) {
+                if (x_ > x0_) end_line();
+                const std::size_t cut = fitting_prefix(f, text, width_ - x0_);
+                place(f, {text.substr(0, cut), w.style, w.link});
+                end_line();
+                text.erase(0, cut);
             }
-            line.push_back({x, 0, w.text, w.style, w.link});
-            x += gfx::text_width(f, w.text);
-            line_height = std::max(line_height, gfx::font_metrics(f).height());
+            if (x_ > x0_ && x_ + gfx::text_width(f, trimmed(text)) > width_) end_line();
+            place(f, {std::move(text), w.style, w.link});
         }
-        if (!line.empty()) put_line(line, line_height);
+        if (!line_.empty()) end_line();
     }
 
     void gap(int pixels) { y_ += pixels; }
     std::vector<Page> take() { return std::move(pages_); }
 
   private:
+    void place(const gfx::Font& f, Word w) {
+        line_.push_back({x_, 0, std::move(w.text), w.style, w.link});
+        x_ += gfx::text_width(f, line_.back().text);
+        line_height_ = std::max(line_height_, gfx::font_metrics(f).height());
+    }
+
+    void end_line() {
+        put_line(std::move(line_), line_height_);
+        line_.clear();
+        x_ = x0_;
+        line_height_ = 0;
+    }
+
     void put_line(std::vector<PlacedText> line, int height) {
         // The blank at a line's end is not drawn (nor underlined, in a link).
         if (!line.empty())
@@ -88,6 +123,9 @@ class Pager {
     int width_, height_;
     int y_ = 0;
     std::vector<Page> pages_;
+    // The line being filled.
+    std::vector<PlacedText> line_;
+    int x0_ = 0, x_ = 0, line_height_ = 0;
 };
 
 } // namespace

@@ -145,9 +145,13 @@ std::size_t HelpWindow::index_of(const Topic& t) const {
     return file_.topics.size();
 }
 
-void HelpWindow::open(Topic topic, int page, bool remember) {
-    if (remember) history_.push_back({std::move(shown_), page_});
+void HelpWindow::open(Topic topic, int page, bool remember, std::string query) {
+    if (remember) {
+        history_.push_back({shown_.context, std::move(query_), page_});
+        if (history_.size() > MaxHistory) history_.pop_front();
+    }
     shown_ = std::move(topic);
+    query_ = std::move(query);
     const ui::Rect area = view.client_rect();
     pages_ = layout_topic(shown_, area.width(), area.height());
     page_ = std::clamp(page, 0, page_count() - 1);
@@ -163,7 +167,7 @@ void HelpWindow::show_contents() {
 }
 
 void HelpWindow::search(std::string_view query) {
-    open(search_topic(file_, query), 0, true);
+    open(search_topic(file_, query), 0, true, std::string(query));
 }
 
 void HelpWindow::ask_and_search() {
@@ -178,7 +182,12 @@ void HelpWindow::go_back() {
     if (history_.empty()) return;
     Shown before = std::move(history_.back());
     history_.pop_back();
-    open(std::move(before.topic), before.page, false);
+    if (before.context == SearchContext) {
+        Topic found = search_topic(file_, before.query);
+        open(std::move(found), before.page, false, std::move(before.query));
+    } else if (const Topic* t = file_.find(before.context)) {
+        open(*t, before.page, false);
+    }
 }
 
 void HelpWindow::previous_page() {

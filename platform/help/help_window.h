@@ -11,7 +11,9 @@
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"
 
+#include <deque>
 #include <functional>
+#include <string>
 
 namespace platform::help {
 
@@ -57,7 +59,8 @@ class HelpWindow : public ui::Form {
     int page_index() const { return page_; }
     int page_count() const { return static_cast<int>(pages_.size()); }
     const Page& page() const { return pages_[static_cast<std::size_t>(page_)]; }
-    // How many topics "Zurück" can go back through.
+    // How many topics "Zurück" can go back through; the oldest are forgotten beyond this.
+    static constexpr std::size_t MaxHistory = 64;
     std::size_t history_size() const { return history_.size(); }
 
     void previous_page();
@@ -82,18 +85,22 @@ class HelpWindow : public ui::Form {
     ui::Button& close_button;
 
   private:
+    // A topic shown before, by its number (or the search that made it), and its page.
     struct Shown {
-        Topic topic;
+        long context;
+        std::string query;
         int page;
     };
     // The topic's place in the file's browse order, or the number of topics.
     std::size_t index_of(const Topic& t) const;
-    void open(Topic topic, int page, bool remember);
+    // Shows the topic at the page; `query` is the search that made it, if one did.
+    void open(Topic topic, int page, bool remember, std::string query = {});
     void refresh();
 
     HelpFile file_;
     Topic shown_;
-    std::vector<Shown> history_;
+    std::string query_; // the search that made the topic shown
+    std::deque<Shown> history_;
     std::vector<Page> pages_;
     int page_ = 0;
     SearchDialog* search_dialog_ = nullptr;

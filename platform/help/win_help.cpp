@@ -41,17 +41,10 @@ std::optional<HelpFile> load(const std::string& dos_path) {
 
 } // namespace
 
-HelpWindow* help_window() {
-    if (!ui::has_screen()) return nullptr;
-    for (ui::Form* f : ui::screen().forms())
-        if (auto* w = dynamic_cast<HelpWindow*>(f)) return w;
-    return nullptr;
-}
-
-bool win_help(ui::Window* /*owner*/, const std::string& dos_path, unsigned command,
-              unsigned long data) {
+bool HelpEngine::win_help(ui::Window* /*owner*/, const std::string& dos_path, unsigned command,
+                          unsigned long data) {
     if (command == HELP_QUIT) {
-        if (HelpWindow* w = help_window()) w->close();
+        if (window_) window_->close();
         return true;
     }
     if (command != HELP_CONTEXT && command != HELP_CONTENTS) return false;
@@ -65,13 +58,12 @@ bool win_help(ui::Window* /*owner*/, const std::string& dos_path, unsigned comma
                         Caption, ui::MB_OK | ui::MB_ICONEXCLAMATION);
         return false;
     }
-    HelpWindow* w = help_window();
-    if (w == nullptr) w = &ui::application().create_form<HelpWindow>();
-    w->show_topic(std::move(*file), context);
-    if (w->window_state() == ui::WindowState::Minimized)
-        w->set_window_state(ui::WindowState::Normal);
-    w->show();
-    ui::screen().activate(w);
+    if (window_ == nullptr) window_ = &ui::application().create_form<HelpWindow>();
+    window_->show_topic(std::move(*file), context);
+    if (window_->window_state() == ui::WindowState::Minimized)
+        window_->set_window_state(ui::WindowState::Normal);
+    window_->show();
+    ui::screen().activate(window_);
     return true;
 }
 

@@ -1,34 +1,14 @@
 #include "platform/sound/sound.h"
 
-#include "platform/backend/audio_output.h"
+#include "platform/host/audio_output.h"
+#include "platform/sound/wave.h"
 
+#include <optional>
 #include <span>
 
 namespace platform::sound {
 
-namespace {
-
-class SilentOutput final : public AudioOutput {
-  public:
-    void play(const PlayRequest&) override {}
-    void stop() override {}
-};
-
-std::unique_ptr<AudioOutput>& installed() {
-    static std::unique_ptr<AudioOutput> output = std::make_unique<SilentOutput>();
-    return output;
-}
-
-} // namespace
-
-void set_audio_output(std::unique_ptr<AudioOutput> output) {
-    if (!output) output = std::make_unique<SilentOutput>();
-    installed() = std::move(output);
-}
-
-AudioOutput& audio_output() {
-    return *installed();
-}
+using host::audio_output;
 
 bool play_memory(const void* image, std::size_t size, unsigned flags) {
     if (image == nullptr) {
@@ -42,7 +22,7 @@ bool play_memory(const void* image, std::size_t size, unsigned flags) {
         audio_output().stop();
         return false;
     }
-    audio_output().play(PlayRequest{bytes, size, flags, *wave});
+    audio_output().play(host::PlayRequest{bytes, size, flags, *wave});
     return true;
 }
 

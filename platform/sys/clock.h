@@ -2,16 +2,19 @@
 // Time: a 32-bit millisecond tick counter that wraps, and the time of day in hundredths, read
 // through the clock a backend or a test installed (the host's own by default).
 
+#include "platform/host/clock.h"
+
 #include <cstdint>
 
 namespace platform::sys {
 
-struct TimeOfDay {
-    int hour = 0, minute = 0, second = 0, hundredth = 0;
-};
+using host::TimeOfDay;
 
 // Milliseconds since the system started, modulo 2^32.
 std::uint32_t tick_count();
 TimeOfDay time_of_day();
+// Gives the processor away for about `ms` milliseconds; a busy wait on the tick counter calls
+// it while the counter stands still. Under a test's clock the time passes at once.
+void wait_ms(std::uint32_t ms);
 
 } // namespace platform::sys

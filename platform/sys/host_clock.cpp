@@ -3,12 +3,14 @@
 #include "platform/sys/host_clock.h"
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
+#include <thread>
 
 namespace platform::sys::detail {
 namespace {
 
-class HostClock final : public Clock {
+class HostClock final : public host::Clock {
   public:
     std::uint32_t ticks() override {
         timespec ts{};
@@ -18,19 +20,23 @@ class HostClock final : public Clock {
         return static_cast<std::uint32_t>(ms); // wraps like the old counter
     }
 
-    TimeOfDay time_of_day() override {
+    host::TimeOfDay time_of_day() override {
         timespec ts{};
         ::clock_gettime(CLOCK_REALTIME, &ts);
         std::tm local{};
         ::localtime_r(&ts.tv_sec, &local);
-        return TimeOfDay{local.tm_hour, local.tm_min, std::min(local.tm_sec, 59),
-                         static_cast<int>(ts.tv_nsec / 10'000'000)};
+        return host::TimeOfDay{local.tm_hour, local.tm_min, std::min(local.tm_sec, 59),
+                               static_cast<int>(ts.tv_nsec / 10'000'000)};
+    }
+
+    void wait(std::uint32_t ms) override {
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     }
 };
 
 } // namespace
 
-Clock& host_clock() {
+host::Clock& host_clock() {
     static HostClock own;
     return own;
 }

@@ -2,10 +2,10 @@
 // Internal: the host's own clock (host_clock.cpp on POSIX hosts, host_clock_win32.cpp on
 // Windows).
 
-#include "platform/backend/clock.h"
+#include "platform/host/clock.h"
 
 namespace platform::sys::detail {
 
-Clock& host_clock();
+host::Clock& host_clock();
 
 } // namespace platform::sys::detail

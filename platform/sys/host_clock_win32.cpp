@@ -8,20 +8,22 @@
 namespace platform::sys::detail {
 namespace {
 
-class HostClock final : public Clock {
+class HostClock final : public host::Clock {
   public:
     std::uint32_t ticks() override { return ::GetTickCount(); }
 
-    TimeOfDay time_of_day() override {
+    host::TimeOfDay time_of_day() override {
         SYSTEMTIME t{};
         ::GetLocalTime(&t);
-        return TimeOfDay{t.wHour, t.wMinute, t.wSecond, t.wMilliseconds / 10};
+        return host::TimeOfDay{t.wHour, t.wMinute, t.wSecond, t.wMilliseconds / 10};
     }
+
+    void wait(std::uint32_t ms) override { ::Sleep(ms); }
 };
 
 } // namespace
 
-Clock& host_clock() {
+host::Clock& host_clock() {
     static HostClock own;
     return own;
 }

@@ -16,7 +16,7 @@ namespace platform::sys::detail {
 
 namespace fs = std::filesystem;
 
-// Tells the backend's file store (set_file_change_hook) that the file at `host` was put in
+// Tells the backend's file store (host::set_file_change_hook) that the file at `host` was put in
 // place or removed; DiskWriteError when the store cannot follow.
 void file_changed(const fs::path& host);
 

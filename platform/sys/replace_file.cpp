@@ -3,17 +3,19 @@
 #include "platform/sys/dos_error.h"
 #include "platform/sys/host.h"
 #include "platform/sys/paths.h"
+#include "platform/sys/temp_name.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cstdint>
+#include <dirent.h>
 #include <fcntl.h>
 #include <optional>
-#include <random>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace platform::sys {
 namespace fs = std::filesystem;
@@ -32,16 +34,6 @@ mode_t new_file_mode(const std::string& name) {
     std::transform(ext.begin(), ext.end(), ext.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return ext == ".exe" || ext == ".com" || ext == ".bat" ? 0777 : 0666;
-}
-
-// ".NAME.3f9a0c1e": hidden beside its target, and unguessable.
-std::string temp_name(const std::string& target) {
-    static std::random_device random;
-    static const char digits[] = "0123456789abcdef";
-    std::uint32_t r = random();
-    std::string name = "." + target + ".";
-    for (int i = 0; i < 8; ++i, r >>= 4) name += digits[r & 0xF];
-    return name;
 }
 
 struct Place {
@@ -113,6 +105,74 @@ void rewrite_in_place(const Place& p, std::span<const std::byte> bytes) {
     if (err != 0) throw_errno(err);
 }
 
+// A leftover that no replacement holds any more (the lock went with the process that made it)
+// is removed while we hold it, so that a save going on at the same time keeps its new file.
+void remove_if_abandoned(int dir_fd, const std::string& name, const struct stat& seen) {
+    const int fd =
+        ::openat(dir_fd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_dev == seen.st_dev && st.st_ino == seen.st_ino &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        ::unlinkat(dir_fd, name.c_str(), 0);
+    ::close(fd);
+}
+
+// What killed replacements of `target` left in the directory: our own plain files, and our
+// links as links. Whatever cannot be removed stays for a later save.
+void remove_leftovers(int dir_fd, const std::string& target) {
+    const int fd = ::openat(dir_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    DIR* dir = ::fdopendir(fd);
+    if (dir == nullptr) {
+        ::close(fd);
+        return;
+    }
+    std::vector<std::string> names;
+    while (const dirent* e = ::readdir(dir))
+        if (detail::is_temp_name_for(e->d_name, target)) names.emplace_back(e->d_name);
+    ::closedir(dir);
+    for (const std::string& name : names) {
+        struct stat st {};
+        if (::fstatat(dir_fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+            st.st_uid != ::geteuid())
+            continue;
+        if (S_ISLNK(st.st_mode))
+            ::unlinkat(dir_fd, name.c_str(), 0);
+        else if (S_ISREG(st.st_mode))
+            remove_if_abandoned(dir_fd, name, st);
+    }
+}
+
+// Whether `name` in the directory is still the file open as `fd`.
+bool still_named(int dir_fd, const std::string& name, int fd) {
+    struct stat by_name {};
+    struct stat by_fd {};
+    return ::fstatat(dir_fd, name.c_str(), &by_name, AT_SYMLINK_NOFOLLOW) == 0 &&
+           ::fstat(fd, &by_fd) == 0 && by_name.st_dev == by_fd.st_dev &&
+           by_name.st_ino == by_fd.st_ino;
+}
+
+struct HeldFile {
+    std::string name;
+    int fd = -1;
+};
+
+// The new file, created exclusively under a fresh name and locked, so that another save's
+// sweep leaves it alone; a sweep that took it in the moment before the lock costs a new name.
+HeldFile create_held(const Place& p, mode_t mode) {
+    for (int attempt = 0; attempt < TempAttempts; ++attempt) {
+        HeldFile f{detail::temp_name_for(p.name)};
+        f.fd = ::openat(p.dir_fd, f.name.c_str(),
+                        O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, mode);
+        if (f.fd < 0 && errno == EEXIST) continue;
+        if (f.fd < 0) throw_errno(errno);
+        if (::flock(f.fd, LOCK_EX | LOCK_NB) == 0 && still_named(p.dir_fd, f.name, f.fd)) return f;
+        ::close(f.fd);
+    }
+    throw DosError(dos::AccessDenied);
+}
+
 } // namespace
 
 FileReplacement::FileReplacement(int dir_fd, fs::path host, std::string target, std::string temp,
@@ -121,29 +181,25 @@ FileReplacement::FileReplacement(int dir_fd, fs::path host, std::string target, 
       file_(std::move(file)) {}
 
 FileReplacement::FileReplacement(FileReplacement&& other) noexcept
-    : dir_fd_(std::exchange(other.dir_fd_, -1)), host_(std::move(other.host_)),
-      target_(std::move(other.target_)), temp_(std::move(other.temp_)),
-      file_(std::move(other.file_)), done_(std::exchange(other.done_, true)) {}
+    : dir_fd_(std::exchange(other.dir_fd_, -1)), hold_fd_(std::exchange(other.hold_fd_, -1)),
+      host_(std::move(other.host_)), target_(std::move(other.target_)),
+      temp_(std::move(other.temp_)), file_(std::move(other.file_)),
+      done_(std::exchange(other.done_, true)) {}
 
 FileReplacement FileReplacement::begin(const std::string& dos_path) {
     Place p = open_directory(dos_path);
     try {
         const auto old = existing_target(p);
-        const mode_t mode = new_file_mode(p.name);
-        for (int attempt = 0; attempt < TempAttempts; ++attempt) {
-            std::string temp = temp_name(p.name);
-            const int fd =
-                ::openat(p.dir_fd, temp.c_str(),
-                         O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, mode);
-            if (fd < 0 && errno == EEXIST) continue;
-            if (fd < 0) throw_errno(errno);
-            FileReplacement r(p.dir_fd, p.host, p.name, std::move(temp), File(fd));
-            p.dir_fd = -1; // the replacement holds it now
-            // The old file's permissions carry over to its successor.
-            if (old && S_ISREG(old->st_mode)) ::fchmod(fd, old->st_mode & 07777);
-            return r;
-        }
-        throw DosError(dos::AccessDenied);
+        remove_leftovers(p.dir_fd, p.name);
+        HeldFile f = create_held(p, new_file_mode(p.name));
+        // The old file's permissions carry over to its successor.
+        if (old && S_ISREG(old->st_mode)) ::fchmod(f.fd, old->st_mode & 07777);
+        FileReplacement r(p.dir_fd, p.host, p.name, std::move(f.name), File(f.fd));
+        p.dir_fd = -1; // the replacement holds it now
+        // The lock outlasts the new file's own handle, up to the rename.
+        r.hold_fd_ = ::fcntl(f.fd, F_DUPFD_CLOEXEC, 0);
+        if (r.hold_fd_ < 0) throw_errno(errno);
+        return r;
     } catch (...) {
         if (p.dir_fd >= 0) ::close(p.dir_fd);
         throw;
@@ -159,6 +215,7 @@ void FileReplacement::discard() noexcept {
         done_ = true;
         ::unlinkat(dir_fd_, temp_.c_str(), 0);
     }
+    if (hold_fd_ >= 0) ::close(std::exchange(hold_fd_, -1));
     if (dir_fd_ >= 0) ::close(std::exchange(dir_fd_, -1));
 }
 

@@ -3,7 +3,8 @@
 // a new file beside it, under a unique name, created exclusively and never through a symbolic
 // link; it is synced and renamed over the old one only when complete, and the directory is
 // synced after. The directory is looked up once and every step goes through its handle, so
-// nothing can swap it in between. Every failure throws DosError and leaves nothing behind.
+// nothing can swap it in between. Every failure throws DosError and leaves nothing behind; what
+// a killed replacement left is removed by the next one of the same file.
 
 #include "platform/sys/file.h"
 
@@ -16,8 +17,9 @@ namespace platform::sys {
 
 class FileReplacement {
   public:
-    // Creates the new file beside `dos_path`. AccessDenied when the file there is read-only or
-    // a directory; PathNotFound when the directory is missing.
+    // Creates the new file beside `dos_path`, first removing the new files of earlier
+    // replacements that no process holds any more. AccessDenied when the file there is
+    // read-only or a directory; PathNotFound when the directory is missing.
     static FileReplacement begin(const std::string& dos_path);
 
     FileReplacement(FileReplacement&& other) noexcept;
@@ -38,6 +40,7 @@ class FileReplacement {
     void discard() noexcept;
 
     int dir_fd_ = -1;
+    int hold_fd_ = -1;           // keeps the new file's lock until it is renamed or removed
     std::filesystem::path host_; // the target's host path
     std::string target_;         // names inside the directory
     std::string temp_;

@@ -42,7 +42,10 @@ void Application::set_title(std::string_view t) {
 
 void Application::set_main_form(Form& f) {
     main_form_ = &f;
-    if (Display* d = screen().display()) d->set_icon(f.icon);
+    if (Display* d = screen().display()) {
+        gfx::Surface icon = f.icon;
+        d->set_icon(frame_of(icon));
+    }
 }
 
 void Application::run() {

@@ -2,8 +2,8 @@
 // The application: its title, the forms in order of creation (the first is the main form),
 // the message loop, and the standard error box for exceptions that escape a handler.
 
-#include "platform/backend/display.h"
-#include "platform/gfx/geometry.h"
+#include "platform/base/geometry.h"
+#include "platform/host/display.h"
 #include "platform/ui/form.h"
 
 #include <exception>

@@ -59,7 +59,7 @@ std::vector<MenuBarSlot> layout_menu_bar(const MenuItem& menu, int width) {
             x = 0;
             ++line;
         }
-        slots.push_back({item.get(), gfx::Rect::from_size(x, line * line_height, w, line_height)});
+        slots.push_back({item.get(), Rect::from_size(x, line * line_height, w, line_height)});
         x += w;
     }
     return slots;

@@ -2,8 +2,8 @@
 // Menus: the main menu of a form and its drop-down menus. A caption's "&" marks the letter that
 // selects the item with the keyboard; the caption "-" is a separator line.
 
+#include "platform/base/geometry.h"
 #include "platform/gfx/font.h"
-#include "platform/gfx/geometry.h"
 
 #include <functional>
 #include <memory>
@@ -13,9 +13,9 @@
 
 namespace platform::ui {
 
-using gfx::Point;
-using gfx::Rect;
-using gfx::Size;
+using platform::Point;
+using platform::Rect;
+using platform::Size;
 
 class Form;
 class MenuItem;
@@ -74,7 +74,7 @@ inline constexpr int MenuBarItemPadding = 16;
 
 struct MenuBarSlot {
     MenuItem* item = nullptr;
-    gfx::Rect rect; // relative to the bar's top-left
+    Rect rect; // relative to the bar's top-left
 };
 
 // The bar laid out left to right in `width` pixels: an item that does not fit the rest of a

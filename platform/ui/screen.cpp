@@ -403,7 +403,10 @@ void Screen::compose_part(const Rect& part) {
 }
 
 void Screen::bind_frame() {
-    gfx::Surface target = display_ ? display_->frame_buffer(size_) : gfx::Surface();
+    const host::Frame buffer = display_ ? display_->frame_buffer(size_) : host::Frame{};
+    gfx::Surface target = buffer.pixels ? gfx::Surface::view(buffer.pixels, buffer.width,
+                                                             buffer.height, buffer.stride)
+                                        : gfx::Surface();
     const bool fits = target.width() == size_.width && target.height() == size_.height;
     if (fits && target.row(0) == frame_.row(0)) return;
     if (!fits && frame_.width() == size_.width && !frame_.is_view()) return;
@@ -436,7 +439,11 @@ void Screen::present(bool now) {
     last_present_ = t;
     first_present_ = false;
     ++frames_presented_;
-    display_->present(frame_, changed);
+    display_->present(frame_of(frame_), changed);
+}
+
+host::Frame frame_of(gfx::Surface& s) {
+    return {s.height() ? s.row(0) : nullptr, s.width(), s.height(), s.stride()};
 }
 
 } // namespace platform::ui

@@ -3,8 +3,8 @@
 // z-order, minimised forms as icons, the open menu, activation, mouse capture and keyboard
 // focus. It composes one picture that a display shows.
 
-#include "platform/backend/display.h"
 #include "platform/gfx/surface.h"
+#include "platform/host/display.h"
 #include "platform/ui/window.h"
 
 #include <cstdint>
@@ -164,5 +164,8 @@ class Screen {
 bool has_screen();
 // The running screen; throws std::logic_error before a display was started.
 Screen& screen();
+
+// The pixels of a surface as the display takes them.
+host::Frame frame_of(gfx::Surface& s);
 
 } // namespace platform::ui

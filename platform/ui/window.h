@@ -7,10 +7,11 @@
 // Coordinates: `bounds` are in the parent's client coordinates (a top-level form's in screen
 // coordinates); event positions are in the receiver's client coordinates.
 
+#include "platform/base/geometry.h"
 #include "platform/gfx/canvas.h"
 #include "platform/gfx/color.h"
 #include "platform/gfx/font.h"
-#include "platform/gfx/geometry.h"
+#include "platform/host/display.h"
 
 #include <cstdint>
 #include <exception>
@@ -23,9 +24,14 @@
 
 namespace platform::ui {
 
-using gfx::Point;
-using gfx::Rect;
-using gfx::Size;
+using platform::Point;
+using platform::Rect;
+using platform::Size;
+// What the display delivers, as the window system hands it on.
+using host::Display;
+using host::InputEvent;
+using host::InputExhausted;
+using host::MouseButton;
 
 class Form;
 class Window;
@@ -67,8 +73,6 @@ inline constexpr unsigned Right = 0x10;
 inline constexpr unsigned Middle = 0x20;
 inline constexpr unsigned Double = 0x40; // the second press of a double click
 } // namespace shift
-
-enum class MouseButton { Left, Right, Middle };
 
 struct MouseEvent {
     int x = 0, y = 0; // receiver's client coordinates

@@ -1,5 +1,6 @@
 # Sourced by the end-to-end scripts: an X display of the script's own, in "$tmp", and the
-# chores every script shares.
+# chores every script shares. The programs run as a player starts them, on the real clock, so
+# the scripts give them and the X server real time to answer.
 
 # Xvfb picks a free display number and writes it to fd 3; the caller kills "$xvfb_pid".
 xvfb_starten() {

@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
 // A fresh directory for the game's data files, with copies of the built sound bank unless
-// asked otherwise; the game reads and writes its files there while the object lives.
+// asked otherwise; the game reads and writes its files there while the object lives, and in
+// the directory it found when the object is gone.
 class Datenordner {
   public:
     explicit Datenordner(bool mit_sounds = true) {
@@ -30,10 +31,10 @@ class Datenordner {
         if (mit_sounds)
             for (const char* datei : {"sounds.dat", "sounds.idx"})
                 fs::copy_file(fs::path(DNK_TEST_GAME_DIR) / datei, dir_ / datei);
-        DatenverzeichnisSetzen(platform::sys::to_dos(dir_) + "\\");
+        vorher_ = DatenverzeichnisSetzen(platform::sys::to_dos(dir_) + "\\");
     }
     ~Datenordner() {
-        DatenverzeichnisSetzen("");
+        DatenverzeichnisSetzen(vorher_);
         fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
         fs::remove_all(dir_);
     }
@@ -71,6 +72,7 @@ class Datenordner {
 
   private:
     fs::path dir_;
+    std::string vorher_;
 };
 
 } // namespace dnk::test

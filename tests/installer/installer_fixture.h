@@ -110,8 +110,7 @@ class Installer_ : public platform::dde::test::TempRuntime {
     void Starten(bool mit_programmmanager = true) {
         if (mit_programmmanager) programmmanager.emplace();
         session.emplace(ui::Size{1024, 768});
-        session->app().set_title("Installation");
-        w = &session->app().create_form<TInstallation>();
+        w = &ProgrammAnlegen();
         w->show();
         session->run_until_idle();
     }

@@ -1,11 +1,10 @@
 // Installing from a medium of fixtures: the target directory, the five files, the program
 // manager's commands, and the refusals and failures the user can correct.
 
-#include "platform/backend/clock.h"
-#include "platform/backend/headless/fake_clock.h"
 #include "platform/sys/dos_error.h"
 #include "tests/installer/installer_fixture.h"
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
@@ -55,6 +54,21 @@ TEST_F(Installer_, TheDefaultPathIsCreatedFilledAndAnnounced) {
     ASSERT_EQ(::stat((laufwerk / "DNK" / "dnk.exe").c_str(), &st), 0);
     EXPECT_NE(st.st_mode & S_IXUSR, 0u);
     EXPECT_EQ(programmmanager->Texte(6), Befehle("C:\\DNK\\"));
+}
+
+// An installation killed midway left new files beside their targets: the next one removes them.
+TEST_F(Installer_, AReinstallRemovesWhatAKilledInstallationLeft) {
+    fs::create_directories(laufwerk / "DNK");
+    for (const char* rest : {".dnk.exe.28daf152", ".sounds.dat.0f1e2d3c"})
+        std::ofstream(laufwerk / "DNK" / rest) << "halb";
+    Starten();
+    const auto boxen = Installieren("C:\\DNK");
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].text, Erfolg);
+    auto namen = Namen(laufwerk / "DNK");
+    std::sort(namen.begin(), namen.end());
+    EXPECT_EQ(namen, (std::vector<std::string>{"denkomax.cfg", "dnk.exe", "dnk.hlp", "sounds.dat",
+                                               "sounds.idx"}));
 }
 
 TEST_F(Installer_, MissingParentsAreCreatedAndATypedBackslashIsKept) {
@@ -246,17 +260,15 @@ TEST_F(Installer_, ADirectoryThatCannotBeCreatedShowsTheErrorBox) {
 }
 
 TEST_F(Installer_, WithoutAProgramManagerEachCommandWaitsASecondAndTheInstallationSucceeds) {
-    platform::backend::FakeClock uhr;
+    Starten(false);
+    platform::backend::FakeClock& uhr = session->clock();
     uhr.now = 0xFFFFFF00u; // across the counter's wrap
     uhr.step = 10;
-    platform::sys::set_clock(&uhr);
-    Starten(false);
     const auto boxen = Installieren("C:\\DNK");
-    platform::sys::set_clock(nullptr);
     ASSERT_EQ(boxen.size(), 1u);
     EXPECT_EQ(boxen[0].text, Erfolg);
     EXPECT_FALSE(w->DdeConv.is_open());
-    // Three waits of just over 1000 ms, in steps of 10 ms.
+    // Three waits of just over 1000 ms, in steps of 10 ms and of the waits between them.
     const std::uint32_t vergangen = uhr.now - 0xFFFFFF00u;
     EXPECT_GE(vergangen, 3u * 1000u);
     EXPECT_LE(vergangen, 3u * 1000u + 200u);

@@ -1,6 +1,6 @@
 // The installer's window as it opens, its way out, and the status line painted at once.
 
-#include "platform/backend/clock.h"
+#include "platform/host/clock.h"
 #include "tests/installer/installer_fixture.h"
 
 #include <algorithm>
@@ -109,7 +109,7 @@ TEST_F(Installer_, EachStatusIsOnTheScreenBeforeItsStepRuns) {
     // already show "Icon wird im Dateimanager plaziert..." without any further painting.
     std::vector<platform::gfx::Pixel> gezeigt, frisch;
     std::string text;
-    platform::sys::set_tick_hook([&] {
+    platform::host::set_tick_hook([&] {
         if (!gezeigt.empty()) return;
         gezeigt = Statuszeile(*w);
         text = w->Meldung.caption();
@@ -117,7 +117,7 @@ TEST_F(Installer_, EachStatusIsOnTheScreenBeforeItsStepRuns) {
         frisch = Statuszeile(*w);
     });
     Installieren("C:\\DNK");
-    platform::sys::set_tick_hook({});
+    platform::host::set_tick_hook({});
     EXPECT_EQ(text, "Icon wird im Dateimanager plaziert...");
     ASSERT_FALSE(gezeigt.empty());
     EXPECT_EQ(gezeigt, frisch);

@@ -104,7 +104,7 @@ class MenuTest : public platform::dde::test::TempRuntime {
     }
 
     // Whether GLib's launcher loads the entry and starts its program, which then writes
-    // `started` within a few seconds.
+    // `started` within a few seconds: a process of its own, waited for in real time.
     static bool glib_launches(const fs::path& entry, const fs::path& started) {
         fs::remove(started);
         if (run({DNK_GIO, "launch", entry.string()}) != 0) return false;

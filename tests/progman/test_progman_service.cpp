@@ -16,6 +16,8 @@ using namespace std::chrono_literals;
 using platform::dde::DdeClientConv;
 namespace fs = std::filesystem;
 
+// The program manager is a process of its own on the real clock: the tests wait for it in real
+// time, boundedly.
 template <class F>
 bool eventually(F done) {
     for (int i = 0; i < 1000; ++i) {
@@ -122,11 +124,43 @@ TEST_F(ProgmanService, EndsByItselfAfterTheLastConversation) {
     ASSERT_TRUE(eventually([&] { return conv.open_link(); }));
     // A second one finds the service taken and leaves at once.
     EXPECT_EQ(wait_for_exit(start_progman({})), 0);
-    std::this_thread::sleep_for(400ms);
+    std::this_thread::sleep_for(400ms); // twice its idle time: a connected client keeps it
     EXPECT_TRUE(conv.execute_macro("[CreateGroup(\"RX-Spiele\")]"));
     conv.close_link();
     EXPECT_EQ(wait_for_exit(progman), 0);
     EXPECT_EQ(files_in(directories()).size(), 1u);
+}
+
+// Stuck clients that hold every place of the service do not keep an installation from making
+// its entry.
+TEST_F(ProgmanService, IdleConnectionsDoNotKeepTheInstallerOut) {
+    fake_game("DNK");
+    const pid_t progman = start_progman({"--idle-seconds=0.5"});
+    ASSERT_GT(progman, 0);
+    std::vector<platform::dde::UniqueFd> idle;
+    ASSERT_TRUE(eventually([&] {
+        if (auto fd = silent_connection("PROGMAN")) idle.push_back(std::move(fd));
+        return !idle.empty();
+    }));
+    while (idle.size() < 16) {
+        idle.push_back(silent_connection("PROGMAN"));
+        ASSERT_TRUE(idle.back());
+    }
+    // Real time: a connection counts as idle once it has sent nothing for a second.
+    std::this_thread::sleep_for(1100ms);
+    {
+        DdeClientConv installer("PROGMAN", "", DNK_PROGMAN);
+        ASSERT_TRUE(installer.is_open());
+        for (const std::string command :
+             {"[CreateGroup(\"RX-Spiele\",\"rxspiele.grp\")]", "[ShowGroup(\"RX-Spiele\",1)]",
+              "[AddItem(\"C:\\DNK\\DNK.EXE\",\"Denko Maxidrall\")]"}) {
+            EXPECT_TRUE(installer.execute_macro(command));
+            EXPECT_TRUE(installer.execute_macro(""));
+        }
+        EXPECT_TRUE(eventually([&] { return files_in(applications()).size() == 1; }));
+    }
+    idle.clear();
+    EXPECT_EQ(wait_for_exit(progman), 0);
 }
 
 TEST_F(ProgmanService, RefusesUnknownOptions) {

@@ -22,7 +22,9 @@ std::optional<InputEvent> HeadlessDisplay::next_event(bool wait) {
     return e;
 }
 
-void HeadlessDisplay::present(const gfx::Surface& frame, const std::vector<ui::Rect>& changed) {
+void HeadlessDisplay::present(const host::Frame& pixels, const std::vector<ui::Rect>& changed) {
+    const gfx::Surface frame =
+        gfx::Surface::view(pixels.pixels, pixels.width, pixels.height, pixels.stride);
     ++presents_;
     last_changed_ = changed;
     if (shown_.width() != frame.width() || shown_.height() != frame.height())

@@ -4,9 +4,12 @@
 // when none is left asks the test's script for more; the main loop then returns, a modal loop
 // throws InputExhausted.
 
-#include "platform/backend/display.h"
+#include "platform/backend/headless/fake_clock.h"
+#include "platform/gfx/surface.h"
+#include "platform/host/display.h"
 #include "platform/ui/application.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/window.h"
 
 #include <deque>
 #include <functional>
@@ -14,10 +17,10 @@
 
 namespace platform::backend {
 
-class HeadlessDisplay final : public ui::Display {
+class HeadlessDisplay final : public host::Display {
   public:
-    std::optional<ui::InputEvent> next_event(bool wait) override;
-    void present(const gfx::Surface& frame, const std::vector<ui::Rect>& changed) override;
+    std::optional<host::InputEvent> next_event(bool wait) override;
+    void present(const host::Frame& frame, const std::vector<ui::Rect>& changed) override;
     void set_title(std::string_view title) override { title_ = std::string(title); }
     // An in-memory clipboard that a test may fill and read.
     std::string clipboard_text() override { return clipboard_; }
@@ -38,7 +41,7 @@ class HeadlessDisplay final : public ui::Display {
     void text(std::string_view utf8);
     // The host window's close.
     void close();
-    void push(ui::InputEvent e) { queue_.push_back(std::move(e)); }
+    void push(host::InputEvent e) { queue_.push_back(std::move(e)); }
     std::size_t pending() const { return queue_.size(); }
 
     // Called when a loop waits for input and none is queued, with the form whose modal loop
@@ -54,7 +57,7 @@ class HeadlessDisplay final : public ui::Display {
     const gfx::Surface& shown() const { return shown_; }
 
   private:
-    std::deque<ui::InputEvent> queue_;
+    std::deque<host::InputEvent> queue_;
     std::function<void(const ui::Form*)> script_;
     std::string title_;
     std::string clipboard_;
@@ -63,7 +66,8 @@ class HeadlessDisplay final : public ui::Display {
     gfx::Surface shown_;
 };
 
-// A headless run: screen, application and display for the life of the object.
+// A headless run: screen, application, display and a test's clock for the life of the object.
+// Time stands still unless the test moves it, and every wait of the program takes none.
 class HeadlessSession {
   public:
     explicit HeadlessSession(ui::Size screen_size = {1024, 768});
@@ -72,6 +76,7 @@ class HeadlessSession {
     HeadlessSession& operator=(const HeadlessSession&) = delete;
 
     HeadlessDisplay& display() { return *display_; }
+    FakeClock& clock() { return clock_; }
     ui::Screen& screen() { return ui::screen(); }
     ui::Application& app() { return ui::application(); }
 
@@ -82,6 +87,7 @@ class HeadlessSession {
     bool save_png(const ui::Form& form, const std::string& host_path);
 
   private:
+    FakeClock clock_;
     HeadlessDisplay* display_;
     ui::Session session_;
 };

@@ -4,7 +4,7 @@
 
 namespace platform::backend {
 
-void RecordingAudio::play(const sound::PlayRequest& request) {
+void RecordingAudio::play(const host::PlayRequest& request) {
     events_.push_back({AudioEvent::Kind::Play, request.image, request.size, request.flags,
                        request.wave.format, request.wave.frames()});
 }
@@ -16,7 +16,7 @@ void RecordingAudio::stop() {
 RecordingAudio& install_recording_audio() {
     auto recorder = std::make_unique<RecordingAudio>();
     RecordingAudio& ref = *recorder;
-    sound::set_audio_output(std::move(recorder));
+    host::set_audio_output(std::move(recorder));
     return ref;
 }
 

@@ -2,7 +2,7 @@
 // The headless audio output: nothing is heard, every play and stop is kept in order for the
 // tests to read.
 
-#include "platform/backend/audio_output.h"
+#include "platform/host/audio_output.h"
 
 #include <cstddef>
 #include <vector>
@@ -17,15 +17,15 @@ struct AudioEvent {
     const std::byte* image = nullptr;
     std::size_t size = 0;
     unsigned flags = 0;
-    sound::WaveFormat format{};
+    host::WaveFormat format{};
     std::size_t frames = 0;
 
     bool is_play() const { return kind == Kind::Play; }
 };
 
-class RecordingAudio final : public sound::AudioOutput {
+class RecordingAudio final : public host::AudioOutput {
   public:
-    void play(const sound::PlayRequest& request) override;
+    void play(const host::PlayRequest& request) override;
     void stop() override;
 
     const std::vector<AudioEvent>& events() const { return events_; }

@@ -16,13 +16,13 @@ struct StreamDeleter {
 };
 using Stream = std::unique_ptr<SDL_AudioStream, StreamDeleter>;
 
-SDL_AudioFormat sdl_format(const sound::WaveFormat& f) {
+SDL_AudioFormat sdl_format(const host::WaveFormat& f) {
     return f.bits_per_sample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
 }
 
 } // namespace
 
-std::size_t converted_size_limit(const sound::Wave& wave, const SDL_AudioSpec& to) {
+std::size_t converted_size_limit(const host::Wave& wave, const SDL_AudioSpec& to) {
     // The frames the rate change makes, and a little for the resampler's edges.
     const std::uint64_t frames = std::uint64_t(wave.frames()) * std::uint64_t(to.freq) /
                                      std::uint64_t(wave.format.sample_rate) +
@@ -30,7 +30,7 @@ std::size_t converted_size_limit(const sound::Wave& wave, const SDL_AudioSpec& t
     return static_cast<std::size_t>(frames * to.channels * SDL_AUDIO_BITSIZE(to.format) / 8);
 }
 
-std::vector<Uint8> convert_for_device(const sound::Wave& wave, const SDL_AudioSpec& to) {
+std::vector<Uint8> convert_for_device(const host::Wave& wave, const SDL_AudioSpec& to) {
     Stream stream(SDL_NewAudioStream(sdl_format(wave.format),
                                      static_cast<Uint8>(wave.format.channels),
                                      wave.format.sample_rate, to.format, to.channels, to.freq));
@@ -98,7 +98,7 @@ void SdlAudio::finish_opening() {
     const std::lock_guard<std::mutex> guard(lock_);
     state_ = ok ? State::Open : State::Failed;
     if (ok && pending_) {
-        const sound::Wave wave{pending_->format, pending_->samples};
+        const host::Wave wave{pending_->format, pending_->samples};
         queue(wave);
     }
     pending_.reset();
@@ -128,14 +128,14 @@ bool SdlAudio::is_open() const {
 }
 
 // With the lock held and the device open.
-void SdlAudio::queue(const sound::Wave& wave) {
+void SdlAudio::queue(const host::Wave& wave) {
     SDL_ClearQueuedAudio(device_);
     const std::vector<Uint8> samples = convert_for_device(wave, spec_);
     if (!samples.empty())
         SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size()));
 }
 
-void SdlAudio::play(const sound::PlayRequest& request) {
+void SdlAudio::play(const host::PlayRequest& request) {
     const bool async = request.flags & sound::SND_ASYNC;
     if (async && background_at_first_) open_in_background();
     {
@@ -172,7 +172,7 @@ std::size_t SdlAudio::queued_bytes() const {
 SdlAudio& install_sdl_audio() {
     auto out = std::make_unique<SdlAudio>();
     SdlAudio& ref = *out;
-    sound::set_audio_output(std::move(out));
+    host::set_audio_output(std::move(out));
     return ref;
 }
 

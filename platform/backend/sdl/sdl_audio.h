@@ -5,7 +5,7 @@
 // A sound started while the device is still being opened is played once it is open. Without a
 // usable device every sound is silent, for the rest of the run.
 
-#include "platform/backend/audio_output.h"
+#include "platform/host/audio_output.h"
 
 #include <SDL.h>
 #include <cstddef>
@@ -15,14 +15,14 @@
 
 namespace platform::backend {
 
-class SdlAudio final : public sound::AudioOutput {
+class SdlAudio final : public host::AudioOutput {
   public:
     SdlAudio() = default;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
     ~SdlAudio() override;
 
-    void play(const sound::PlayRequest& request) override;
+    void play(const host::PlayRequest& request) override;
     void stop() override;
 
     // Starts opening the device on a thread of its own.
@@ -41,7 +41,7 @@ class SdlAudio final : public sound::AudioOutput {
     enum class State { Closed, Opening, Open, Failed };
     // A sound that came while the device was being opened.
     struct Pending {
-        sound::WaveFormat format;
+        host::WaveFormat format;
         std::vector<std::byte> samples;
     };
     bool open();
@@ -49,7 +49,7 @@ class SdlAudio final : public sound::AudioOutput {
     bool open_device();
     void finish_opening();
     void wait_for_opener();
-    void queue(const sound::Wave& wave);
+    void queue(const host::Wave& wave);
 
     mutable std::mutex lock_;
     State state_ = State::Closed;
@@ -62,9 +62,9 @@ class SdlAudio final : public sound::AudioOutput {
 
 // The samples of a wave in a device's format, or nothing when SDL cannot convert them; never
 // more than converted_size_limit bytes, whatever the converter reports.
-std::vector<Uint8> convert_for_device(const sound::Wave& wave, const SDL_AudioSpec& to);
+std::vector<Uint8> convert_for_device(const host::Wave& wave, const SDL_AudioSpec& to);
 // The bytes that `wave` can become at the device's rate, with room for the resampler's edges.
-std::size_t converted_size_limit(const sound::Wave& wave, const SDL_AudioSpec& to);
+std::size_t converted_size_limit(const host::Wave& wave, const SDL_AudioSpec& to);
 
 // Installs an SdlAudio as the audio output and returns it.
 SdlAudio& install_sdl_audio();

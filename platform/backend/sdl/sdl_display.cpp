@@ -20,7 +20,7 @@ SdlDisplay::SdlDisplay(ui::Size screen_size, int scale, std::string_view title)
                                SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (!window_) throw std::runtime_error(SDL_GetError());
     SDL_SetWindowMinimumSize(window_, size_.width, size_.height);
-    shown_ = gfx::Rect::from_size(0, 0, size_.width * scale_, size_.height * scale_);
+    shown_ = Rect::from_size(0, 0, size_.width * scale_, size_.height * scale_);
     SDL_StartTextInput();
 }
 
@@ -79,18 +79,21 @@ void SdlDisplay::copy(const gfx::Surface& frame, const ui::Rect& r, SDL_Surface*
     }
 }
 
-gfx::Surface SdlDisplay::frame_buffer(ui::Size size) {
+host::Frame SdlDisplay::frame_buffer(ui::Size size) {
     SDL_Surface* target = SDL_GetWindowSurface(window_);
     if (!target || scale_ != 1 || SDL_MUSTLOCK(target) || target->w != size.width ||
         target->h != size.height || target->format->BytesPerPixel != 4 ||
         target->format->Rmask != 0xFF0000 || target->format->Gmask != 0x00FF00 ||
         target->format->Bmask != 0x0000FF || target->pitch % 4 != 0)
         return {};
-    return gfx::Surface::view(static_cast<gfx::Pixel*>(target->pixels), target->w, target->h,
-                              target->pitch / 4);
+    return {static_cast<gfx::Pixel*>(target->pixels), target->w, target->h, target->pitch / 4};
 }
 
-void SdlDisplay::present(const gfx::Surface& frame, const std::vector<ui::Rect>& changed) {
+void SdlDisplay::present(const host::Frame& frame, const std::vector<ui::Rect>& changed) {
+    show(gfx::Surface::view(frame.pixels, frame.width, frame.height, frame.stride), changed);
+}
+
+void SdlDisplay::show(const gfx::Surface& frame, const std::vector<ui::Rect>& changed) {
     SDL_Surface* target = SDL_GetWindowSurface(window_);
     if (!target) return;
     // A picture composed into the framebuffer is there already.
@@ -193,7 +196,7 @@ std::optional<InputEvent> SdlDisplay::translate(const SDL_Event& e) {
             // picture again.
             ui::screen().touch();
             const gfx::Surface& frame = ui::screen().frame();
-            present(frame, {frame.bounds()});
+            show(frame, {frame.bounds()});
         }
         return std::nullopt;
     case SDL_MOUSEMOTION:
@@ -243,7 +246,7 @@ std::optional<InputEvent> SdlDisplay::translate(const SDL_Event& e) {
 void SdlDisplay::fit_to_window() {
     SDL_Surface* target = SDL_GetWindowSurface(window_);
     if (!target) return;
-    const gfx::Size window{target->w, target->h};
+    const Size window{target->w, target->h};
     scale_ = fitting_scale(window, size_);
     shown_ = shown_rect(window, size_, scale_);
     SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
@@ -255,7 +258,9 @@ void SdlDisplay::toggle_full_screen() {
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
-void SdlDisplay::set_icon(const gfx::Surface& icon) {
+void SdlDisplay::set_icon(const host::Frame& frame) {
+    const gfx::Surface icon =
+        gfx::Surface::view(frame.pixels, frame.width, frame.height, frame.stride);
     if (icon.width() <= 0 || icon.height() <= 0) return;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, icon.width(), icon.height(), 32,
                                                     SDL_PIXELFORMAT_ARGB8888);

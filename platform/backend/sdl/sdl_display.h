@@ -4,15 +4,17 @@
 // Changed pixels are shown whenever the user-interface thread waits: for an event, in an
 // explicit repaint, or in a busy wait on the tick counter. F11 and Alt+Enter switch full screen.
 
-#include "platform/backend/display.h"
 #include "platform/backend/sdl/host_window.h"
+#include "platform/gfx/surface.h"
+#include "platform/host/display.h"
+#include "platform/ui/window.h"
 
 #include <SDL.h>
 #include <string>
 
 namespace platform::backend {
 
-class SdlDisplay final : public ui::Display {
+class SdlDisplay final : public host::Display {
   public:
     // Opens the host window; throws std::runtime_error when there is no display.
     SdlDisplay(ui::Size screen_size, int scale, std::string_view title);
@@ -20,20 +22,21 @@ class SdlDisplay final : public ui::Display {
     SdlDisplay(const SdlDisplay&) = delete;
     SdlDisplay& operator=(const SdlDisplay&) = delete;
 
-    std::optional<ui::InputEvent> next_event(bool wait) override;
-    void present(const gfx::Surface& frame, const std::vector<ui::Rect>& changed) override;
+    std::optional<host::InputEvent> next_event(bool wait) override;
+    void present(const host::Frame& frame, const std::vector<ui::Rect>& changed) override;
     // The window's framebuffer itself, where it holds the screen pixel for pixel in the
     // screen's pixel format.
-    gfx::Surface frame_buffer(ui::Size size) override;
+    host::Frame frame_buffer(ui::Size size) override;
     void set_title(std::string_view title) override;
-    void set_icon(const gfx::Surface& icon) override;
+    void set_icon(const host::Frame& icon) override;
     std::string clipboard_text() override;
     void set_clipboard_text(std::string_view utf8) override;
 
     int scale() const { return scale_; }
 
   private:
-    std::optional<ui::InputEvent> translate(const SDL_Event& e);
+    std::optional<host::InputEvent> translate(const SDL_Event& e);
+    void show(const gfx::Surface& frame, const std::vector<ui::Rect>& changed);
     void copy(const gfx::Surface& frame, const ui::Rect& r, SDL_Surface* target) const;
     // Scale and place for the window's present size; the window is cleared to black.
     void fit_to_window();
@@ -42,7 +45,7 @@ class SdlDisplay final : public ui::Display {
     SDL_Window* window_ = nullptr;
     ui::Size size_;
     int scale_ = 1;
-    gfx::Rect shown_; // where the scaled screen lies in the window
+    Rect shown_; // where the scaled screen lies in the window
     FullScreenKeys own_keys_;
 };
 

@@ -2,12 +2,12 @@
 
 #include "platform/backend/start.h"
 
-#include "platform/backend/clock.h"
 #include "platform/backend/host_screen.h"
 #include "platform/backend/run_body.h"
 #include "platform/backend/sdl/host_desktop.h"
 #include "platform/backend/sdl/sdl_audio.h"
 #include "platform/backend/sdl/sdl_display.h"
+#include "platform/host/clock.h"
 #include "platform/ui/application.h"
 #include "platform/ui/screen.h"
 

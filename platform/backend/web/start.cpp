@@ -5,12 +5,12 @@
 
 #include "platform/backend/start.h"
 
-#include "platform/backend/clock.h"
-#include "platform/backend/file_store.h"
 #include "platform/backend/run_body.h"
 #include "platform/backend/web/web_audio.h"
 #include "platform/backend/web/web_display.h"
 #include "platform/backend/web/web_files.h"
+#include "platform/host/clock.h"
+#include "platform/host/file_store.h"
 #include "platform/ui/application.h"
 #include "platform/ui/screen.h"
 
@@ -42,14 +42,14 @@ EM_JS(void, dnk_program_ended, (), { Module.dnk.ended(); });
 // The page has no desktop entry: `app_id` names nothing here.
 int run_program(const std::function<void()>& body, std::string_view name, std::string_view) {
     install_program_files();
-    sys::set_file_change_hook(keep_in_storage);
+    host::set_file_change_hook(keep_in_storage);
     int code = 0;
     {
         ui::Session session(std::make_unique<WebDisplay>(screen_size), screen_size);
-        sound::set_audio_output(std::make_unique<WebAudio>());
+        host::set_audio_output(std::make_unique<WebAudio>());
         code = run_body(body, name, present_while_busy);
     }
-    sys::set_file_change_hook({});
+    host::set_file_change_hook({});
     dnk_program_ended();
     return code;
 }

@@ -23,7 +23,7 @@ EM_ASYNC_JS(void, dnk_wait_samples, (), { await Module.dnk.samplesEnded(); });
 // clang-format on
 
 // The samples as floats in -1..1, one channel after the other.
-std::vector<float> planar(const sound::Wave& wave) {
+std::vector<float> planar(const host::Wave& wave) {
     const int channels = wave.format.channels;
     const std::size_t frames = wave.frames();
     std::vector<float> out(frames * static_cast<std::size_t>(channels));
@@ -45,8 +45,8 @@ std::vector<float> planar(const sound::Wave& wave) {
 
 } // namespace
 
-void WebAudio::play(const sound::PlayRequest& request) {
-    const sound::Wave& wave = request.wave;
+void WebAudio::play(const host::PlayRequest& request) {
+    const host::Wave& wave = request.wave;
     if (wave.frames() == 0) {
         stop();
         return;

@@ -3,13 +3,13 @@
 // sound cuts off the one before, stopping ends it. Browsers let a page sound only after the
 // player's first click or key, so until then (and without Web Audio) every sound is silent.
 
-#include "platform/backend/audio_output.h"
+#include "platform/host/audio_output.h"
 
 namespace platform::backend {
 
-class WebAudio final : public sound::AudioOutput {
+class WebAudio final : public host::AudioOutput {
   public:
-    void play(const sound::PlayRequest& request) override;
+    void play(const host::PlayRequest& request) override;
     void stop() override;
 };
 

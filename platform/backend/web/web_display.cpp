@@ -44,7 +44,9 @@ void WebDisplay::set_title(std::string_view title) {
     dnk_set_title(t.c_str());
 }
 
-void WebDisplay::present(const gfx::Surface& frame, const std::vector<ui::Rect>& changed) {
+void WebDisplay::present(const host::Frame& pixels, const std::vector<ui::Rect>& changed) {
+    const gfx::Surface frame =
+        gfx::Surface::view(pixels.pixels, pixels.width, pixels.height, pixels.stride);
     for (const ui::Rect& c : changed) {
         const ui::Rect r = c.intersect(frame.bounds());
         if (r.empty()) continue;

@@ -3,19 +3,21 @@
 // pointer and keyboard events of the page queued for the program. Waiting for an event gives
 // the browser its turn (through Asyncify) until the page queues one.
 
-#include "platform/backend/display.h"
+#include "platform/gfx/surface.h"
+#include "platform/host/display.h"
+#include "platform/ui/window.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace platform::backend {
 
-class WebDisplay final : public ui::Display {
+class WebDisplay final : public host::Display {
   public:
     explicit WebDisplay(ui::Size screen_size);
 
-    std::optional<ui::InputEvent> next_event(bool wait) override;
-    void present(const gfx::Surface& frame, const std::vector<ui::Rect>& changed) override;
+    std::optional<host::InputEvent> next_event(bool wait) override;
+    void present(const host::Frame& frame, const std::vector<ui::Rect>& changed) override;
     void set_title(std::string_view title) override;
 
   private:

@@ -1,13 +1,13 @@
 #include "game/board/anordnen.h"
 #include "game/board/geometrie.h"
-#include "hauptfenster_fixture.h"
+#include "tests/game/programm_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace dnk::test {
 namespace {
 
-using Anordnen_ = HauptfensterTest;
+using Anordnen_ = LaufendesProgramm;
 
 ui::Rect Rechteck(const Platz& p) {
     return ui::Rect::from_size(p.Links, p.Oben, p.Breite, p.Hoehe);
@@ -37,14 +37,14 @@ TEST_F(Anordnen_, DefaultWindowIsCentredWithEveryControlInPlace) {
         {&w->Auswertung, a.Auswertung},
         {&w->Auswertung_PB, a.Auswertung_PB},
     };
-    for (const auto& [fenster, platz] : steuerelemente)
-        EXPECT_EQ(fenster->bounds(), Rechteck(platz)) << fenster->name;
+    for (const auto& [teil, platz] : steuerelemente)
+        EXPECT_EQ(teil->bounds(), Rechteck(platz)) << teil->name;
     // The board's paint box begins inside the panel's single border.
     EXPECT_EQ(schirm(w->Brett_PB, 0, 0), schirm(*w, 152 + 1, 76 + 1));
 }
 
 // A drag of the sizing border is applied once, on release, as one size change.
-class Ziehen : public HauptfensterTest {
+class Ziehen : public LaufendesProgramm {
   public:
     void ziehen(ui::Point von, ui::Point nach) {
         session.display().mouse_down(von);
@@ -137,9 +137,9 @@ TEST_F(Anordnen_, ReachingTheScreenEdgeExactlyCentres) {
     }
 }
 
-class KleinerSchirm : public HauptfensterTest {
+class KleinerSchirm : public LaufendesProgramm {
   protected:
-    KleinerSchirm() : HauptfensterTest({640, 480}) {}
+    KleinerSchirm() : LaufendesProgramm({640, 480}) {}
 };
 
 // A window taller than the screen is centred with its top at 0 and runs past the bottom; a

@@ -1,15 +1,15 @@
 #include "game/board/neuzeichnen.h"
-#include "hauptfenster_fixture.h"
+#include "tests/game/programm_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace dnk::test {
 namespace {
 
-class Stift : public HauptfensterTest {
+class Stift : public LaufendesProgramm {
   protected:
     void SetUp() override {
-        HauptfensterTest::SetUp();
+        LaufendesProgramm::SetUp();
         // Every painter counts, so a move can be shown to repaint nothing.
         for (ui::Window* f :
              {static_cast<ui::Window*>(w), static_cast<ui::Window*>(&w->Auswahl_PB),
@@ -19,10 +19,6 @@ class Stift : public HauptfensterTest {
                 ++malungen;
                 Neuzeichnen(w->Partie, s);
             };
-    }
-    void farbeNehmen(int i) {
-        const int u = S->Fenster, c = (i - 1) % 4, q = (i - 1) / 4;
-        klick(w->Auswahl_PB, (6 * c + 1) * u + 5 * u / 2, (6 * q + 1) * u + 5 * u / 2);
     }
     // Pixels of the form's surface that differ between two pictures, inside `bereich`
     // (surface coordinates; empty: everywhere).
@@ -55,7 +51,8 @@ class Stift : public HauptfensterTest {
                 if (!q.contains({x, y})) ausserhalb += jetzt.at(x, y) != ohne.at(x, y);
         EXPECT_EQ(ausserhalb, 0) << wo << ": pixels changed outside the image";
         const ui::Point mitte{q.left + q.width() / 2, q.top + q.height() / 2};
-        EXPECT_EQ(gfx::from_pixel(jetzt.at(mitte.x, mitte.y)), stiftfarbe(S->AktFarbe)) << wo;
+        EXPECT_EQ(gfx::from_pixel(jetzt.at(mitte.x, mitte.y)), stiftfarbe(S->Getragen.AktFarbe))
+            << wo;
         EXPECT_EQ(malungen, 0) << wo << ": a move repaints nothing";
         EXPECT_FALSE(session.screen().paint_pending_flag()) << wo << ": nor invalidates";
     }
@@ -66,7 +63,7 @@ class Stift : public HauptfensterTest {
 TEST_F(Stift, ImageIsAFivePegSquareCentredOnThePointer) {
     bewegen(w->Auswahl_PB, 50, 50);
     farbeNehmen(1);
-    EXPECT_TRUE(S->FarbeAmZeiger);
+    EXPECT_TRUE(S->Getragen.FarbeAmZeiger);
     bewegen(w->Auswahl_PB, 50, 50);
     EXPECT_EQ(stift->BildX, 40);
     EXPECT_EQ(stift->BildY, 40);
@@ -87,7 +84,7 @@ TEST_F(Stift, MovingOverItsOwnSquareLeavesTheExactPixels) {
         erwarteNurDasBild(vorher, "over its own square");
     }
     EXPECT_GT(unterschiede(vorher, bild()), 0) << "the image, off the palette's own peg";
-    stift->StiftAblegen();
+    w->StiftWeglegen();
     EXPECT_EQ(unterschiede(vorher, bild()), 0);
     EXPECT_FALSE(stift->BildHintergrund);
 }
@@ -104,7 +101,7 @@ TEST_F(Stift, FromThePaletteOntoTheMainWindow) {
     bewegen(w->Brett_PB, 20, 20);
     EXPECT_EQ(stift->BildHandle, &w->Brett);
     EXPECT_EQ(pixel(*w, 12, 250), farbe::Flaeche);
-    stift->StiftAblegen();
+    w->StiftWeglegen();
     EXPECT_EQ(unterschiede(vorher, bild()), 0);
 }
 
@@ -137,7 +134,7 @@ TEST_F(Stift, CutOffAtTheClientEdgeOfItsWindow) {
     const ui::Rect daneben{panel.right, panel.top - 1, panel.right + 20, panel.bottom + 1};
     EXPECT_EQ(unterschiede(vorher, bild(), daneben), 0);
     EXPECT_EQ(pixel(w->Auswahl_PB, w->Auswahl.client_width() - 2, 40), stiftfarbe(3));
-    stift->StiftAblegen();
+    w->StiftWeglegen();
     EXPECT_EQ(unterschiede(vorher, bild()), 0);
 }
 
@@ -150,7 +147,7 @@ TEST_F(Stift, ComesBackAtTheNewStepAfterADrag) {
     session.display().mouse_up({unten.x, unten.y + 111});
     run();
     ASSERT_EQ(S->Fenster, 5);
-    EXPECT_TRUE(S->FarbeAmZeiger);
+    EXPECT_TRUE(S->Getragen.FarbeAmZeiger);
     EXPECT_EQ(stift->BildHandle, w);
     EXPECT_EQ(stift->BildX, 2);
     EXPECT_EQ(stift->BildY, 240);
@@ -159,7 +156,7 @@ TEST_F(Stift, ComesBackAtTheNewStepAfterADrag) {
     EXPECT_EQ(pixel(*w, 2 + 12, 240 + 12), stiftfarbe(4));
     EXPECT_EQ(pixel(*w, 2, 240 + 12), farbe::Schwarz);
     // The saved square is the freshly painted window: dropping leaves what a repaint shows.
-    stift->StiftAblegen();
+    w->StiftWeglegen();
     const gfx::Surface nachher = bild();
     Auffrischen(w->Partie);
     EXPECT_EQ(unterschiede(nachher, bild()), 0);
@@ -169,9 +166,9 @@ TEST_F(Stift, RepaintKeepsTheImageOnTop) {
     farbeNehmen(5);
     bewegen(w->Brett_PB, 30, 30);
     Auffrischen(w->Partie);
-    EXPECT_TRUE(S->FarbeAmZeiger);
+    EXPECT_TRUE(S->Getragen.FarbeAmZeiger);
     EXPECT_EQ(pixel(w->Brett_PB, 30, 30), stiftfarbe(5));
-    stift->StiftAblegen();
+    w->StiftWeglegen();
     EXPECT_EQ(pixel(w->Brett_PB, 30, 30), farbe::Flaeche) << "inside the empty cell of row 1";
 }
 
@@ -184,7 +181,7 @@ TEST_F(Stift, ARepaintByTheWindowSystemShowsTheImageWhereItIs) {
     run();
     w->set_window_state(ui::WindowState::Normal);
     run();
-    EXPECT_TRUE(S->FarbeAmZeiger);
+    EXPECT_TRUE(S->Getragen.FarbeAmZeiger);
     EXPECT_EQ(unterschiede(mitBild, bild()), 0);
     // A paint of a part of the square only: the saved pixels stay clean, so moving on
     // leaves nothing behind.
@@ -192,7 +189,7 @@ TEST_F(Stift, ARepaintByTheWindowSystemShowsTheImageWhereItIs) {
     run();
     EXPECT_EQ(unterschiede(mitBild, bild()), 0);
     bewegen(w->Brett_PB, 120, 30);
-    stift->StiftAblegen();
+    w->StiftWeglegen();
     const gfx::Surface ohne = bild();
     Auffrischen(w->Partie);
     EXPECT_EQ(unterschiede(ohne, bild()), 0);

@@ -1,13 +1,13 @@
-#include "brett_fixture.h"
 #include "game/board/geometrie.h"
 #include "game/model/spielstand.h"
+#include "tests/game/modell_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace dnk::test {
 namespace {
 
-using Treffer = BrettTest;
+using Treffer = ModellTest;
 
 // Both edges of a cell count: row 1 takes y 8 to 36, position 1 takes x 4 to 32 (u = 4).
 TEST_F(Treffer, BoardRowsAndPositionsAtBothEdges) {

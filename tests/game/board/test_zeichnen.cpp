@@ -1,8 +1,9 @@
-#include "brett_fixture.h"
 #include "game/board/geometrie.h"
 #include "game/board/zeichnen.h"
 #include "game/model/spielstand.h"
 #include "platform/gfx/canvas.h"
+#include "tests/game/farben.h"
+#include "tests/game/modell_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ constexpr gfx::Pixel Leer = 0x123456; // never drawn by the board
 
 // A paint box's canvas on a surface of its own, with its origin away from the corner so that
 // the hatch alignment to the canvas origin shows.
-class ZeichnenTest : public BrettTest {
+class ZeichnenTest : public ModellTest {
   protected:
     gfx::Surface flaeche{400, 500, Leer};
     gfx::Canvas canvas{flaeche, {3, 5}, flaeche.bounds()};

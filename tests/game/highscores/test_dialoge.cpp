@@ -1,23 +1,25 @@
 // The name entry, the list and the notice as the player sees them.
 
+#include "game/dialogs/Dnkfehlr.h"
+#include "game/highscores/Dnkhigh2.h"
+#include "game/highscores/Dnkhighs.h"
 #include "game/model/punkte.h"
 #include "platform/ui/bevel.h"
-#include "spiel_fixture.h"
+#include "tests/game/programm_fixture.h"
 
 namespace dnk::test {
 namespace {
 
-class Dialoge : public SpielTest {};
+using Dialoge = ProgrammTest;
 
 TEST_F(Dialoge, TheNameEntryShowsTheScoreAndSelectsThePreFilledName) {
-    Datenordner daten;
     Starten();
     S->Punkte = 1234567;
     std::string punkte, label2;
     int auswahl = -1;
     bool fokus = false;
     antworten([&](const ui::Form&) {
-        THS_Ein_Win& d = *HS_Ein_Win;
+        THS_Ein_Win& d = programm->HS_Ein_Win;
         punkte = d.Punkte.caption();
         label2 = d.Label2.caption();
         auswahl = d.Edit.sel_length();
@@ -27,7 +29,7 @@ TEST_F(Dialoge, TheNameEntryShowsTheScoreAndSelectsThePreFilledName) {
         tippen("Ä" + std::string(60, 'b'));
         session.display().key(ui::keys::Return);
     });
-    const std::string name = NamenAbfragen("Graf Zahlreich", S->Punkte);
+    const std::string name = NamenAbfragen(programm->HS_Ein_Win, "Graf Zahlreich", S->Punkte);
     EXPECT_EQ(label2, "Punkte:");
     EXPECT_EQ(punkte, "1.234.567");
     EXPECT_EQ(auswahl, 14) << "the whole pre-filled name selected";
@@ -36,20 +38,21 @@ TEST_F(Dialoge, TheNameEntryShowsTheScoreAndSelectsThePreFilledName) {
 }
 
 TEST_F(Dialoge, TheListFromTheMenuIsTheListInMemory) {
-    Datenordner daten;
     Starten();
     w->Highscoreliste = Standardliste;
     w->Highscoreliste[1] = {2500000, "Zoë & Co"};
     w->Highscoreliste[12] = {-3, ""};
     std::vector<std::string> namen, scores;
     bool fokus = false;
+    audio->clear();
     antworten([&](const ui::Form&) {
+        const THighScoreWin& liste = programm->HighScoreWin;
         for (int k = 1; k <= 12; ++k) {
-            namen.push_back(HighScoreWin->Name[k]->caption());
-            scores.push_back(HighScoreWin->Score[k]->caption());
+            namen.push_back(liste.Name[k]->caption());
+            scores.push_back(liste.Score[k]->caption());
         }
-        fokus = HighScoreWin->OKBtn.focused();
-        bildAblegen(*HighScoreWin, "liste");
+        fokus = liste.OKBtn.focused();
+        bildAblegen(liste, "liste");
         session.display().key(ui::keys::Return);
     });
     S->SoundAn = true;
@@ -68,16 +71,15 @@ TEST_F(Dialoge, TheListFromTheMenuIsTheListInMemory) {
 
 // Places, sizes, fonts and texts as designed.
 TEST_F(Dialoge, ComponentsOfTheThreeDialogs) {
-    Datenordner daten;
     Starten();
     struct Teil {
         const ui::Window* w;
         ui::Rect ort;
         const char* caption;
     };
-    THS_Ein_Win& n = *HS_Ein_Win;
-    THighScoreWin& l = *HighScoreWin;
-    TFehlerWin& f = *FehlerWin;
+    THS_Ein_Win& n = programm->HS_Ein_Win;
+    THighScoreWin& l = programm->HighScoreWin;
+    TFehlerWin& f = programm->FehlerWin;
     const Teil teile[] = {
         {&n.Panel1, ui::Rect::from_size(8, 8, 303, 135), ""},
         {&n.Label2, ui::Rect::from_size(26, 10, 55, 16), "Punkte:"},

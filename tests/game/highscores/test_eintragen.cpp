@@ -2,7 +2,7 @@
 // the list shown with its sound, and the file written.
 
 #include "game/highscores/highscore_eintragen.h"
-#include "spiel_fixture.h"
+#include "tests/game/programm_fixture.h"
 
 namespace dnk::test {
 namespace {
@@ -17,17 +17,21 @@ HighscoreTabelle Liste(std::initializer_list<std::int32_t> scores) {
     return t;
 }
 
-class Eintragen : public SpielTest {
+class Eintragen : public ProgrammTest {
   protected:
+    // The dialogs of the program that a new entry goes through.
+    Eintragsdialoge dialoge() const {
+        return {programm->HS_Ein_Win, programm->HighScoreWin, programm->FehlerWin};
+    }
     // Each name dialog gets `neuer_name` typed over the selected text, then Enter; the list
     // is closed with Enter.
     void Beantworten(const std::string& neuer_name) {
         antworten([this, neuer_name](const ui::Form& f) {
-            if (&f == HS_Ein_Win) {
-                vorgabe = HS_Ein_Win->Edit.text();
+            if (&f == &programm->HS_Ein_Win) {
+                vorgabe = programm->HS_Ein_Win.Edit.text();
                 if (!neuer_name.empty()) tippen(neuer_name);
-            } else if (&f == HighScoreWin) {
-                gezeigt_name1 = HighScoreWin->Name[1]->caption();
+            } else if (&f == &programm->HighScoreWin) {
+                gezeigt_name1 = programm->HighScoreWin.Name[1]->caption();
             }
             session.display().key(ui::keys::Return);
         });
@@ -49,7 +53,6 @@ TEST_F(Eintragen, TheRankRule) {
         {"ties entries 3 and 4: below them", 80, 5},
         {"beats only entry 12", 6, 12},
     };
-    Datenordner daten;
     Starten();
     Beantworten("Neu");
     S->SoundAn = true;
@@ -58,7 +61,7 @@ TEST_F(Eintragen, TheRankRule) {
         S->Punkte = f.punkte;
         geoeffnet.clear();
         audio->clear();
-        HighscoreEintragen(w->Highscoreliste, w->Sounds, *S);
+        HighscoreEintragen(w->Highscoreliste, w->Sounds, *S, dialoge());
 
         EXPECT_EQ(vorgabe, basis[f.rang].Name) << f.was << ": the holder's name pre-filled";
         for (int k = 1; k < f.rang; ++k) EXPECT_EQ(w->Highscoreliste[k], basis[k]) << f.was << k;
@@ -66,7 +69,9 @@ TEST_F(Eintragen, TheRankRule) {
         for (int k = f.rang + 1; k <= 12; ++k)
             EXPECT_EQ(w->Highscoreliste[k], basis[k - 1]) << f.was << k;
         EXPECT_EQ(gezeigt_name1, w->Highscoreliste[1].Name) << f.was << ": shown after entering";
-        EXPECT_EQ(geoeffnet, (std::vector<const ui::Form*>{HS_Ein_Win, HighScoreWin})) << f.was;
+        EXPECT_EQ(geoeffnet,
+                  (std::vector<const ui::Form*>{&programm->HS_Ein_Win, &programm->HighScoreWin}))
+            << f.was;
         EXPECT_EQ(sounds(), (std::vector<int>{4, 5, 0})) << f.was;
         const HighscoreBytes datei = ListeKodieren(w->Highscoreliste);
         EXPECT_EQ(daten.lesen("DNKHIGH.DAT"), Bytes(datei.begin(), datei.end())) << f.was;
@@ -74,20 +79,20 @@ TEST_F(Eintragen, TheRankRule) {
 }
 
 TEST_F(Eintragen, ThePreFilledNameKeptOrCleared) {
-    Datenordner daten;
     Starten();
+    audio->clear();
     S->SoundAn = false;
     w->Highscoreliste = Liste({100, 90, 80, 70, 60, 50, 40, 30, 20, 10, 5, 1});
     Beantworten(""); // Enter on the pre-filled name
     S->Punkte = 75;
-    HighscoreEintragen(w->Highscoreliste, w->Sounds, *S);
+    HighscoreEintragen(w->Highscoreliste, w->Sounds, *S, dialoge());
     EXPECT_EQ(w->Highscoreliste[4], (HighscoreEintrag{75, "N4"}));
     EXPECT_EQ(w->Highscoreliste[5], (HighscoreEintrag{70, "N4"}));
     EXPECT_EQ(sounds(), std::vector<int>{0}) << "silent, and the list's close still stops";
 
     // Cleared with Backspace over the selection, closed by the close box: an empty name.
     antworten([this](const ui::Form& f) {
-        if (&f == HS_Ein_Win) {
+        if (&f == &programm->HS_Ein_Win) {
             session.display().key(ui::keys::Back);
             session.display().key(ui::keys::F4, ui::shift::Alt);
         } else {
@@ -95,39 +100,8 @@ TEST_F(Eintragen, ThePreFilledNameKeptOrCleared) {
         }
     });
     S->Punkte = 2;
-    HighscoreEintragen(w->Highscoreliste, w->Sounds, *S);
+    HighscoreEintragen(w->Highscoreliste, w->Sounds, *S, dialoge());
     EXPECT_EQ(w->Highscoreliste[12], (HighscoreEintrag{2, ""}));
-}
-
-// The end of a game asks only for a win above entry 12.
-TEST_F(Eintragen, OnlyAWinAboveEntry12Enters) {
-    Datenordner daten;
-    Starten();
-    S->SoundAn = false;
-    Beantworten("Neu");
-    struct Fall {
-        const char* was;
-        bool gewonnen;
-        std::int32_t ueber_12;
-        bool eingetragen;
-    };
-    const Fall faelle[] = {
-        {"a win equal to entry 12", true, 0, false},
-        {"a win below entry 12", true, -1, false},
-        {"a win one above entry 12", true, 1, true},
-        {"a game ended above entry 12", false, 1000, false},
-    };
-    for (const Fall& f : faelle) {
-        w->Highscoreliste = Liste({100, 90, 80, 70, 60, 50, 40, 30, 20, 10, 5, 3});
-        geoeffnet.clear();
-        fs::remove(daten.pfad() / "DNKHIGH.DAT");
-        S->SpielLaeuft = true;
-        S->Punkte = 3 + f.ueber_12;
-        w->SpielEnde(f.gewonnen);
-        EXPECT_EQ(oeffnungen(HS_Ein_Win), f.eingetragen ? 1 : 0) << f.was;
-        EXPECT_EQ(w->Highscoreliste[12].Score, f.eingetragen ? S->Punkte : 3) << f.was;
-        EXPECT_EQ(daten.gibt("DNKHIGH.DAT"), f.eingetragen) << f.was;
-    }
 }
 
 } // namespace

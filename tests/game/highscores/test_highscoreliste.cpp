@@ -1,9 +1,13 @@
 // The list's record, DNKHIGH.DAT read and written, and what a failed save leaves.
 
-#include "game/dateien/datei_speichern.h"
+#include "game/dialogs/Dnkfehlr.h"
+#include "game/highscores/highscoreliste.h"
+#include "game/model/datenpfad.h"
 #include "platform/sys/directory.h"
-#include "spiel_fixture.h"
+#include "tests/game/programm_fixture.h"
 
+#include <filesystem>
+#include <functional>
 #include <unistd.h>
 
 namespace dnk::test {
@@ -42,12 +46,14 @@ TEST(Highscoredatei, TheRecordIsByteExact) {
     EXPECT_TRUE(std::all_of(s.begin() + 25, s.begin() + 61, [](std::uint8_t x) { return x == 0; }));
 }
 
-TEST(Highscoredatei, SavedAndLoadedAgain) {
-    Datenordner daten;
+// The program's save, with its notice at hand.
+using Highscorespeichern = LaufendesProgramm;
+
+TEST_F(Highscorespeichern, SavedAndLoadedAgain) {
     HighscoreTabelle liste;
     daten.schreiben("DNKHIGH.DAT", Bytes(665, 0)); // rejected, and replaced by the save
     liste = Testliste();
-    HighscoresSpeichern(liste);
+    HighscoresSpeichern(liste, programm->FehlerWin);
     const HighscoreBytes erwartet = ListeKodieren(Testliste());
     EXPECT_EQ(daten.lesen("DNKHIGH.DAT"), Bytes(erwartet.begin(), erwartet.end()));
     EXPECT_EQ(daten.weitere(), std::vector<std::string>{"DNKHIGH.DAT"}) << "nothing left beside";
@@ -58,12 +64,11 @@ TEST(Highscoredatei, SavedAndLoadedAgain) {
 
 // A link planted at the name that the new file once had, in either case, is not followed:
 // what it points at stays as it was.
-TEST(Highscoredatei, APlantedLinkIsNeverFollowed) {
-    Datenordner daten;
+TEST_F(Highscorespeichern, APlantedLinkIsNeverFollowed) {
     daten.schreiben("opfer", {'g', 'e', 'h', 'e', 'i', 'm'});
     fs::create_symlink(daten.pfad() / "opfer", daten.pfad() / "DNKHIGH.$$$");
     fs::create_symlink(daten.pfad() / "opfer", daten.pfad() / "dnkhigh.$$$");
-    HighscoresSpeichern(Testliste());
+    HighscoresSpeichern(Testliste(), programm->FehlerWin);
     EXPECT_EQ(daten.lesen("opfer"), (Bytes{'g', 'e', 'h', 'e', 'i', 'm'}));
     const HighscoreBytes erwartet = ListeKodieren(Testliste());
     EXPECT_EQ(daten.lesen("DNKHIGH.DAT"), Bytes(erwartet.begin(), erwartet.end()));
@@ -71,8 +76,7 @@ TEST(Highscoredatei, APlantedLinkIsNeverFollowed) {
 
 // Another player's name keeps every byte through a load and the next save, also the five
 // bytes that have no character.
-TEST(Highscoredatei, EveryNameByteSurvivesALoadAndASave) {
-    Datenordner daten;
+TEST_F(Highscorespeichern, EveryNameByteSurvivesALoadAndASave) {
     HighscoreBytes b = ListeKodieren(Standardliste);
     const Bytes name = {'A', 0x81, 0x8D, 0x8F, 0x90, 0x9D, 0x80, 0xFF};
     std::fill(b.begin() + 6 + 55 + 5, b.begin() + 6 + 2 * 55, 0);
@@ -81,7 +85,7 @@ TEST(Highscoredatei, EveryNameByteSurvivesALoadAndASave) {
     daten.schreiben("DNKHIGH.DAT", Bytes(b.begin(), b.end()));
     HighscoreTabelle liste;
     HighscoresLaden(liste);
-    HighscoresSpeichern(liste);
+    HighscoresSpeichern(liste, programm->FehlerWin);
     EXPECT_EQ(daten.lesen("DNKHIGH.DAT"), Bytes(b.begin(), b.end()));
 }
 
@@ -136,7 +140,7 @@ TEST(Highscoredatei, ANameLengthAbove50IsReadAs50AndTheOrderIsKept) {
     EXPECT_EQ(liste[2].Name, "Jürgen Größ");
 }
 
-class Speicherfehler : public SpielTest {};
+using Speicherfehler = ProgrammTest;
 
 // Every failure shows the notice of kind 1 and leaves the file that was there as it was.
 TEST_F(Speicherfehler, AFailedSaveIsReportedAndKeepsTheOldFile) {
@@ -163,39 +167,38 @@ TEST_F(Speicherfehler, AFailedSaveIsReportedAndKeepsTheOldFile) {
                               fs::permissions(d.pfad(), fs::perms::owner_write,
                                               fs::perm_options::remove);
                           }});
-    const Datenordner start;
     Starten();
     std::string meldung;
     antworten([&](const ui::Form& f) {
-        if (&f == FehlerWin) meldung = FehlerWin->Fehler.caption();
+        if (&f == &programm->FehlerWin) meldung = programm->FehlerWin.Fehler.caption();
         session.display().key(ui::keys::Return);
     });
     const HighscoreBytes alt = ListeKodieren(Standardliste);
     for (const Fall& f : faelle) {
-        Datenordner daten;
-        daten.schreiben("DNKHIGH.DAT", Bytes(alt.begin(), alt.end()));
-        f.vorbereiten(daten);
-        const std::vector<std::string> vorher = daten.weitere();
+        Datenordner ordner;
+        ordner.schreiben("DNKHIGH.DAT", Bytes(alt.begin(), alt.end()));
+        f.vorbereiten(ordner);
+        const std::vector<std::string> vorher = ordner.weitere();
         meldung.clear();
         const unsigned modus = platform::sys::set_error_mode(0x0004);
         w->Highscoreliste = Testliste();
-        HighscoresSpeichern(w->Highscoreliste);
+        HighscoresSpeichern(w->Highscoreliste, programm->FehlerWin);
         EXPECT_EQ(platform::sys::set_error_mode(modus), 0x0004u) << f.was;
         EXPECT_EQ(meldung, "Die Highscoreliste kann nicht gespeichert werden.") << f.was;
-        fs::permissions(daten.pfad(), fs::perms::owner_all, fs::perm_options::add);
-        if (fs::is_directory(daten.pfad() / "DNKHIGH.DAT"))
-            EXPECT_TRUE(daten.gibt("DNKHIGH.DAT/alt")) << f.was;
+        fs::permissions(ordner.pfad(), fs::perms::owner_all, fs::perm_options::add);
+        if (fs::is_directory(ordner.pfad() / "DNKHIGH.DAT"))
+            EXPECT_TRUE(ordner.gibt("DNKHIGH.DAT/alt")) << f.was;
         else
-            EXPECT_EQ(daten.lesen("DNKHIGH.DAT"), Bytes(alt.begin(), alt.end())) << f.was;
-        EXPECT_EQ(daten.weitere(), vorher) << f.was << ": nothing left beside";
+            EXPECT_EQ(ordner.lesen("DNKHIGH.DAT"), Bytes(alt.begin(), alt.end())) << f.was;
+        EXPECT_EQ(ordner.weitere(), vorher) << f.was << ": nothing left beside";
         EXPECT_EQ(w->Highscoreliste, Testliste()) << "the list in memory stays";
     }
 }
 
 // Ticking the box silences only the kind shown; the box is unticked at every showing.
 TEST_F(Speicherfehler, TheNoticeIsSilencedPerKind) {
-    const Datenordner daten;
     Starten();
+    TFehlerWin& notiz = programm->FehlerWin;
     struct Gezeigt {
         std::string meldung;
         bool angekreuzt;
@@ -204,21 +207,21 @@ TEST_F(Speicherfehler, TheNoticeIsSilencedPerKind) {
     std::vector<Gezeigt> gezeigt;
     bool ankreuzen = false;
     antworten([&](const ui::Form&) {
-        gezeigt.push_back({FehlerWin->Fehler.caption(), FehlerWin->CheckBox.checked(),
-                           FehlerWin->active_control() == &FehlerWin->OKButton});
-        bildAblegen(*FehlerWin, "fehler");
-        if (ankreuzen) session.display().click(FehlerWin->CheckBox.client_to_screen({6, 8}));
+        gezeigt.push_back({notiz.Fehler.caption(), notiz.CheckBox.checked(),
+                           notiz.active_control() == &notiz.OKButton});
+        bildAblegen(notiz, "fehler");
+        if (ankreuzen) session.display().click(notiz.CheckBox.client_to_screen({6, 8}));
         session.display().key(ui::keys::Return);
     });
     ankreuzen = true;
-    SpeicherfehlerMelden(1);
-    SpeicherfehlerMelden(1); // silenced
+    SpeicherfehlerMelden(notiz, 1);
+    SpeicherfehlerMelden(notiz, 1); // silenced
     ankreuzen = false;
-    SpeicherfehlerMelden(2);
+    SpeicherfehlerMelden(notiz, 2);
     ankreuzen = true;
-    SpeicherfehlerMelden(2); // still shown, unticked, and now ticked
-    SpeicherfehlerMelden(2);
-    SpeicherfehlerMelden(1);
+    SpeicherfehlerMelden(notiz, 2); // still shown, unticked, and now ticked
+    SpeicherfehlerMelden(notiz, 2);
+    SpeicherfehlerMelden(notiz, 1);
     ASSERT_EQ(gezeigt.size(), 3u);
     EXPECT_EQ(gezeigt[0].meldung, "Die Highscoreliste kann nicht gespeichert werden.");
     EXPECT_EQ(gezeigt[1].meldung, "Die Einstellungen können nicht gespeichert werden.");
@@ -227,8 +230,8 @@ TEST_F(Speicherfehler, TheNoticeIsSilencedPerKind) {
         EXPECT_FALSE(g.angekreuzt) << g.meldung;
         EXPECT_TRUE(g.ok_fokussiert) << g.meldung;
     }
-    EXPECT_FALSE(FehlerWin->MeldungZeigen[1]);
-    EXPECT_FALSE(FehlerWin->MeldungZeigen[2]);
+    EXPECT_FALSE(notiz.MeldungZeigen[1]);
+    EXPECT_FALSE(notiz.MeldungZeigen[2]);
 }
 
 } // namespace

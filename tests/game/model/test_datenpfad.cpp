@@ -1,7 +1,7 @@
 // Where the player's files lie: beside the program, or in an installation for everyone in the
 // player's data directory.
 
-#include "game/dateien/datei_speichern.h"
+#include "game/files/datei_speichern.h"
 #include "game/model/datenpfad.h"
 #include "platform/sys/file.h"
 #include "platform/sys/paths.h"
@@ -72,7 +72,7 @@ std::string AlsSpielerPruefen(const fs::path& spiel, const fs::path& daten) {
            "saved elsewhere: " + SpielerdateiSpeichern("DENKOMAX.CFG"));
 
     const std::vector<std::uint8_t> satz{'n', 'e', 'u'};
-    pruefe(DatenSpeichern("DENKOMAX.CFG", satz, ArtEinstellungen), "the save failed");
+    pruefe(DatenSpeichern("DENKOMAX.CFG", satz), "the save failed");
     pruefe(Inhalt(daten / "denko-maxidrall" / "DENKOMAX.CFG") == "neu", "the save is not there");
     pruefe(Inhalt(spiel / "DENKOMAX.CFG") == "daneben", "the file beside changed");
     ort = SpielerdateiLaden("DENKOMAX.CFG");

@@ -1,6 +1,6 @@
 #include "game/model/geheimcode.h"
-#include "platform/backend/clock.h"
 #include "platform/backend/headless/fake_clock.h"
+#include "platform/host/clock.h"
 #include "tests/game/modell_fixture.h"
 
 #include <algorithm>
@@ -103,7 +103,6 @@ TEST_F(Geheimcode_, GeneratorIsTheExactCongruentialSequence) {
 TEST_F(Geheimcode_, SeedComesFromTheTimeOfDay) {
     platform::backend::FakeClock uhr;
     uhr.day = {13, 45, 27, 89};
-    platform::sys::set_clock(&uhr);
     Zufallsstart(S);
     EXPECT_EQ(S.Zufallswert, 0x1B590D2Du);
 
@@ -123,7 +122,6 @@ TEST_F(Geheimcode_, SeedComesFromTheTimeOfDay) {
     EXPECT_NE(anders, S.Zufallswert);
     CodeZiehen(S);
     EXPECT_EQ(S.Geheimcode[4], 4);
-    platform::sys::set_clock(nullptr);
 }
 
 TEST_F(Geheimcode_, CodeUsesOnlyColoursInPlayAndLeavesHigherPositions) {

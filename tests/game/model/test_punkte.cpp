@@ -13,9 +13,11 @@ class Punkte_ : public test::ModellTest {
         S.Reihen = static_cast<std::uint8_t>(reihen);
         S.Spalten = static_cast<std::uint8_t>(spalten);
         S.AktReihe = static_cast<std::uint8_t>(aktReihe);
-        PunkteBerechnen(S);
+        anzeige = PunkteBerechnen(S);
         return S.Punkte;
     }
+    // The score panel's caption that the last computation returned.
+    std::string anzeige;
 };
 
 TEST_F(Punkte_, ScoreTable) {
@@ -47,8 +49,6 @@ TEST_F(Punkte_, ScoreTable) {
 }
 
 TEST_F(Punkte_, LostGameKeepsZeroAndShowsIt) {
-    std::string anzeige;
-    S.PunkteAnzeige = [&](const std::string& s) { anzeige = s; };
     S.Punkte = 0;
     Berechne(6, 10, 4, 0);
     EXPECT_EQ(S.Punkte, 0);
@@ -56,8 +56,6 @@ TEST_F(Punkte_, LostGameKeepsZeroAndShowsIt) {
 }
 
 TEST_F(Punkte_, PanelShowsSeparatedTextWithTrailingBlank) {
-    std::string anzeige;
-    S.PunkteAnzeige = [&](const std::string& s) { anzeige = s; };
     Berechne(9, 8, 6, 7);
     EXPECT_EQ(anzeige, "15.569 ");
     Berechne(12, 16, 12, 16);

@@ -50,21 +50,16 @@ TEST_F(Spielstand_, LargestGameUsesEveryCellAndTouchesNoCarriedPeg) {
     S.Reihen = 30;
     S.Spalten = 12;
     S.Farben = 12;
-    S.FarbeAmZeiger = true;
-    S.AktFarbe = 3;
-    S.VomBrett = true;
-    S.VonSpalte = 2;
+    S.Getragen = {true, 3, true, 2};
     for (int r = 1; r <= 30; ++r) S.Tipps[r].fuellen(1);
     SpielBeginnen(S);
     for (int r = 1; r <= 30; ++r)
         for (int p = 1; p <= 12; ++p) EXPECT_EQ(S.Tipps[r][p], 0);
     EXPECT_EQ(S.AktReihe, 30);
-    EXPECT_TRUE(S.FarbeAmZeiger);
-    EXPECT_EQ(S.AktFarbe, 3);
-    EXPECT_TRUE(S.VomBrett);
-    EXPECT_EQ(S.VonSpalte, 2);
-    S.FarbeAmZeiger = false;
-    S.VomBrett = false;
+    EXPECT_TRUE(S.Getragen.FarbeAmZeiger);
+    EXPECT_EQ(S.Getragen.AktFarbe, 3);
+    EXPECT_TRUE(S.Getragen.VomBrett);
+    EXPECT_EQ(S.Getragen.VonSpalte, 2);
 }
 
 TEST_F(Spielstand_, NoCodeBeforeTheFirstGame) {

@@ -1,18 +1,18 @@
 // Saving DENKOMAX.CFG from the menu: the record byte for byte, what saving corrects, and the
 // notice of a failed save.
 
+#include "game/dialogs/Dnkfehlr.h"
 #include "game/settings/einstellungen.h"
 #include "game/settings/einstellungssatz.h"
 #include "platform/sys/directory.h"
-#include "tests/game/highscores/spiel_fixture.h"
+#include "tests/game/programm_fixture.h"
 
 namespace dnk::test {
 namespace {
 
-class EinstellungenSpeichern_ : public SpielTest {
+class EinstellungenSpeichern_ : public ProgrammTest {
   protected:
     void SetUp() override {
-        SpielTest::SetUp();
         Starten();
         S->Farben = 9;
         S->Reihen = 8;
@@ -21,7 +21,6 @@ class EinstellungenSpeichern_ : public SpielTest {
         S->SoundAn = false;
         for (int i = 1; i <= AnzahlFarben; ++i) S->Farbtabelle[i] = 0x010203 * i;
     }
-    Datenordner daten; // made before the forms, so the bank is found at start
 };
 
 TEST_F(EinstellungenSpeichern_, TheRecordAt1024x768IsByteExact) {
@@ -41,7 +40,7 @@ TEST_F(EinstellungenSpeichern_, AStepBelow3AndDuplicateColoursAreSavedCorrected)
     S->Fenster = 2;
     S->Farbtabelle[12] = S->Farbtabelle[11]; // above the nine colours in play
     const auto palette = S->Farbtabelle;
-    EinstellungenSpeichern(*S);
+    EinstellungenSpeichern(*S, programm->FehlerWin);
     const Bytes b = daten.lesen("DENKOMAX.CFG");
     ASSERT_EQ(b.size(), EinstellungsSatzGroesse);
     EinstellungsBytes satz;
@@ -57,7 +56,7 @@ TEST_F(EinstellungenSpeichern_, AStepBelow3AndDuplicateColoursAreSavedCorrected)
 
 TEST_F(EinstellungenSpeichern_, ReplacesTheShippedFileWhateverTheCaseOfItsName) {
     daten.schreiben("denkomax.cfg", Bytes(63, 0));
-    EinstellungenSpeichern(*S);
+    EinstellungenSpeichern(*S, programm->FehlerWin);
     EXPECT_EQ(daten.weitere(), std::vector<std::string>{"denkomax.cfg"});
     EXPECT_EQ(daten.lesen("denkomax.cfg").at(6), 9);
 }
@@ -71,8 +70,9 @@ TEST_F(EinstellungenSpeichern_, AFailingSaveIsReportedUntilSilenced) {
     std::vector<std::string> meldungen;
     bool ankreuzen = false;
     antworten([&](const ui::Form&) {
-        meldungen.push_back(FehlerWin->Fehler.caption());
-        if (ankreuzen) session.display().click(FehlerWin->CheckBox.client_to_screen({6, 8}));
+        meldungen.push_back(programm->FehlerWin.Fehler.caption());
+        if (ankreuzen)
+            session.display().click(programm->FehlerWin.CheckBox.client_to_screen({6, 8}));
         session.display().key(ui::keys::Return);
     });
     const unsigned modus = platform::sys::set_error_mode(0);
@@ -86,7 +86,7 @@ TEST_F(EinstellungenSpeichern_, AFailingSaveIsReportedUntilSilenced) {
     EXPECT_EQ(daten.lesen("DENKOMAX.CFG"), alt);
     EXPECT_EQ(daten.weitere(), std::vector<std::string>{"DENKOMAX.CFG"});
     EXPECT_EQ(S->Fenster, 5);
-    EXPECT_TRUE(FehlerWin->MeldungZeigen[1]);
+    EXPECT_TRUE(programm->FehlerWin.MeldungZeigen[1]);
 }
 
 } // namespace

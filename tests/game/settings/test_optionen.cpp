@@ -1,21 +1,14 @@
 // The options dialog over the real main window on a headless screen: its number format, the
 // limits of the plus and minus buttons, the presets, and what OK and Abbruch apply.
 
-#include "game/Dnkmain.h"
 #include "game/board/geometrie.h"
-#include "game/model/datenpfad.h"
-#include "game/model/geheimcode.h"
 #include "game/model/spielstand.h"
 #include "game/settings/Dnkoptio.h"
-#include "game/sound/soundbank.h"
-#include "platform/backend/headless/headless_display.h"
-#include "platform/backend/headless/recording_audio.h"
-#include "platform/sys/paths.h"
-#include "tests/game/datenordner.h"
+#include "tests/game/programm_fixture.h"
 
-#include <cstdlib>
-#include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,7 +16,6 @@ namespace dnk {
 namespace {
 
 namespace ui = platform::ui;
-namespace fs = std::filesystem;
 
 TEST(Zahlformat, TwoBlanksBeforeOneDigitAndBack) {
     const std::pair<int, const char*> faelle[] = {{1, "  1"}, {4, "  4"}, {9, "  9"}, {10, "10"},
@@ -36,31 +28,19 @@ TEST(Zahlformat, TwoBlanksBeforeOneDigitAndBack) {
     EXPECT_EQ(TextAlsZahl(""), 0);
 }
 
-using test::Datenordner;
+// The program on a screen of the fixture's size, started by each test; whatever the start
+// reports is acknowledged.
+class Optionendialog_ : public test::ProgrammTest {
+  protected:
+    explicit Optionendialog_(ui::Size bildschirm = {1024, 768}) : ProgrammTest(bildschirm) {}
 
-// The main window with the options dialog, shown and first activated, on a screen of its size.
-class Optionen_ {
-  public:
-    explicit Optionen_(ui::Size bildschirm) : session(bildschirm) {
-        audio = &platform::backend::install_recording_audio();
-        // Whatever the start reports is acknowledged.
+    void Starten() {
         session.display().set_script([this](const ui::Form* modal) {
             if (modal != nullptr) session.display().key(ui::keys::Return);
         });
-        ui::Application& app = session.app();
-        app.set_title("Denko Maxidrall");
-        w = &app.create_form<TMainWindow>();
-        S = &w->Partie.Stand;
-        Optionen = o = &app.create_form<TOptionen>();
-        w->show();
-        session.run_until_idle();
+        ProgrammTest::Starten();
+        optionen = &programm->Optionen;
     }
-    ~Optionen_() {
-        w->Sounds.SoundStoppen();
-        MainWindow = nullptr;
-        Optionen = nullptr;
-    }
-
     void Klick(ui::Window& c) {
         session.display().click(c.client_to_screen({c.width() / 2, c.height() / 2}));
     }
@@ -70,7 +50,7 @@ class Optionen_ {
         bool fertig = false;
         fehlerbox.clear();
         session.display().set_script([&, schliessen](const ui::Form* modal) {
-            if (modal == o && !fertig) {
+            if (modal == optionen && !fertig) {
                 fokus_beim_oeffnen = session.screen().focus();
                 bedienen();
                 if (schliessen != nullptr)
@@ -78,7 +58,7 @@ class Optionen_ {
                 else
                     session.display().key(ui::keys::Escape);
                 fertig = true;
-            } else if (modal != nullptr && modal != o) {
+            } else if (modal != nullptr && modal != optionen) {
                 fehlerbox = modal->caption();
                 for (const auto& c : modal->children()) fehlerbox += "|" + c->caption();
                 session.display().key(ui::keys::Return);
@@ -89,24 +69,15 @@ class Optionen_ {
         session.run_until_idle();
     }
 
-    platform::backend::HeadlessSession session;
-    platform::backend::RecordingAudio* audio = nullptr;
-    TMainWindow* w = nullptr;
-    Spielstand* S = nullptr;
-    TOptionen* o = nullptr;
+    TOptionen* optionen = nullptr;
     ui::Window* fokus_beim_oeffnen = nullptr;
     std::string fehlerbox;
 };
 
-class Optionendialog_ : public ::testing::Test {
-  protected:
-    Datenordner daten;
-};
-
 // Each row: the pair's value before, the button, the value after.
 TEST_F(Optionendialog_, PlusAndMinusStopAtTheirLimits) {
-    Optionen_ t({1024, 768});
-    TOptionen& o = *t.o;
+    Starten();
+    TOptionen& o = *optionen;
     struct Fall {
         ui::Edit& anzeige;
         ui::BitButton& knopf;
@@ -139,13 +110,18 @@ TEST_F(Optionendialog_, PlusAndMinusStopAtTheirLimits) {
     }
 }
 
-TEST_F(Optionendialog_, PlusStopsAtWhatTheScreenTakes) {
+class SchmalerSchirm_ : public Optionendialog_ {
+  protected:
+    SchmalerSchirm_() : Optionendialog_({120, 200}) {}
+};
+
+TEST_F(SchmalerSchirm_, PlusStopsAtWhatTheScreenTakes) {
     // MaxReihen (200 - 20 - 36 - 22) div 9 = 13; MaxSpalten (120 - 8 + 12 - 38) div 8 = 10.
-    Optionen_ t({120, 200});
-    TOptionen& o = *t.o;
-    ASSERT_EQ(t.S->Spalten, 4);
+    Starten();
+    TOptionen& o = *optionen;
+    ASSERT_EQ(S->Spalten, 4);
     EXPECT_EQ(MaxReihen(), 13);
-    EXPECT_EQ(MaxSpalten(t.S->Spalten), 10);
+    EXPECT_EQ(MaxSpalten(S->Spalten), 10);
     o.reihen_anz.set_text("12");
     o.reihen_aend(o.reihen_pl);
     o.reihen_aend(o.reihen_pl);
@@ -161,27 +137,28 @@ TEST_F(Optionendialog_, PlusStopsAtWhatTheScreenTakes) {
 }
 
 TEST_F(Optionendialog_, OpensFilledWithOkFocusedAndTheValuesOutOfTheTabOrder) {
-    Optionen_ t({1024, 768});
-    t.S->Reihen = 8;
-    t.S->Fenster = 5;
-    t.S->SoundAn = false;
+    Starten();
+    S->Reihen = 8;
+    S->Fenster = 5;
+    S->SoundAn = false;
     std::vector<std::string> gezeigt;
-    t.Dialog(
+    Dialog(
         [&] {
-            for (ui::Edit* e :
-                 {&t.o->reihen_anz, &t.o->spalten_anz, &t.o->farben_anz, &t.o->fenster_anz})
+            for (ui::Edit* e : {&optionen->reihen_anz, &optionen->spalten_anz,
+                                &optionen->farben_anz, &optionen->fenster_anz})
                 gezeigt.push_back(e->text());
-            gezeigt.push_back(t.o->SoundBox.checked() ? "an" : "aus");
+            gezeigt.push_back(optionen->SoundBox.checked() ? "an" : "aus");
+            bildAblegen(*optionen, "optionen");
         },
-        &t.o->CancelBtn);
+        &optionen->CancelBtn);
     EXPECT_EQ(gezeigt, (std::vector<std::string>{"  8", "  4", "  6", "  5", "aus"}));
-    EXPECT_EQ(t.fokus_beim_oeffnen, &t.o->OKBtn);
-    for (ui::Window* c : t.o->tab_list()) EXPECT_EQ(dynamic_cast<ui::Edit*>(c), nullptr);
+    EXPECT_EQ(fokus_beim_oeffnen, &optionen->OKBtn);
+    for (ui::Window* c : optionen->tab_list()) EXPECT_EQ(dynamic_cast<ui::Edit*>(c), nullptr);
 }
 
 TEST_F(Optionendialog_, PresetsSetThreeValuesAndLeaveStepAndSound) {
-    Optionen_ t({1024, 768});
-    TOptionen& o = *t.o;
+    Starten();
+    TOptionen& o = *optionen;
     struct Fall {
         ui::BitButton& knopf;
         const char *reihen, *spalten, *farben;
@@ -190,11 +167,11 @@ TEST_F(Optionendialog_, PresetsSetThreeValuesAndLeaveStepAndSound) {
                            {o.Maxidrall, "16", "12", "12"},
                            {o.Klassisch, "10", "  4", "  6"}};
     for (const Fall& f : faelle) {
-        t.Dialog(
+        Dialog(
             [&] {
                 o.fenster_anz.set_text(" 7");
                 o.SoundBox.set_checked(false);
-                t.Klick(f.knopf);
+                Klick(f.knopf);
             },
             nullptr);
         // The fields keep what they showed last.
@@ -205,145 +182,164 @@ TEST_F(Optionendialog_, PresetsSetThreeValuesAndLeaveStepAndSound) {
         EXPECT_FALSE(o.SoundBox.checked()) << f.knopf.name;
     }
     // Closed with Esc each time: nothing applied.
-    EXPECT_EQ(t.S->Reihen, 10);
-    EXPECT_EQ(t.S->Spalten, 4);
-    EXPECT_EQ(t.S->Farben, 6);
-    EXPECT_EQ(t.S->Fenster, 4);
-    EXPECT_TRUE(t.S->SoundAn);
+    EXPECT_EQ(S->Reihen, 10);
+    EXPECT_EQ(S->Spalten, 4);
+    EXPECT_EQ(S->Farben, 6);
+    EXPECT_EQ(S->Fenster, 4);
+    EXPECT_TRUE(S->SoundAn);
 }
 
 TEST_F(Optionendialog_, AbbruchChangesNothingButRepaints) {
-    Optionen_ t({1024, 768});
+    Starten();
     int gemalt = 0;
-    auto malen = t.w->Brett_PB.on_paint;
-    t.w->Brett_PB.on_paint = [&](ui::Window& s) {
+    auto malen = w->Brett_PB.on_paint;
+    w->Brett_PB.on_paint = [&](ui::Window& s) {
         ++gemalt;
         malen(s);
     };
-    const auto code = t.S->Geheimcode;
-    const ui::Rect platz = t.w->bounds();
-    t.Dialog(
+    const auto code = S->Geheimcode;
+    const ui::Rect platz = w->bounds();
+    Dialog(
         [&] {
-            t.Klick(t.o->Maxidrall);
-            t.Klick(t.o->fenster_mi);
-            t.Klick(t.o->SoundBox);
+            Klick(optionen->Maxidrall);
+            Klick(optionen->fenster_mi);
+            Klick(optionen->SoundBox);
         },
-        &t.o->CancelBtn);
+        &optionen->CancelBtn);
     EXPECT_GT(gemalt, 0);
-    EXPECT_EQ(t.S->Reihen, 10);
-    EXPECT_EQ(t.S->Spalten, 4);
-    EXPECT_EQ(t.S->Farben, 6);
-    EXPECT_EQ(t.S->Fenster, 4);
-    EXPECT_TRUE(t.S->SoundAn);
-    EXPECT_TRUE(t.S->SpielLaeuft);
-    EXPECT_EQ(t.S->Geheimcode, code);
-    EXPECT_EQ(t.w->bounds(), platz);
+    EXPECT_EQ(S->Reihen, 10);
+    EXPECT_EQ(S->Spalten, 4);
+    EXPECT_EQ(S->Farben, 6);
+    EXPECT_EQ(S->Fenster, 4);
+    EXPECT_TRUE(S->SoundAn);
+    EXPECT_TRUE(S->SpielLaeuft);
+    EXPECT_EQ(S->Geheimcode, code);
+    EXPECT_EQ(w->bounds(), platz);
 }
 
 TEST_F(Optionendialog_, OkWithOnlyTheStepChangedKeepsTheRunningGame) {
-    Optionen_ t({1024, 768});
-    t.S->Tipps[10][1] = 3;
-    const auto code = t.S->Geheimcode;
-    const std::uint32_t zufall = t.S->Zufallswert;
-    t.Dialog([&] { t.Klick(t.o->fenster_mi); }, &t.o->OKBtn);
-    EXPECT_EQ(t.S->Fenster, 3);
-    EXPECT_EQ(t.w->client_width(), (11 * 4 + 54) * 3);
-    EXPECT_TRUE(t.S->SpielLaeuft);
-    EXPECT_EQ(t.S->Geheimcode, code);
-    EXPECT_EQ(t.S->Zufallswert, zufall);
-    EXPECT_EQ(t.S->Tipps[10][1], 3);
+    Starten();
+    S->Tipps[10][1] = 3;
+    const auto code = S->Geheimcode;
+    const std::uint32_t zufall = S->Zufallswert;
+    Dialog([&] { Klick(optionen->fenster_mi); }, &optionen->OKBtn);
+    EXPECT_EQ(S->Fenster, 3);
+    EXPECT_EQ(w->client_width(), (11 * 4 + 54) * 3);
+    EXPECT_TRUE(S->SpielLaeuft);
+    EXPECT_EQ(S->Geheimcode, code);
+    EXPECT_EQ(S->Zufallswert, zufall);
+    EXPECT_EQ(S->Tipps[10][1], 3);
 }
 
 TEST_F(Optionendialog_, OkAfterOneMoreColourEndsTheGameAndStartsANewOne) {
-    Optionen_ t({1024, 768});
+    Starten();
     std::vector<bool> code_gemalt_im_spiel; // SpielLaeuft at each paint of the code area
-    auto malen = t.w->Loesung_PB.on_paint;
-    t.w->Loesung_PB.on_paint = [&](ui::Window& s) {
-        code_gemalt_im_spiel.push_back(t.S->SpielLaeuft);
+    auto malen = w->Loesung_PB.on_paint;
+    w->Loesung_PB.on_paint = [&](ui::Window& s) {
+        code_gemalt_im_spiel.push_back(S->SpielLaeuft);
         malen(s);
     };
-    t.S->Tipps[10][2] = 5;
-    t.S->AktReihe = 9;
-    t.Dialog([&] { t.Klick(t.o->farben_pl); }, &t.o->OKBtn);
-    EXPECT_EQ(t.S->Farben, 7);
+    S->Tipps[10][2] = 5;
+    S->AktReihe = 9;
+    Dialog([&] { Klick(optionen->farben_pl); }, &optionen->OKBtn);
+    EXPECT_EQ(S->Farben, 7);
     // The board was laid out with the old game ended, its code shown, before the new one.
     ASSERT_FALSE(code_gemalt_im_spiel.empty());
     EXPECT_FALSE(code_gemalt_im_spiel.front());
-    EXPECT_TRUE(t.S->SpielLaeuft);
-    EXPECT_EQ(t.S->AktReihe, 10);
-    EXPECT_EQ(t.S->Tipps[10][2], 0);
+    EXPECT_TRUE(S->SpielLaeuft);
+    EXPECT_EQ(S->AktReihe, 10);
+    EXPECT_EQ(S->Tipps[10][2], 0);
 }
 
 TEST_F(Optionendialog_, OkWithTheSettingsInEffectStartsNoNewGame) {
-    Optionen_ t({1024, 768});
-    const std::uint32_t zufall = t.S->Zufallswert;
-    t.Dialog([&] { t.Klick(t.o->Klassisch); }, &t.o->OKBtn);
-    EXPECT_TRUE(t.S->SpielLaeuft);
-    EXPECT_EQ(t.S->Zufallswert, zufall);
+    Starten();
+    const std::uint32_t zufall = S->Zufallswert;
+    Dialog([&] { Klick(optionen->Klassisch); }, &optionen->OKBtn);
+    EXPECT_TRUE(S->SpielLaeuft);
+    EXPECT_EQ(S->Zufallswert, zufall);
 }
 
 // Maxidrall applied where the screen is small: the step is lowered to what fits, never to 0.
-TEST_F(Optionendialog_, MaxidrallOnASmallScreenLowersTheStep) {
-    struct Fall {
-        ui::Size bildschirm;
-        int max_fenster, schritt;
-    };
-    const Fall faelle[] = {{{640, 480}, 2, 2}, {{160, 200}, 0, 1}};
-    for (const Fall& f : faelle) {
-        Optionen_ t(f.bildschirm);
-        t.Dialog(
-            [&] {
-                t.Klick(t.o->Maxidrall);
-                t.Klick(t.o->fenster_pl);
-            },
-            &t.o->OKBtn);
-        EXPECT_EQ(t.S->Reihen, 16);
-        EXPECT_EQ(t.S->Spalten, 12);
-        EXPECT_EQ(t.S->Farben, 12);
-        EXPECT_EQ(MaxFenster(*t.S), f.max_fenster);
-        EXPECT_EQ(t.S->Fenster, f.schritt);
-        std::string gezeigt;
-        t.Dialog([&] { gezeigt = t.o->fenster_anz.text(); }, &t.o->CancelBtn);
-        EXPECT_EQ(gezeigt, ZahlAlsText(static_cast<std::uint8_t>(f.schritt)));
-    }
+struct KleinerSchirm {
+    ui::Size bildschirm;
+    int max_fenster, schritt;
+};
+
+std::string Name(const KleinerSchirm& f) {
+    return std::to_string(f.bildschirm.width) + "x" + std::to_string(f.bildschirm.height);
 }
 
+void PrintTo(const KleinerSchirm& f, std::ostream* os) {
+    *os << Name(f);
+}
+
+class KleinerSchirm_ : public Optionendialog_, public ::testing::WithParamInterface<KleinerSchirm> {
+  protected:
+    KleinerSchirm_() : Optionendialog_(GetParam().bildschirm) {}
+};
+
+TEST_P(KleinerSchirm_, MaxidrallLowersTheStep) {
+    const KleinerSchirm& f = GetParam();
+    Starten();
+    Dialog(
+        [&] {
+            Klick(optionen->Maxidrall);
+            Klick(optionen->fenster_pl);
+        },
+        &optionen->OKBtn);
+    EXPECT_EQ(S->Reihen, 16);
+    EXPECT_EQ(S->Spalten, 12);
+    EXPECT_EQ(S->Farben, 12);
+    EXPECT_EQ(MaxFenster(*S), f.max_fenster);
+    EXPECT_EQ(S->Fenster, f.schritt);
+    std::string gezeigt;
+    Dialog([&] { gezeigt = optionen->fenster_anz.text(); }, &optionen->CancelBtn);
+    EXPECT_EQ(gezeigt, ZahlAlsText(static_cast<std::uint8_t>(f.schritt)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Schirme, KleinerSchirm_,
+                         ::testing::Values(KleinerSchirm{{640, 480}, 2, 2},
+                                           KleinerSchirm{{160, 200}, 0, 1}),
+                         [](const ::testing::TestParamInfo<KleinerSchirm>& fall) {
+                             return Name(fall.param);
+                         });
+
 TEST_F(Optionendialog_, SoundSwitchedOnLoadsTheBankOnce) {
-    Optionen_ t({1024, 768});
+    Starten();
     // As after a start with sound off.
-    t.w->Sounds.SoundsFreigeben();
-    t.w->Sounds.SoundsGeladen = false;
-    t.S->SoundAn = false;
-    t.Dialog([&] { t.Klick(t.o->SoundBox); }, &t.o->OKBtn);
-    EXPECT_TRUE(t.S->SoundAn);
-    EXPECT_TRUE(t.w->Sounds.SoundsGeladen);
-    EXPECT_EQ(t.fehlerbox, "");
+    w->Sounds.SoundsFreigeben();
+    w->Sounds.SoundsGeladen = false;
+    S->SoundAn = false;
+    Dialog([&] { Klick(optionen->SoundBox); }, &optionen->OKBtn);
+    EXPECT_TRUE(S->SoundAn);
+    EXPECT_TRUE(w->Sounds.SoundsGeladen);
+    EXPECT_EQ(fehlerbox, "");
     // Loaded already: the files are not wanted again.
     daten.SoundsLoeschen();
-    t.Dialog([] {}, &t.o->OKBtn);
-    EXPECT_EQ(t.fehlerbox, "");
-    EXPECT_FALSE(t.w->Sounds.SoundDaten[1].empty());
+    Dialog([] {}, &optionen->OKBtn);
+    EXPECT_EQ(fehlerbox, "");
+    EXPECT_FALSE(w->Sounds.SoundDaten[1].empty());
 }
 
 TEST_F(Optionendialog_, AFailingBankShowsTheErrorBoxAndTheRestIsApplied) {
     daten.SoundsLoeschen();
-    Optionen_ t({1024, 768});
-    t.S->SoundAn = false;
-    t.Dialog(
+    Starten();
+    S->SoundAn = false;
+    Dialog(
         [&] {
-            t.Klick(t.o->SoundBox);
-            t.Klick(t.o->Cool);
+            Klick(optionen->SoundBox);
+            Klick(optionen->Cool);
         },
-        &t.o->OKBtn);
-    EXPECT_NE(t.fehlerbox.find("Denko Maxidrall"), std::string::npos) << t.fehlerbox;
-    EXPECT_NE(t.fehlerbox.find("Datei nicht gefunden"), std::string::npos) << t.fehlerbox;
-    EXPECT_TRUE(t.S->SoundAn);
-    EXPECT_FALSE(t.w->Sounds.SoundsGeladen);
-    EXPECT_EQ(t.S->Reihen, 8);
-    EXPECT_EQ(t.S->Spalten, 6);
-    EXPECT_EQ(t.S->Farben, 9);
-    EXPECT_TRUE(t.S->SpielLaeuft);
-    EXPECT_EQ(t.w->client_width(), (11 * 6 + 54) * 4);
+        &optionen->OKBtn);
+    EXPECT_NE(fehlerbox.find("Denko Maxidrall"), std::string::npos) << fehlerbox;
+    EXPECT_NE(fehlerbox.find("Datei nicht gefunden"), std::string::npos) << fehlerbox;
+    EXPECT_TRUE(S->SoundAn);
+    EXPECT_FALSE(w->Sounds.SoundsGeladen);
+    EXPECT_EQ(S->Reihen, 8);
+    EXPECT_EQ(S->Spalten, 6);
+    EXPECT_EQ(S->Farben, 9);
+    EXPECT_TRUE(S->SpielLaeuft);
+    EXPECT_EQ(w->client_width(), (11 * 6 + 54) * 4);
 }
 
 } // namespace

@@ -1,20 +1,17 @@
 #pragma once
-// A sound bank in a fresh temporary directory, copied from the one the build generated, with
-// a fresh bank, a fake clock and the recording audio output installed.
+// The sound bank over a data directory of the test's own, which holds the bank the build made,
+// with a fresh bank, a test's clock and the recording audio output installed.
 
-#include "game/model/datenpfad.h"
 #include "game/sound/soundbank.h"
-#include "platform/backend/clock.h"
 #include "platform/backend/headless/fake_clock.h"
 #include "platform/backend/headless/recording_audio.h"
-#include "platform/sys/paths.h"
+#include "tests/game/datenordner.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
-#include <string>
-#include <unistd.h>
+#include <optional>
 #include <vector>
 
 namespace dnk::test {
@@ -34,42 +31,29 @@ inline void DateiSchreiben(const std::filesystem::path& p, const std::vector<std
 
 // The generated bank, as the build left it in the game directory.
 inline std::vector<std::byte> GenerierteDaten() {
-    return DateiLesen(DNK_SOUNDS_DAT);
+    return DateiLesen(std::filesystem::path(DNK_TEST_GAME_DIR) / "sounds.dat");
 }
 inline std::vector<std::byte> GenerierterIndex() {
-    return DateiLesen(DNK_SOUNDS_IDX);
+    return DateiLesen(std::filesystem::path(DNK_TEST_GAME_DIR) / "sounds.idx");
 }
 
 class SoundTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string name = (std::filesystem::temp_directory_path() / "dnk-sound-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(name.data()), nullptr);
-        dir = std::filesystem::canonical(name);
-        // The game asks for upper-case names; the files have lower-case ones, as built.
-        DateiSchreiben(dat(), GenerierteDaten());
-        DateiSchreiben(idx(), GenerierterIndex());
-        DatenverzeichnisSetzen(platform::sys::to_dos(dir) + "\\");
+        ordner.emplace();
         audio = &platform::backend::install_recording_audio();
-        platform::sys::set_clock(&clock);
     }
-
     void TearDown() override {
-        platform::sys::set_clock(nullptr);
-        platform::sound::set_audio_output(nullptr);
-        DatenverzeichnisSetzen("");
-        std::error_code ec;
-        for (const auto& p : {dat(), idx()})
-            std::filesystem::permissions(p, std::filesystem::perms::owner_write,
-                                         std::filesystem::perm_options::add, ec);
-        std::filesystem::remove_all(dir, ec);
+        platform::host::set_audio_output(nullptr);
+        ordner.reset();
     }
 
   public:
-    std::filesystem::path dat() const { return dir / "sounds.dat"; }
-    std::filesystem::path idx() const { return dir / "sounds.idx"; }
+    // The game asks for upper-case names; the files have lower-case ones, as built.
+    std::filesystem::path dat() const { return ordner->pfad() / "sounds.dat"; }
+    std::filesystem::path idx() const { return ordner->pfad() / "sounds.idx"; }
 
-    std::filesystem::path dir;
+    std::optional<Datenordner> ordner;
     Soundbank bank;
     platform::backend::RecordingAudio* audio = nullptr;
     platform::backend::FakeClock clock;

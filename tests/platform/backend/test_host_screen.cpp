@@ -5,10 +5,6 @@
 namespace platform::backend {
 namespace {
 
-using gfx::Point;
-using gfx::Rect;
-using gfx::Size;
-
 TEST(HostScreen, TheLargestScaleThatKeeps800x600AndTheLargerScreenAtIt) {
     struct Case {
         std::optional<Size> usable;

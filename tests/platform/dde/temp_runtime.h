@@ -2,11 +2,17 @@
 // A private runtime directory and an empty PATH per test, so that conversations of parallel
 // tests never meet and nothing outside the test is found or started.
 
+#include "platform/dde/socket_dir.h"
+#include "platform/dde/unique_fd.h"
+
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace platform::dde::test {
@@ -41,6 +47,20 @@ class TempRuntime : public ::testing::Test {
         const char* old = std::getenv(name.c_str());
         saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
         ::setenv(name.c_str(), value.c_str(), 1);
+    }
+
+    // A connection to the service that says nothing, as a stuck client holds it; not
+    // connected when nothing listens.
+    static UniqueFd silent_connection(const std::string& service) {
+        const auto path = service_file(service, ".sock", false);
+        UniqueFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        if (!path || !fd || path->native().size() >= sizeof addr.sun_path) return {};
+        std::strcpy(addr.sun_path, path->c_str());
+        if (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0)
+            return {};
+        return fd;
     }
 
     std::filesystem::path root;

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <mutex>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -62,7 +63,8 @@ class ThreadServer {
     std::atomic<bool> finished_ = false;
 };
 
-// Waits (boundedly) until `done` holds.
+// Waits (boundedly) until `done` holds. The services run on threads and in processes of their
+// own with the real clock, so the tests wait for them in real time.
 template <class F>
 bool eventually(F done) {
     for (int i = 0; i < 500; ++i) {
@@ -205,10 +207,33 @@ TEST_F(DdeConversation, IdleConversationsMakeRoomAndAFullServiceRefusesVisibly) 
     DdeClientConv third("PROGMAN", "", "", ConnectMode::Manual);
     EXPECT_FALSE(third.open_link());
     EXPECT_EQ(third.execute_and_wait("x"), DdeClientConv::Answer::None);
-    std::this_thread::sleep_for(600ms);
+    std::this_thread::sleep_for(600ms); // twice the service's real 300 ms for a silent one
     EXPECT_TRUE(third.open_link());
     EXPECT_EQ(third.execute_and_wait("x"), DdeClientConv::Answer::Done);
     EXPECT_EQ(first.execute_and_wait("wieder da"), DdeClientConv::Answer::Done);
+}
+
+// Stuck clients cannot keep a well-behaved one out: when every place is taken, a newcomer gets
+// the place of the conversation that has sent no whole frame for longest, once that is long
+// enough; until then it is refused.
+TEST_F(DdeConversation, AFullServiceGivesTheLongestIdlePlaceToANewcomer) {
+    LimitedServer server({1s, 30s, 2, 200ms});
+    DdeClientConv quiet("PROGMAN", "", "");
+    ASSERT_TRUE(quiet.is_open());
+    const UniqueFd silent = silent_connection("PROGMAN");
+    ASSERT_TRUE(silent);
+    DdeClientConv newcomer("PROGMAN", "", "", ConnectMode::Manual);
+    EXPECT_FALSE(newcomer.open_link()) << "nobody has been idle long enough";
+    // Real time, since idleness is the service's own clock.
+    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(newcomer.open_link());
+    EXPECT_EQ(newcomer.execute_and_wait("neu"), DdeClientConv::Answer::Done);
+    pollfd p{silent.get(), POLLIN, 0};
+    EXPECT_EQ(::poll(&p, 1, 0), 0) << "the silent one, idle for less long, keeps its place";
+    // The quiet one comes back by itself, in the silent one's place.
+    EXPECT_EQ(quiet.execute_and_wait("wieder da"), DdeClientConv::Answer::Done);
+    char byte = 0;
+    EXPECT_TRUE(eventually([&] { return ::recv(silent.get(), &byte, 1, MSG_DONTWAIT) == 0; }));
 }
 
 TEST_F(DdeConversation, TheServiceEndsAlthoughAnIdleClientStaysConnected) {
@@ -279,7 +304,7 @@ TEST_F(DdeConversation, ServerStaysWhileConnectedAndEndsWhenIdle) {
     {
         DdeClientConv conv("PROGMAN", "", "");
         ASSERT_TRUE(conv.is_open());
-        std::this_thread::sleep_for(500ms);
+        std::this_thread::sleep_for(500ms); // over three of the service's real idle times
         EXPECT_FALSE(server.finished());
         EXPECT_TRUE(conv.execute_macro("still here"));
         EXPECT_EQ(server.texts(1).size(), 1u);

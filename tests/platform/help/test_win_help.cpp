@@ -48,6 +48,7 @@ class WinHelp_ : public ::testing::Test {
     }
 
     platform::backend::HeadlessSession session{{800, 600}};
+    HelpEngine help;
     ui::Form* main_ = nullptr;
     fs::path dir_;
     std::vector<std::string> messages;
@@ -55,9 +56,9 @@ class WinHelp_ : public ::testing::Test {
 
 TEST_F(WinHelp_, ShowsTheTopicAndReusesItsWindow) {
     const std::string pfad = help_file(30);
-    ASSERT_TRUE(win_help(main_, pfad, HELP_CONTEXT, 0));
+    ASSERT_TRUE(help.win_help(main_, pfad, HELP_CONTEXT, 0));
     session.run_until_idle();
-    HelpWindow* w = help_window();
+    HelpWindow* w = help.window();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->visible());
     EXPECT_EQ(w->caption(), "Hilfe: Probe");
@@ -73,8 +74,8 @@ TEST_F(WinHelp_, ShowsTheTopicAndReusesItsWindow) {
         session.display().click(w->next_button.client_to_screen({5, 5}));
     session.run_until_idle();
     EXPECT_EQ(w->topic()->context, 4);
-    ASSERT_TRUE(win_help(main_, pfad, HELP_CONTEXT, 0));
-    EXPECT_EQ(help_window(), w);
+    ASSERT_TRUE(help.win_help(main_, pfad, HELP_CONTEXT, 0));
+    EXPECT_EQ(help.window(), w);
     EXPECT_EQ(w->topic()->context, 0);
     EXPECT_EQ(w->page_index(), 0);
 
@@ -82,15 +83,15 @@ TEST_F(WinHelp_, ShowsTheTopicAndReusesItsWindow) {
     session.display().click(w->close_button.client_to_screen({5, 5}));
     session.run_until_idle();
     EXPECT_FALSE(w->visible());
-    ASSERT_TRUE(win_help(main_, pfad, HELP_CONTEXT, 4));
+    ASSERT_TRUE(help.win_help(main_, pfad, HELP_CONTEXT, 4));
     EXPECT_TRUE(w->visible());
     EXPECT_EQ(w->topic()->context, 4);
-    EXPECT_EQ(help_window(), w);
-    EXPECT_TRUE(win_help(main_, pfad, HELP_QUIT, 0));
+    EXPECT_EQ(help.window(), w);
+    EXPECT_TRUE(help.win_help(main_, pfad, HELP_QUIT, 0));
     EXPECT_FALSE(w->visible());
     EXPECT_TRUE(messages.empty());
     if (const char* shots = std::getenv("DNK_UI_SHOTS")) {
-        win_help(main_, pfad, HELP_CONTEXT, 0);
+        help.win_help(main_, pfad, HELP_CONTEXT, 0);
         session.run_until_idle();
         session.save_png(std::string(shots) + "/help_window.png");
     }
@@ -117,9 +118,9 @@ Die Reihe wird mit [Marken](9) bewertet.
 Schwarz und weiß.
 )",
                                                                            "links")));
-    ASSERT_TRUE(win_help(main_, pfad, HELP_CONTEXT, 0));
+    ASSERT_TRUE(help.win_help(main_, pfad, HELP_CONTEXT, 0));
     session.run_until_idle();
-    HelpWindow& w = *help_window();
+    HelpWindow& w = *help.window();
     EXPECT_FALSE(w.history_button.enabled());
 
     // Links from topic to topic; "Zurück" walks the way back.
@@ -163,23 +164,48 @@ Schwarz und weiß.
     EXPECT_EQ(w.topic()->context, SearchContext) << "back to the search's result";
 
     // Asked again by the program, the window keeps the way back; another file starts anew.
-    ASSERT_TRUE(win_help(main_, pfad, HELP_CONTEXT, 5));
+    ASSERT_TRUE(help.win_help(main_, pfad, HELP_CONTEXT, 5));
     EXPECT_TRUE(w.history_button.enabled());
-    ASSERT_TRUE(win_help(main_, help_file(), HELP_CONTEXT, 0));
+    ASSERT_TRUE(help.win_help(main_, help_file(), HELP_CONTEXT, 0));
     EXPECT_FALSE(w.history_button.enabled());
+}
+
+// "Zurück" comes back to the page that was left, a search's result included, and goes back only
+// so far: links in a cycle cannot make the window grow without end.
+TEST_F(WinHelp_, TheWayBackReturnsToThePageLeftAndIsBounded) {
+    ASSERT_TRUE(help.win_help(main_, help_file(30), HELP_CONTEXT, 0));
+    HelpWindow& w = *help.window();
+    ASSERT_GT(w.page_count(), 2);
+    w.next_page();
+    w.next_page();
+    w.search("nichts");
+    w.follow_link(4);
+    w.go_back();
+    EXPECT_EQ(w.topic()->context, SearchContext);
+    EXPECT_EQ(w.topic()->title, "Suchen: „nichts“");
+    w.go_back();
+    EXPECT_EQ(w.topic()->context, 0);
+    EXPECT_EQ(w.page_index(), 2);
+
+    for (int i = 0; i < 300; ++i) w.follow_link(i % 2 == 0 ? 4 : 0);
+    EXPECT_EQ(w.history_size(), HelpWindow::MaxHistory);
+    std::size_t steps = 0;
+    for (; w.history_button.enabled() && steps <= 300; ++steps) w.go_back();
+    EXPECT_EQ(steps, HelpWindow::MaxHistory);
+    EXPECT_EQ(w.topic()->context, 0);
 }
 
 TEST_F(WinHelp_, MissingDamagedAndUnknownGiveTheEnginesMessage) {
     const std::string fehlt = sys::to_dos(dir_) + "\\FEHLT.HLP";
-    EXPECT_FALSE(win_help(main_, fehlt, HELP_CONTEXT, 0));
-    EXPECT_FALSE(win_help(main_, file("kaputt.hlp", "DNKHELP 1\ntitle T\n"), HELP_CONTEXT, 0));
-    EXPECT_FALSE(win_help(main_, help_file(), HELP_CONTEXT, 3));
+    EXPECT_FALSE(help.win_help(main_, fehlt, HELP_CONTEXT, 0));
+    EXPECT_FALSE(help.win_help(main_, file("kaputt.hlp", "DNKHELP 1\ntitle T\n"), HELP_CONTEXT, 0));
+    EXPECT_FALSE(help.win_help(main_, help_file(), HELP_CONTEXT, 3));
     ASSERT_EQ(messages.size(), 3u);
     EXPECT_EQ(messages[0], "Hilfe|Die Hilfedatei " + fehlt + " kann nicht geöffnet werden.|OK")
         << messages[0];
     EXPECT_NE(messages[1].find("keine gültige Hilfedatei"), std::string::npos) << messages[1];
     EXPECT_NE(messages[2].find("kein Thema mit der Nummer 3"), std::string::npos) << messages[2];
-    EXPECT_EQ(help_window(), nullptr);
+    EXPECT_EQ(help.window(), nullptr);
 }
 
 } // namespace

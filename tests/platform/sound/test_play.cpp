@@ -1,5 +1,6 @@
 #include "platform/backend/headless/recording_audio.h"
 #include "platform/sound/sound.h"
+#include "platform/sound/wave.h"
 #include "tests/platform/sound/wave_images.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ constexpr unsigned kGameFlags = SND_ASYNC | SND_NODEFAULT | SND_MEMORY;
 class Play : public ::testing::Test {
   protected:
     void SetUp() override { audio = &backend::install_recording_audio(); }
-    void TearDown() override { set_audio_output(nullptr); }
+    void TearDown() override { host::set_audio_output(nullptr); }
 
     backend::RecordingAudio* audio = nullptr;
     const Bytes image = write_wave({1, 8000, 8}, filled(8000));
@@ -63,7 +64,7 @@ TEST_F(Play, AnUnplayableImageIsSilentButStillCutsOffTheSoundBefore) {
 }
 
 TEST(PlayWithoutBackend, IsSilentAndFailsNothing) {
-    set_audio_output(nullptr);
+    host::set_audio_output(nullptr);
     const Bytes image = write_wave({1, 8000, 8}, filled(80));
     EXPECT_TRUE(play_memory(image.data(), image.size(), kGameFlags));
     stop();

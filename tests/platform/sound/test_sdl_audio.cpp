@@ -1,5 +1,6 @@
 #include "platform/backend/sdl/sdl_audio.h"
 #include "platform/sound/sound.h"
+#include "platform/sound/wave.h"
 #include "tests/platform/sound/wave_images.h"
 
 #include <cstdlib>
@@ -16,7 +17,7 @@ std::size_t device_bytes(const SDL_AudioSpec& spec, std::size_t frames) {
            8;
 }
 
-PlayRequest request(const Bytes& image) {
+host::PlayRequest request(const Bytes& image) {
     return {image.data(), image.size(), SND_ASYNC | SND_NODEFAULT | SND_MEMORY, *parse_wave(image)};
 }
 
@@ -85,20 +86,20 @@ TEST_F(SdlAudioDummy, PlaysThroughPlayMemory) {
     backend::install_sdl_audio();
     const Bytes image = write_wave({1, 8000, 8}, filled(8000, 0x70));
     EXPECT_TRUE(play_memory(image.data(), image.size(), SND_ASYNC | SND_NODEFAULT | SND_MEMORY));
-    auto& out = static_cast<SdlAudio&>(audio_output());
+    auto& out = static_cast<SdlAudio&>(host::audio_output());
     EXPECT_TRUE(out.is_open());
     EXPECT_GT(out.queued_bytes(), 0u);
     stop();
     EXPECT_EQ(out.queued_bytes(), 0u);
-    set_audio_output(nullptr);
+    host::set_audio_output(nullptr);
 }
 
 TEST_F(SdlAudioDummy, AnImageAtARateNoOutputPlaysIsSilent) {
     backend::install_sdl_audio();
     const Bytes five_hertz = write_wave({1, 5, 8}, filled(64000, 0x70));
     EXPECT_FALSE(play_memory(five_hertz.data(), five_hertz.size(), SND_ASYNC | SND_MEMORY));
-    EXPECT_EQ(static_cast<SdlAudio&>(audio_output()).queued_bytes(), 0u);
-    set_audio_output(nullptr);
+    EXPECT_EQ(static_cast<SdlAudio&>(host::audio_output()).queued_bytes(), 0u);
+    host::set_audio_output(nullptr);
 }
 
 TEST(SdlAudioConversion, StaysWithinWhatTheImageCanBecome) {

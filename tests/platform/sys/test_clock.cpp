@@ -1,5 +1,5 @@
-#include "platform/backend/clock.h"
 #include "platform/backend/headless/fake_clock.h"
+#include "platform/host/clock.h"
 #include "platform/sys/clock.h"
 
 #include <gtest/gtest.h>
@@ -9,16 +9,12 @@ namespace {
 
 class Clocks : public ::testing::Test {
   protected:
-    void TearDown() override {
-        set_clock(nullptr);
-        set_tick_hook({});
-    }
+    void TearDown() override { host::set_tick_hook({}); }
 };
 
 TEST_F(Clocks, ElapsedTimeSurvivesTheWrapOfTheCounter) {
     backend::FakeClock fake;
     fake.now = 0xFFFFFF00u;
-    set_clock(&fake);
     const std::uint32_t start = tick_count();
     fake.now += 0x180;
     EXPECT_EQ(tick_count(), 0x80u);
@@ -29,7 +25,6 @@ TEST_F(Clocks, FakeClockStepsOnEveryRead) {
     backend::FakeClock fake;
     fake.step = 10;
     fake.day = {13, 37, 59, 99};
-    set_clock(&fake);
     EXPECT_EQ(tick_count(), 0u);
     EXPECT_EQ(tick_count(), 10u);
     const TimeOfDay t = time_of_day();
@@ -39,6 +34,25 @@ TEST_F(Clocks, FakeClockStepsOnEveryRead) {
     EXPECT_EQ(t.hundredth, 99);
 }
 
+// A wait under a test's clock takes no time and moves its counter; nested clocks come back in
+// the order they were made, the host's last.
+TEST_F(Clocks, AWaitMovesATestsClockAndClocksNest) {
+    {
+        backend::FakeClock outer;
+        outer.now = 100;
+        {
+            backend::FakeClock inner;
+            wait_ms(3800);
+            EXPECT_EQ(tick_count(), 3800u);
+            EXPECT_EQ(outer.now, 100u);
+        }
+        wait_ms(5);
+        EXPECT_EQ(tick_count(), 105u);
+    }
+    EXPECT_EQ(host::installed_clock(), nullptr) << "the host's clock is in force again";
+}
+
+// The host's clock: real time, as the programs run on it.
 TEST_F(Clocks, HostClockGivesAPlausibleTimeOfDay) {
     const std::uint32_t a = tick_count();
     const std::uint32_t b = tick_count();
@@ -52,9 +66,8 @@ TEST_F(Clocks, HostClockGivesAPlausibleTimeOfDay) {
 
 TEST_F(Clocks, TickHookRunsOnEveryReadButNotWithinItself) {
     backend::FakeClock fake;
-    set_clock(&fake);
     int calls = 0;
-    set_tick_hook([&] {
+    host::set_tick_hook([&] {
         ++calls;
         fake.now += 5;
         (void)tick_count(); // the hook may look at the time itself
@@ -62,7 +75,7 @@ TEST_F(Clocks, TickHookRunsOnEveryReadButNotWithinItself) {
     EXPECT_EQ(tick_count(), 5u); // the hook runs before the counter is read
     EXPECT_EQ(tick_count(), 10u);
     EXPECT_EQ(calls, 2);
-    set_tick_hook({});
+    host::set_tick_hook({});
     (void)tick_count();
     EXPECT_EQ(calls, 2);
 }

@@ -1,4 +1,4 @@
-#include "platform/backend/file_store.h"
+#include "platform/host/file_store.h"
 #include "platform/sys/file.h"
 #include "temp_drive.h"
 
@@ -170,7 +170,7 @@ TEST_F(Files, MovedFileOwnsTheHandle) {
 TEST_F(Files, ChangesReachTheHookAndItsFailureFailsTheSave) {
     std::vector<std::string> changed;
     bool store_works = true;
-    set_file_change_hook([&](const std::string& host) {
+    host::set_file_change_hook([&](const std::string& host) {
         changed.push_back(host);
         return store_works;
     });
@@ -184,7 +184,7 @@ TEST_F(Files, ChangesReachTheHookAndItsFailureFailsTheSave) {
     put("DNK/Config.new", "newer");
     EXPECT_EQ(dos_code_of([] { rename_file("T:\\DNK\\CONFIG.NEW", "T:\\DNK\\HIGH.DAT"); }),
               dos::DiskWriteError);
-    set_file_change_hook({});
+    host::set_file_change_hook({});
     put("DNK/Other.new", "x");
     rename_file("T:\\DNK\\OTHER.NEW", "T:\\DNK\\OTHER.DAT");
     EXPECT_EQ(changed.size(), 3u);

@@ -2,6 +2,7 @@
 // of a shared installation rewritten where it lies.
 
 #include "platform/sys/replace_file.h"
+#include "platform/sys/temp_name.h"
 #include "tests/platform/sys/temp_drive.h"
 
 #include <csignal>
@@ -112,6 +113,50 @@ TEST_F(Replacing, AFailureKeepsTheOldFileAndRemovesTheNewOne) {
     EXPECT_EQ(names(), (std::vector<std::string>{"DNKHIGH.DAT", "ORDNER"}));
 }
 
+// What killed saves left beside a file goes at its next save: our own files that no save holds
+// and links as links. Another file's leftovers, other names and a save going on stay.
+TEST_F(Replacing, TheNextSaveRemovesWhatKilledSavesLeft) {
+    put("SPIEL/DNKHIGH.DAT", "alt");
+    const pid_t killed = ::fork();
+    if (killed == 0) {
+        FileReplacement r = FileReplacement::begin("T:\\SPIEL\\DNKHIGH.DAT");
+        r.file().write("halb", 4);
+        ::raise(SIGKILL);
+    }
+    ::waitpid(killed, nullptr, 0);
+    put("SPIEL/.DNKHIGH.DAT.b6253ea0", "halb");
+    put("SPIEL/.DENKOMAX.CFG.e74371c7", "andere Datei");
+    put("SPIEL/.DNKHIGH.DAT.b6253ea", "kein Muster");
+    put("SPIEL/.DNKHIGH.DAT.B6253EA0", "kein Muster");
+    put("opfer", "geheim");
+    fs::create_symlink(root / "opfer", root / "SPIEL/.DNKHIGH.DAT.28daf152");
+    ASSERT_EQ(names().size(), 7u);
+
+    FileReplacement going_on = FileReplacement::begin("T:\\SPIEL\\DNKHIGH.DAT");
+    replace_file("T:\\SPIEL\\DNKHIGH.DAT", bytes_of("neu"));
+    EXPECT_EQ(slurp("opfer"), "geheim");
+    EXPECT_EQ(slurp("SPIEL/DNKHIGH.DAT"), "neu");
+    std::vector<std::string> left = names();
+    const auto held = std::find_if(left.begin(), left.end(), [](const std::string& n) {
+        return detail::is_temp_name_for(n, "DNKHIGH.DAT");
+    });
+    ASSERT_NE(held, left.end()) << "the save going on keeps its new file";
+    left.erase(held);
+    EXPECT_EQ(left, (std::vector<std::string>{".DENKOMAX.CFG.e74371c7", ".DNKHIGH.DAT.B6253EA0",
+                                              ".DNKHIGH.DAT.b6253ea", "DNKHIGH.DAT"}));
+    going_on.file().write("später", 7);
+    going_on.commit();
+    EXPECT_EQ(slurp("SPIEL/DNKHIGH.DAT"), "später");
+
+    // Someone else's file of that name is not ours to remove.
+    if (::geteuid() == 0) {
+        put("SPIEL/.DNKHIGH.DAT.0123abcd", "fremd");
+        ASSERT_EQ(::chown((root / "SPIEL/.DNKHIGH.DAT.0123abcd").c_str(), 65534, 65534), 0);
+        replace_file("T:\\SPIEL\\DNKHIGH.DAT", bytes_of("neu"));
+        EXPECT_EQ(slurp("SPIEL/.DNKHIGH.DAT.0123abcd"), "fremd");
+    }
+}
+
 // A directory that takes no new file (a shared installation) with a file that may be written.
 TEST_F(Replacing, AWritableFileInAClosedDirectoryIsRewrittenInPlace) {
     put("SPIEL/DNKHIGH.DAT", "alter Inhalt");
@@ -130,12 +175,14 @@ TEST_F(Replacing, AWritableFileInAClosedDirectoryIsRewrittenInPlace) {
     const struct Refused {
         const char* name;
         int code;
+        bool of_another_user; // which only the superuser can play
     } refused[] = {
-        {"T:\\SPIEL\\NEU.DAT", dos::AccessDenied},      // no file to rewrite
-        {"T:\\SPIEL\\NURLESEN.DAT", dos::AccessDenied}, // not ours to write
-        {"T:\\SPIEL\\LINK.DAT", dos::AccessDenied},     // never through a link
+        {"T:\\SPIEL\\NEU.DAT", dos::AccessDenied, false},     // no file to rewrite
+        {"T:\\SPIEL\\NURLESEN.DAT", dos::AccessDenied, true}, // not ours to write
+        {"T:\\SPIEL\\LINK.DAT", dos::AccessDenied, false},    // never through a link
     };
     for (const Refused& r : refused) {
+        if (r.of_another_user && ::geteuid() != 0) continue;
         EXPECT_EQ(code_as_another_user([&] { replace_file(r.name, bytes_of("neu")); }), r.code)
             << r.name;
     }

@@ -1,0 +1,51 @@
+#include "game/dialogs/Dnkfehlr.h"
+
+namespace dnk {
+
+namespace ui = platform::ui;
+namespace gfx = platform::gfx;
+
+TFehlerWin::TFehlerWin(Spielbesitzer& besitzer)
+    : TCenteredForm(besitzer, "Fehler", 416, 174,
+                    {"MS Sans Serif", 14, false, false, false, gfx::colors::Black}),
+      Panel1(add<ui::Panel>()),
+      Fehler(Textzeile(Panel1.add<ui::Label>(), "Fehler", 11, 11, 380, "")),
+      Label1(Textzeile(Panel1.add<ui::Label>(), "Label1", 13, 30, 378,
+                       "Das kann z.B. daran liegen, daß Sie das Spiel von einer")),
+      Label2(Textzeile(Panel1.add<ui::Label>(), "Label2", 13, 48, 337, "CD-ROM gestartet haben.")),
+      Label3(Textzeile(Panel1.add<ui::Label>(), "Label3", 13, 66, 378,
+                       "Abhilfe schafft eine Installation auf der Festplatte.")),
+      CheckBox(add<ui::CheckBox>()), OKButton(add<ui::BitButton>(ui::BitButtonKind::Ok)) {
+    name = "FehlerWin";
+    Panel1.name = "Panel1";
+    Panel1.set_bounds(8, 8, 399, 92);
+    Panel1.set_bevel_inner(ui::BevelCut::Raised);
+    Panel1.set_bevel_outer(ui::BevelCut::Lowered);
+    Fehler.set_font({"MS Sans Serif", 13, true, false, false, gfx::colors::Black});
+
+    CheckBox.name = "CheckBox";
+    CheckBox.set_bounds(10, 109, 352, 17);
+    CheckBox.set_caption("Diese Fehlermeldung nicht mehr anzeigen.");
+    CheckBox.tab_stop = true;
+
+    OKButton.name = "OKButton";
+    OKButton.set_bounds(148, 140, 77, 26);
+    OKButton.set_font({"MS Sans Serif", 12, true, false, false, gfx::colors::Black});
+    OKButton.tab_stop = true;
+}
+
+const char* Speicherfehlertext(std::uint8_t art) {
+    return art == 1 ? "Die Highscoreliste kann nicht gespeichert werden."
+                    : "Die Einstellungen können nicht gespeichert werden.";
+}
+
+void SpeicherfehlerMelden(TFehlerWin& notiz, std::uint8_t art) {
+    if (art < 1 || art > 2 || !notiz.MeldungZeigen[art]) return;
+    notiz.Fehler.set_caption(Speicherfehlertext(art));
+    notiz.CheckBox.set_checked(false);
+    notiz.set_active_control(&notiz.OKButton);
+    notiz.ShowCentered();
+    notiz.MeldungZeigen[art] = !notiz.CheckBox.checked();
+}
+
+} // namespace dnk

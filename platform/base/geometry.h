@@ -1,0 +1,43 @@
+#pragma once
+// Points, sizes and rectangles in pixels; a rectangle excludes its right and bottom edge.
+
+#include <algorithm>
+
+namespace platform {
+
+struct Point {
+    int x = 0, y = 0;
+    friend bool operator==(const Point&, const Point&) = default;
+};
+
+struct Size {
+    int width = 0, height = 0;
+    friend bool operator==(const Size&, const Size&) = default;
+};
+
+struct Rect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+
+    static constexpr Rect from_size(int x, int y, int w, int h) { return {x, y, x + w, y + h}; }
+    constexpr int width() const { return right - left; }
+    constexpr int height() const { return bottom - top; }
+    constexpr bool empty() const { return right <= left || bottom <= top; }
+    constexpr bool contains(Point p) const {
+        return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
+    }
+    constexpr Rect offset(int dx, int dy) const {
+        return {left + dx, top + dy, right + dx, bottom + dy};
+    }
+    constexpr Rect intersect(const Rect& o) const {
+        Rect r{std::max(left, o.left), std::max(top, o.top), std::min(right, o.right),
+               std::min(bottom, o.bottom)};
+        if (r.empty()) return {};
+        return r;
+    }
+    constexpr Rect inflate(int dx, int dy) const {
+        return {left - dx, top - dy, right + dx, bottom + dy};
+    }
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+} // namespace platform
