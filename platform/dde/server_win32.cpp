@@ -8,6 +8,7 @@
 #include "platform/dde/pipe_win32.h"
 #include "platform/dde/protocol.h"
 #include "platform/dde/server.h"
+#include "platform/dde/session_room.h"
 #include "platform/sys/win32.h"
 
 #include <algorithm>
@@ -87,8 +88,8 @@ struct Waiting {
 // One conversation and its pipe instance, with one read at a time under way.
 struct DdeServer::Session {
     Session(UniqueHandle p, std::string service, ExecuteHandler handler, Clock::time_point now)
-        : pipe(std::move(p)), conversation(std::move(service), std::move(handler)),
-          last_heard(now) {
+        : pipe(std::move(p)), conversation(std::move(service), std::move(handler)), last_heard(now),
+          last_frame(now) {
         ov.hEvent = event.get();
     }
     ~Session() {
@@ -102,6 +103,10 @@ struct DdeServer::Session {
     Session& operator=(const Session&) = delete;
 
     bool wants_input() const { return !peer_closed && conversation.buffered() < max_buffered; }
+    // Nothing to serve, and no whole frame for `limit`: a stuck or forgotten client.
+    bool idle_for(Clock::duration limit, Clock::time_point now) const {
+        return now - last_frame >= limit && !conversation.has_frames() && !peer_closed;
+    }
 
     void start_read() {
         if (reading || !wants_input()) return;
@@ -122,6 +127,7 @@ struct DdeServer::Session {
             if (::GetOverlappedResult(pipe.get(), &ov, &n, FALSE) && n > 0) {
                 conversation.feed(buffer.data(), n);
                 last_heard = now;
+                if (conversation.has_frames()) last_frame = now;
             } else {
                 peer_closed = true;
             }
@@ -140,7 +146,8 @@ struct DdeServer::Session {
     std::vector<char> buffer = std::vector<char>(read_per_turn);
     bool reading = false;
     Conversation conversation;
-    Clock::time_point last_heard;
+    Clock::time_point last_heard; // any bytes
+    Clock::time_point last_frame; // a whole frame
     bool peer_closed = false;
 };
 
@@ -200,6 +207,10 @@ DdeServer::DdeServer(std::string service, std::filesystem::path socket_path, Uni
 
 DdeServer::~DdeServer() = default;
 
+bool DdeServer::make_room(std::vector<std::unique_ptr<Session>>& sessions, const Limits& limits) {
+    return detail::make_room(sessions, limits, Clock::now());
+}
+
 void DdeServer::run(std::chrono::milliseconds idle, const ExecuteHandler& on_execute) {
     Limits limits;
     limits.idle = idle;
@@ -245,7 +256,15 @@ void DdeServer::run(const Limits& limits, const ConversationFactory& new_convers
                                  static_cast<DWORD>(std::max<long long>(wait_ms, 0)));
 
         now = Clock::now();
-        const std::size_t polled = sessions.size();
+        // Every conversation gets its turn, one after the other.
+        for (auto& session : sessions) {
+            Session& s = *session;
+            const bool input = s.reading && signalled(s.event.get());
+            if (!input && !s.conversation.has_frames() && !s.peer_closed) continue;
+            if (!s.take_turn(now)) session.reset();
+        }
+        std::erase(sessions, nullptr);
+        // Newcomers after the turns, which have just shown who is idle.
         if (signalled(waiting->event.get())) {
             // The next instance waits before this one is handed over.
             auto next = std::make_unique<Waiting>(new_instance(*name, false));
@@ -255,7 +274,7 @@ void DdeServer::run(const Limits& limits, const ConversationFactory& new_convers
             // Peers of other users are hung up on; more conversations than we keep are
             // refused the way a client can tell.
             if (connected && win32::peer_is_us(pipe.get(), true)) {
-                if (sessions.size() >= limits.max_conversations) {
+                if (!make_room(sessions, limits)) {
                     send_answers(pipe.get(), encode_frame(frame::Nack, {}));
                 } else {
                     sessions.push_back(std::make_unique<Session>(std::move(pipe), service_,
@@ -265,14 +284,6 @@ void DdeServer::run(const Limits& limits, const ConversationFactory& new_convers
             }
             if (!waiting->usable()) break;
         }
-        // Every conversation gets its turn, one after the other.
-        for (std::size_t k = 0; k < polled; ++k) {
-            Session& s = *sessions[k];
-            const bool input = s.reading && signalled(s.event.get());
-            if (!input && !s.conversation.has_frames() && !s.peer_closed) continue;
-            if (!s.take_turn(now)) sessions[k].reset();
-        }
-        std::erase(sessions, nullptr);
     }
 }
 

@@ -128,6 +128,25 @@ TEST(WindowsConversations, ConversationsBeyondTheLimitAreRefused) {
     EXPECT_EQ(first.execute_and_wait("[eins]"), Answer::Done);
 }
 
+// Idle clients cannot keep a well-behaved one out: the longest idle makes way once it has
+// sent nothing for a while, which passes here in real time (the service keeps the system's).
+TEST(WindowsConversations, AFullServiceMakesRoomByTheLongestIdle) {
+    const std::string service = fresh_service();
+    DdeServer::Limits limits = idle_after(1000ms);
+    limits.max_conversations = 2;
+    limits.evictable_after = 100ms;
+    ThreadServer server(service, limits);
+    DdeClientConv first(service, "", "");
+    DdeClientConv second(service, "", "");
+    ASSERT_TRUE(first.is_open() && second.is_open());
+    std::this_thread::sleep_for(200ms);
+    DdeClientConv third(service, "", "");
+    ASSERT_TRUE(third.is_open());
+    EXPECT_EQ(third.execute_and_wait("[drei]"), Answer::Done);
+    EXPECT_EQ(second.execute_and_wait("[zwei]"), Answer::Done) << "only the longest idle went";
+    EXPECT_EQ(server.texts(2), (std::vector<std::string>{"[drei]", "[zwei]"}));
+}
+
 // The service hangs up on a conversation that says nothing; it waits here in real time,
 // since the service's clock is the system's.
 TEST(WindowsConversations, AnIdleConversationIsHungUpOnAndOpenedAgain) {
