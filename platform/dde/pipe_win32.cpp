@@ -4,40 +4,15 @@
 #include "platform/sys/win32.h"
 
 #include <cctype>
-#include <memory>
 #include <sddl.h>
-#include <vector>
 
 namespace platform::dde::win32 {
 namespace {
 
 using sys::win32::UniqueHandle;
 
-// The user a process token stands for, as a SID in memory of our own.
-std::vector<unsigned char> token_user(HANDLE token) {
-    DWORD size = 0;
-    ::GetTokenInformation(token, TokenUser, nullptr, 0, &size);
-    std::vector<unsigned char> info(size);
-    if (size == 0 || !::GetTokenInformation(token, TokenUser, info.data(), size, &size)) return {};
-    const SID* sid = static_cast<const SID*>(reinterpret_cast<TOKEN_USER*>(info.data())->User.Sid);
-    const auto* bytes = reinterpret_cast<const unsigned char*>(sid);
-    return {bytes, bytes + ::GetLengthSid(const_cast<SID*>(sid))};
-}
-
-std::vector<unsigned char> process_user(HANDLE process) {
-    HANDLE token = nullptr;
-    if (!::OpenProcessToken(process, TOKEN_QUERY, &token)) return {};
-    UniqueHandle owned(token);
-    return token_user(token);
-}
-
-const std::vector<unsigned char>& our_user() {
-    static const std::vector<unsigned char> user = process_user(::GetCurrentProcess());
-    return user;
-}
-
 std::optional<std::wstring> our_sid_text() {
-    const auto& user = our_user();
+    const auto& user = sys::win32::this_user();
     if (user.empty()) return std::nullopt;
     wchar_t* text = nullptr;
     if (!::ConvertSidToStringSidW(const_cast<unsigned char*>(user.data()), &text))
@@ -93,8 +68,8 @@ bool peer_is_us(HANDLE pipe, bool we_serve) {
     if (!known) return false;
     UniqueHandle process(::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid));
     if (!process) return false;
-    const auto peer = process_user(process.get());
-    return !peer.empty() && peer == our_user();
+    const auto peer = sys::win32::process_user(process.get());
+    return !peer.empty() && peer == sys::win32::this_user();
 }
 
 bool write_all(HANDLE pipe, std::string_view bytes, DWORD timeout_ms) {

@@ -1,20 +1,23 @@
 // Replacing a whole file on Windows: the new file beside the target, created exclusively, is
 // flushed and moved over the target with MoveFileExW and write-through. The directory is held
 // open without leave to delete it, so nobody can rename it away or put a junction in its place
-// meanwhile; a link at the target's name is replaced as a link, never followed.
+// meanwhile; a link at the target's name is replaced as a link, never followed. A new file is
+// held open up to its rename; what a killed replacement left, which nobody holds, is removed
+// by the next replacement of the same file.
 
 #include "platform/sys/dos_error.h"
 #include "platform/sys/host_fs.h"
 #include "platform/sys/paths.h"
 #include "platform/sys/replace_file.h"
+#include "platform/sys/temp_name.h"
 #include "platform/sys/win32.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <io.h>
 #include <optional>
-#include <random>
 #include <utility>
+#include <vector>
 
 namespace platform::sys {
 namespace fs = std::filesystem;
@@ -25,16 +28,6 @@ namespace {
 
 constexpr int TempAttempts = 100;
 constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-
-// ".NAME.3f9a0c1e": beside its target, and unguessable.
-std::string temp_name(const std::string& target) {
-    static std::random_device random;
-    static const char digits[] = "0123456789abcdef";
-    std::uint32_t r = random();
-    std::string name = "." + target + ".";
-    for (int i = 0; i < 8; ++i, r >>= 4) name += digits[r & 0xF];
-    return name;
-}
 
 struct Place {
     UniqueHandle dir;
@@ -95,6 +88,33 @@ void rewrite_in_place(const Place& p, std::span<const std::byte> bytes) {
     if (!::FlushFileBuffers(h.get())) throw_last_error();
 }
 
+// What killed replacements of the target left beside it: our own files and links, each removed
+// only while nobody else has it open (a save going on at the same time keeps its new file).
+// Whatever cannot be removed stays for a later save.
+void remove_leftovers(const Place& p) {
+    const fs::path dir = p.host.parent_path();
+    std::vector<std::string> names;
+    try {
+        names = detail::host_names_in(dir);
+    } catch (const DosError&) {
+        return;
+    }
+    for (const std::string& name : names) {
+        if (!detail::is_temp_name_for(name, p.name)) continue;
+        const fs::path path = dir / host_path(name);
+        const DWORD a = ::GetFileAttributesW(path.c_str());
+        if (a == INVALID_FILE_ATTRIBUTES ||
+            (a & FILE_ATTRIBUTE_DIRECTORY && !(a & FILE_ATTRIBUTE_REPARSE_POINT)))
+            continue;
+        UniqueHandle h(::CreateFileW(path.c_str(), DELETE | READ_CONTROL, 0, nullptr, OPEN_EXISTING,
+                                     FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS,
+                                     nullptr));
+        if (!h || !win32::owned_by_this_user(h.get())) continue;
+        FILE_DISPOSITION_INFO gone{TRUE};
+        ::SetFileInformationByHandle(h.get(), FileDispositionInfo, &gone, sizeof gone);
+    }
+}
+
 } // namespace
 
 FileReplacement::FileReplacement(int dir_fd, fs::path host, std::string target, std::string temp,
@@ -103,24 +123,36 @@ FileReplacement::FileReplacement(int dir_fd, fs::path host, std::string target, 
       file_(std::move(file)) {}
 
 FileReplacement::FileReplacement(FileReplacement&& other) noexcept
-    : dir_fd_(std::exchange(other.dir_fd_, -1)), host_(std::move(other.host_)),
-      target_(std::move(other.target_)), temp_(std::move(other.temp_)),
-      file_(std::move(other.file_)), done_(std::exchange(other.done_, true)) {}
+    : dir_fd_(std::exchange(other.dir_fd_, -1)), hold_fd_(std::exchange(other.hold_fd_, -1)),
+      host_(std::move(other.host_)), target_(std::move(other.target_)),
+      temp_(std::move(other.temp_)), file_(std::move(other.file_)),
+      done_(std::exchange(other.done_, true)) {}
 
 FileReplacement FileReplacement::begin(const std::string& dos_path) {
     Place p = open_directory(dos_path);
     check_target(p);
+    remove_leftovers(p);
     for (int attempt = 0; attempt < TempAttempts; ++attempt) {
-        std::string temp = temp_name(p.name);
+        std::string temp = detail::temp_name_for(p.name);
         const fs::path temp_host = p.host.parent_path() / host_path(temp);
         UniqueHandle h(::CreateFileW(temp_host.c_str(), GENERIC_READ | GENERIC_WRITE, ShareAll,
                                      nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!h && ::GetLastError() == ERROR_FILE_EXISTS) continue;
         if (!h) throw_last_error();
+        // A second handle holds the new file up to its rename, when the first is closed.
+        HANDLE hold = nullptr;
+        if (!::DuplicateHandle(::GetCurrentProcess(), h.get(), ::GetCurrentProcess(), &hold, 0,
+                               FALSE, DUPLICATE_SAME_ACCESS)) {
+            ::DeleteFileW(temp_host.c_str());
+            throw_last_error();
+        }
+        UniqueHandle held(hold);
         File file(win32::adopt_handle(std::move(h)));
         // The directory's handle travels as a descriptor, as File keeps its handle.
         const int dir_fd = win32::adopt_handle(std::move(p.dir));
-        return FileReplacement(dir_fd, p.host, p.name, std::move(temp), std::move(file));
+        FileReplacement r(dir_fd, p.host, p.name, std::move(temp), std::move(file));
+        r.hold_fd_ = win32::adopt_handle(std::move(held));
+        return r;
     }
     throw DosError(dos::AccessDenied);
 }
@@ -135,6 +167,7 @@ void FileReplacement::discard() noexcept {
         if (file_.is_open()) file_ = File();
         ::DeleteFileW((host_.parent_path() / host_path(temp_)).c_str());
     }
+    if (hold_fd_ >= 0) ::_close(std::exchange(hold_fd_, -1));
     if (dir_fd_ >= 0) ::_close(std::exchange(dir_fd_, -1));
 }
 

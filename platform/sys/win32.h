@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <utility>
+#include <vector>
 #include <windows.h>
 
 namespace platform::sys::win32 {
@@ -44,6 +45,13 @@ HANDLE handle_of(int fd) noexcept;
 // its security allows this process, the medium (a read-only volume), and for a file its
 // read-only attribute.
 bool may_write(const std::filesystem::path& p);
+
+// The user a process runs as, as the bytes of a SID; none when it cannot be told.
+std::vector<unsigned char> process_user(HANDLE process);
+// This process's user, told once.
+const std::vector<unsigned char>& this_user();
+// Whether this user owns the file or directory open as `h`.
+bool owned_by_this_user(HANDLE h);
 
 // The DOS code nearest to a Win32 error.
 int dos_code_from_win32(DWORD err);

@@ -55,6 +55,26 @@ TEST_F(WindowsSaving, AnUnfinishedReplacementLeavesTheOldFileAndNothingElse) {
     EXPECT_EQ(names_in("SPIEL"), std::vector<std::string>{"DNK.EXE"});
 }
 
+// What a killed save left beside the file goes with the next save of that file; a new file
+// that another save still holds, and names of other patterns, stay.
+TEST_F(WindowsSaving, TheNextSaveRemovesWhatAKilledOneLeft) {
+    put("SPIEL/DENKOMAX.CFG", "alt");
+    put("SPIEL/.DENKOMAX.CFG.0123abcd", "halb");
+    put("SPIEL/.DENKOMAX.CFG.deadbeef", "gehalten");
+    put("SPIEL/.DNKHIGH.DAT.0123abcd", "anderer");
+    put("SPIEL/.DENKOMAX.CFG.0123abc", "kein Muster");
+    HANDLE held = ::CreateFileW(at("SPIEL/.DENKOMAX.CFG.deadbeef").c_str(), GENERIC_WRITE,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    replace_file("T:\\SPIEL\\DENKOMAX.CFG", bytes_of("neu"));
+    ::CloseHandle(held);
+    EXPECT_EQ(slurp("SPIEL/DENKOMAX.CFG"), "neu");
+    EXPECT_EQ(names_in("SPIEL"),
+              (std::vector<std::string>{".DENKOMAX.CFG.0123abc", ".DENKOMAX.CFG.deadbeef",
+                                        ".DNKHIGH.DAT.0123abcd", "DENKOMAX.CFG"}));
+}
+
 // While the new file is written, its directory cannot be renamed away and replaced.
 TEST_F(WindowsSaving, TheDirectoryStaysInPlaceUntilTheEnd) {
     put("SPIEL/DNKHIGH.DAT", "alt");
