@@ -1,6 +1,6 @@
 #pragma once
 // A DDE client conversation: a link to a service of this user, reached through a local socket
-// named after the service (PROTOCOL.md).
+// (on Windows a named pipe) named after the service (PROTOCOL.md).
 
 #include "platform/dde/protocol.h"
 #include "platform/dde/unique_fd.h"
