@@ -45,12 +45,16 @@ endfunction()
 set(DNK_TEST_CACHE_HOME "XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache")
 
 # dnk_add_test(<name> SOURCES <files...> LIBS <targets...>)
-# A GoogleTest executable whose cases CTest discovers one by one.
+# A GoogleTest executable whose cases CTest discovers one by one, within
+# DNK_TEST_DISCOVERY_TIMEOUT seconds (60 unless a folder sets another).
 function(dnk_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT DEFINED DNK_TEST_DISCOVERY_TIMEOUT)
+    set(DNK_TEST_DISCOVERY_TIMEOUT 60)
+  endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main dnk_options)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT ${DNK_TEST_DISCOVERY_TIMEOUT}
                        PROPERTIES TIMEOUT 300 ENVIRONMENT "${DNK_TEST_CACHE_HOME}")
 endfunction()
 

@@ -24,5 +24,5 @@ mkdir -p "$HOME"
 ) 9>"$dir/prefix.lock"
 # The server must not hold the test runner's output open.
 # (When one runs already, this one ends at once.)
-wineserver -p 60 </dev/null >/dev/null 2>&1 || true
+wineserver -p60 </dev/null >/dev/null 2>&1 || true
 exec wine "$@"
