@@ -6,6 +6,8 @@ set -euo pipefail
 dir=$1
 shift
 export WINEPREFIX="$dir/prefix" HOME="$dir/home" WINEARCH=win64 WINEDEBUG=-all
+# Wine names files on the host in the host's locale: in a UTF-8 one every name can be kept.
+export LC_ALL=C.UTF-8
 export XDG_CONFIG_HOME="$dir/home/.config" XDG_DATA_HOME="$dir/home/.local/share"
 export XDG_CACHE_HOME="$dir/home/.cache"
 # No Mono or Gecko to fetch, and no freedesktop.org menu entries made from shortcuts.
