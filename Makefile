@@ -1,85 +1,97 @@
 # Set-up and everyday commands. Each target installs what is missing first (scripts/deps.sh):
-# `play` only what building and playing need, `test` also the test tools.
-BUILD_DIR := build
+# `play` only what building and playing need, `test` also the test tools. Every configuration
+# has a build directory of its own, so the order of the commands never changes a build; build/
+# is the game as `make play` starts it.
+PLAY_DIR := build
+TEST_DIR := build-test
+ASAN_DIR := build-asan
+WEB_DIR := build-web
+BENCH_DIR := build-bench
+FUZZ_DIR := build-fuzz
 DEB_DIR := build-deb
 WINDOWS_DIR := build-windows
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS := 60
 
-.PHONY: play test test-asan build web windows test-windows bench fuzz deb deps configure clean format
+.PHONY: play build test test-build test-asan web windows test-windows bench fuzz deb deps clean \
+  format
 
-play:
+play: build
+	$(PLAY_DIR)/dnk/dnk.exe
+
+build:
 	@scripts/deps.sh play
 	cmake --preset play
-	cmake --build $(BUILD_DIR) -j $(JOBS)
-	$(BUILD_DIR)/dnk/dnk.exe
+	cmake --build $(PLAY_DIR) -j $(JOBS)
 
-test: build web windows
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
-	ctest --test-dir $(WINDOWS_DIR) --output-on-failure -j $(JOBS)
+# Every test, the browser page's and the Windows build's among them, in a home of their own
+# (scripts/run_tests.sh).
+test: test-build web windows
+	scripts/run_tests.sh --test-dir $(TEST_DIR) -j $(JOBS)
+	scripts/run_tests.sh --test-dir $(WINDOWS_DIR) -j $(JOBS)
 
-build: configure
-	cmake --build $(BUILD_DIR) -j $(JOBS)
+test-build: deps
+	cmake --preset test
+	cmake --build $(TEST_DIR) -j $(JOBS)
 
-# The browser page in build/web/, from the native build's data. emcc's optimiser needs Debian's
-# node-acorn, which a Node.js of another origin does not look for in Debian's folder.
-web: build
-	cmake --preset web -B $(BUILD_DIR)-web -DDNK_NATIVE_BUILD_DIR=$(abspath $(BUILD_DIR)) -DDNK_WEB_DIR=$(abspath $(BUILD_DIR))/web
-	NODE_PATH=/usr/share/nodejs$${NODE_PATH:+:$$NODE_PATH} cmake --build $(BUILD_DIR)-web -j $(JOBS)
+# The browser page in build/web/, with the data that the game's build makes (only those are
+# built there). emcc's optimiser needs Debian's node-acorn, which a Node.js of another origin
+# does not look for in Debian's folder.
+web:
+	@scripts/deps.sh web
+	cmake --preset play
+	cmake --build $(PLAY_DIR) --target page_data -j $(JOBS)
+	cmake --preset web -DDNK_NATIVE_BUILD_DIR=$(abspath $(PLAY_DIR)) -DDNK_WEB_DIR=$(abspath $(PLAY_DIR))/web
+	NODE_PATH=/usr/share/nodejs$${NODE_PATH:+:$$NODE_PATH} cmake --build $(WEB_DIR) -j $(JOBS)
 
 # The Windows programs in build-windows/ (dnk/, disk/ and the medium's zip), cross-built with
-# MinGW-w64 from the native build's data; their libraries are built once from Debian's sources.
-windows: build
+# MinGW-w64, with the data that the game's build makes (the page's and the Windows icon); their
+# libraries are built once from Debian's sources. The end-to-end test plays the game's build
+# beside them.
+windows:
+	@scripts/deps.sh play
 	scripts/windows-deps.sh $(WINDOWS_DIR)/deps
-	cmake --preset windows -DDNK_NATIVE_BUILD_DIR=$(abspath $(BUILD_DIR))
+	cmake --preset play
+	cmake --build $(PLAY_DIR) -j $(JOBS)
+	cmake --preset windows -DDNK_NATIVE_BUILD_DIR=$(abspath $(PLAY_DIR))
 	cmake --build $(WINDOWS_DIR) -j $(JOBS)
 
 # The Windows build's tests alone, under Wine (`make test` runs them too).
 test-windows: windows
-	ctest --test-dir $(WINDOWS_DIR) --output-on-failure -j $(JOBS)
+	scripts/run_tests.sh --test-dir $(WINDOWS_DIR) -j $(JOBS)
 
 # The tests again with address and undefined-behaviour sanitizers and assertions on; the
 # browser page, a build of its own, is tested by `make test`.
 test-asan: deps
 	cmake --preset asan
-	cmake --build $(BUILD_DIR)-asan -j $(JOBS)
-	ctest --preset asan -j $(JOBS) -E '^web_page$$'
+	cmake --build $(ASAN_DIR) -j $(JOBS)
+	scripts/run_tests.sh --preset asan -j $(JOBS) -E '^web_page$$'
 
 # Every fuzz harness, FUZZ_SECONDS each, built with clang and libFuzzer.
 fuzz:
 	@scripts/deps.sh fuzz
 	cmake --preset fuzz
-	cmake --build $(BUILD_DIR)-fuzz --target fuzzers -j $(JOBS)
-	scripts/fuzz.sh $(BUILD_DIR)-fuzz $(FUZZ_SECONDS)
+	cmake --build $(FUZZ_DIR) --target fuzzers -j $(JOBS)
+	scripts/fuzz.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 # The page's figures come along where `make web` has built it.
 bench:
 	@scripts/deps.sh bench
 	cmake --preset bench
-	cmake --build $(BUILD_DIR)-bench -j $(JOBS)
-	cmake --build $(BUILD_DIR)-bench --target run-benchmarks
+	cmake --build $(BENCH_DIR) -j $(JOBS)
+	cmake --build $(BENCH_DIR) --target run-benchmarks
 
-# The Debian package in build-deb/, built with Debian's compiler and linker flags, then checked.
+# The Debian package in build-deb/, built as Debian builds packages and checked (scripts/deb.sh).
 deb:
 	@scripts/deps.sh deb
-	export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
-	cmake --preset deb \
-	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
-	  -DCMAKE_C_FLAGS="$$(dpkg-buildflags --get CFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
-	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
-	cmake --build $(DEB_DIR) -j $(JOBS)
-	cd $(DEB_DIR) && cpack
-	lintian --fail-on error $(DEB_DIR)/denko-maxidrall_*.deb
-
-configure: deps
-	cmake --preset default
+	scripts/deb.sh $(JOBS)
 
 deps:
 	@scripts/deps.sh test
 
 format:
-	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+	scripts/format.sh --fix
 
 clean:
-	rm -rf $(BUILD_DIR) $(BUILD_DIR)-bench $(BUILD_DIR)-asan $(BUILD_DIR)-fuzz $(BUILD_DIR)-web $(DEB_DIR) \
+	rm -rf $(PLAY_DIR) $(TEST_DIR) $(ASAN_DIR) $(WEB_DIR) $(BENCH_DIR) $(FUZZ_DIR) $(DEB_DIR) \
 	  $(WINDOWS_DIR)

@@ -4,6 +4,9 @@ add_library(dnk_options INTERFACE)
 target_compile_options(dnk_options INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
   -Wunused -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough)
+if(DNK_WERROR)
+  target_compile_options(dnk_options INTERFACE -Werror)
+endif()
 if(DNK_SANITIZE)
   # With the standard library's own checks (bounds of spans and containers) as well.
   target_compile_options(dnk_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
@@ -40,9 +43,21 @@ function(dnk_require_rooms)
   endforeach()
 endfunction()
 
-# The cache directory of every test program run by CTest: the fonts' match cache goes there,
-# never into the cache of the person running the tests.
-set(DNK_TEST_CACHE_HOME "XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache")
+# Every test runs through this launcher, which gives it a home and XDG directories of its own.
+set(DNK_TEST_LAUNCHER ${PROJECT_SOURCE_DIR}/tests/isolated.sh)
+
+# dnk_isolate(<target>): the test program runs through the launcher, as a test and when its
+# cases are listed.
+function(dnk_isolate target)
+  set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR ${DNK_TEST_LAUNCHER}
+                                                                 ${CMAKE_CROSSCOMPILING_EMULATOR})
+endfunction()
+
+# dnk_add_command_test(<name> <command> [<argument>...]): a test that runs a script or a tool
+# through the launcher.
+function(dnk_add_command_test name)
+  add_test(NAME ${name} COMMAND ${DNK_TEST_LAUNCHER} ${ARGN})
+endfunction()
 
 # dnk_add_test(<name> SOURCES <files...> LIBS <targets...>)
 # A GoogleTest executable whose cases CTest discovers one by one, within
@@ -54,8 +69,9 @@ function(dnk_add_test name)
   endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main dnk_options)
+  dnk_isolate(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT ${DNK_TEST_DISCOVERY_TIMEOUT}
-                       PROPERTIES TIMEOUT 300 ENVIRONMENT "${DNK_TEST_CACHE_HOME}")
+                       PROPERTIES TIMEOUT 300)
 endfunction()
 
 # dnk_embed(<target> <file> <symbol>): compiles the file's bytes into the target as

@@ -3,11 +3,18 @@
 #   <prefix>/lib/games/denko-maxidrall/      dnk.exe with its help, sounds and default settings
 #                                            beside it, where the game looks for them
 #   <prefix>/lib/games/denko-maxidrall/medium/  the distribution medium with its installer
-#   <prefix>/games/                          denko-maxidrall, denko-maxidrall-install and
-#                                            denko-maxidrall-progman, links to the programs
-#   <prefix>/share/...                       menu entry, icons, metainfo, manual pages, licence
+#   <prefix>/games/ (/usr, /usr/local)       denko-maxidrall, denko-maxidrall-install and
+#   <prefix>/bin/ (any other prefix)         denko-maxidrall-progman, links to the programs
+#   <prefix>/share/...                       menu entry, icons, metainfo, manual pages (English
+#                                            in man6, German in de/man6), copyright, changelog,
+#                                            licence
+#
+# The commands' folder follows the prefix given when installing: the default PATH holds
+# /usr/games and /usr/local/games, a user's PATH holds ~/.local/bin, and man finds the pages of
+# <prefix>/share/man for a <prefix>/bin on the PATH. DNK_INSTALL_BINDIR chooses another.
 
-set(DNK_INSTALL_GAMESDIR games CACHE STRING "Commands, relative to the prefix")
+set(DNK_INSTALL_BINDIR "" CACHE STRING
+    "Commands, relative to the prefix (empty: games under /usr and /usr/local, else bin)")
 set(DNK_INSTALL_GAMEDIR lib/games/denko-maxidrall CACHE STRING
     "The game's own directory, relative to the prefix")
 set(dnk_share share)
@@ -24,30 +31,20 @@ install(FILES ${DNK_DISK_DIR}/dnk.ex_ ${DNK_DISK_DIR}/dnk.hl_ ${DNK_DISK_DIR}/so
               ${DNK_DISK_DIR}/sounds.idx ${DNK_DISK_DIR}/denkomax.cfg
         DESTINATION ${dnk_medium_dir})
 
-# The commands are relative links, so the tree works under whatever prefix it is put.
-set(dnk_links ${CMAKE_BINARY_DIR}/install-links)
-file(MAKE_DIRECTORY ${dnk_links})
-foreach(pair "denko-maxidrall:${DNK_INSTALL_GAMEDIR}/dnk.exe"
-             "denko-maxidrall-install:${dnk_medium_dir}/install"
-             "denko-maxidrall-progman:${dnk_medium_dir}/progman")
-  string(REPLACE ":" ";" pair "${pair}")
-  list(GET pair 0 command)
-  list(GET pair 1 program)
-  file(RELATIVE_PATH target /prefix/${DNK_INSTALL_GAMESDIR} /prefix/${program})
-  file(REMOVE ${dnk_links}/${command})
-  file(CREATE_LINK ${target} ${dnk_links}/${command} SYMBOLIC)
-  install(FILES ${dnk_links}/${command} DESTINATION ${DNK_INSTALL_GAMESDIR})
-endforeach()
-
-# The menu entry starts the command by its full path, which is known only when installing; it
-# is written straight into place, so the build tree may be read-only then.
-set(dnk_desktop_in ${PROJECT_SOURCE_DIR}/data/desktop/denko-maxidrall.desktop.in)
+# The commands, relative links so that the tree works under whatever prefix it is put, and the
+# menu entry, which starts the command by its full path, depend on the prefix given when
+# installing; they are written straight into place, so the build tree may be read-only then.
+# The manifest lists them as CMake lists its own files, without DESTDIR.
+set(DNK_INSTALL_COMMANDS
+    "denko-maxidrall:${DNK_INSTALL_GAMEDIR}/dnk.exe"
+    "denko-maxidrall-install:${dnk_medium_dir}/install"
+    "denko-maxidrall-progman:${dnk_medium_dir}/progman")
 install(CODE "
-  set(DNK_LAUNCHER \"\${CMAKE_INSTALL_PREFIX}/${DNK_INSTALL_GAMESDIR}/denko-maxidrall\")
-  set(dnk_entry \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${dnk_share}/applications/denko-maxidrall.desktop\")
-  message(STATUS \"Installing: \${dnk_entry}\")
-  configure_file(\"${dnk_desktop_in}\" \"\${dnk_entry}\" @ONLY)
-  list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${dnk_entry}\")")
+  set(DNK_INSTALL_BINDIR \"${DNK_INSTALL_BINDIR}\")
+  set(DNK_INSTALL_COMMANDS \"${DNK_INSTALL_COMMANDS}\")
+  set(DNK_DESKTOP_IN \"${PROJECT_SOURCE_DIR}/data/desktop/denko-maxidrall.desktop.in\")
+  set(DNK_DESKTOP_DIR \"${dnk_share}/applications\")
+  include(\"${PROJECT_SOURCE_DIR}/cmake/install_commands.cmake\")")
 
 foreach(n IN LISTS DNK_ICON_SIZES)
   install(FILES ${DNK_ICON_DIR}/${n}x${n}/denko-maxidrall.png
@@ -62,24 +59,35 @@ install(FILES ${CMAKE_BINARY_DIR}/desktop/${dnk_metainfo} DESTINATION ${dnk_shar
 # Manual pages and the changelog compressed as Debian wants them: gzip -9, no name or time.
 find_program(GZIP gzip REQUIRED)
 set(dnk_gzipped)
-foreach(source IN ITEMS data/man/denko-maxidrall.6 data/man/denko-maxidrall-install.6
-                        data/man/denko-maxidrall-progman.6 data/desktop/changelog)
+foreach(pair "data/man/denko-maxidrall.6|man/man6" "data/man/denko-maxidrall-install.6|man/man6"
+             "data/man/denko-maxidrall-progman.6|man/man6"
+             "data/man/de/denko-maxidrall.6|man/de/man6"
+             "data/man/de/denko-maxidrall-install.6|man/de/man6"
+             "data/man/de/denko-maxidrall-progman.6|man/de/man6"
+             "data/desktop/changelog|doc/denko-maxidrall")
+  string(REPLACE "|" ";" pair "${pair}")
+  list(GET pair 0 source)
+  list(GET pair 1 destination)
   get_filename_component(name ${source} NAME)
-  set(out ${CMAKE_BINARY_DIR}/gzipped/${name}.gz)
+  get_filename_component(dir ${CMAKE_BINARY_DIR}/gzipped/${source} DIRECTORY)
+  set(out ${dir}/${name}.gz)
   add_custom_command(
     OUTPUT ${out}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/gzipped
-    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/${source} ${CMAKE_BINARY_DIR}/gzipped/${name}
-    COMMAND ${GZIP} -9nf ${CMAKE_BINARY_DIR}/gzipped/${name}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/${source} ${dir}/${name}
+    COMMAND ${GZIP} -9nf ${dir}/${name}
     DEPENDS ${PROJECT_SOURCE_DIR}/${source}
     VERBATIM)
   list(APPEND dnk_gzipped ${out})
+  install(FILES ${out} DESTINATION ${dnk_share}/${destination})
 endforeach()
 add_custom_target(dnk_gzipped ALL DEPENDS ${dnk_gzipped})
-install(FILES ${CMAKE_BINARY_DIR}/gzipped/denko-maxidrall.6.gz
-              ${CMAKE_BINARY_DIR}/gzipped/denko-maxidrall-install.6.gz
-              ${CMAKE_BINARY_DIR}/gzipped/denko-maxidrall-progman.6.gz
-        DESTINATION ${dnk_share}/man/man6)
-install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/copyright ${CMAKE_BINARY_DIR}/gzipped/changelog.gz
+# The licence's text is in the copyright file, as Debian keeps it, and in LICENSE, which the
+# programs' --version names.
+install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/copyright ${PROJECT_SOURCE_DIR}/LICENSE
         DESTINATION ${dnk_share}/doc/denko-maxidrall)
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${dnk_share}/doc/denko-maxidrall)
+# What lintian is told about the package, for the system's own prefix only.
+if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+  install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/lintian-overrides
+          DESTINATION ${dnk_share}/lintian/overrides RENAME denko-maxidrall)
+endif()

@@ -112,6 +112,9 @@ void TMainWindow::EreignisseBinden() {
     on_activate = [this](ui::Window&) { Activating(); };
     on_close = [this](ui::Window&, ui::CloseAction&) { Closing(); };
     on_paint = malen;
+    key_preview = true;
+    on_key_down = [this](ui::Window&, ui::KeyEvent& e) { TasteUnten(e); };
+    on_key_press = [this](ui::Window&, char32_t& ch) { ZeichenGetippt(ch); };
     // A paint by the window system puts the carried peg back where it is.
     auto stiftZurueck = [&stift](ui::Window& w, const ui::Rect& bemalt) {
         stift.Neugemalt(w, bemalt);

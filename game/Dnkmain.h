@@ -6,6 +6,7 @@
 #include "game/board/spiel.h"
 #include "game/dialogs/Dnkcentr.h"
 #include "game/highscores/highscoreliste.h"
+#include "game/model/tasten.h"
 #include "game/model/zug.h"
 #include "game/sound/soundbank.h"
 #include "platform/ui/button.h"
@@ -77,6 +78,13 @@ class TMainWindow : public platform::ui::Form, public Spielbesitzer {
     // "&Spiel abbrechen": ends a running game as not won.
     void Spielabbrechen1Click();
 
+    // The play with the keys, in tastatur.cpp; the window sees them before its buttons do.
+    // OnKeyDown: Enter commits wherever the focus is, the arrows, Delete, Page Up and Down and
+    // F2 act on the board's cursor, and while it shows Space and Escape belong to it too.
+    void TasteUnten(platform::ui::KeyEvent& e);
+    // OnKeyPress: the digits, "+" and "-" as typed, whatever the keyboard's layout.
+    void ZeichenGetippt(char32_t& ch);
+
     const Spielstand& Einstellungen() const override { return Partie.Stand; }
     void StiftWeglegen() override;
     const platform::ui::Form& Hauptform() const override { return *this; }
@@ -91,9 +99,14 @@ class TMainWindow : public platform::ui::Form, public Spielbesitzer {
     void OptionenUebernehmen(const TOptionen& dialog);
     // SpielBeginnen, with its score in the panel; no repaint.
     void NeuesSpielBeginnen();
-    // Shows a move of the palette or the board: the cells it changed, and the peg it carries
-    // with its image centred on `mitte` of `panel` (the pointer, for a click).
-    void ZugZeigen(const Zug& zug, platform::ui::Window& panel, platform::ui::Point mitte);
+    // Shows a move of the palette, the board or a key: the cells it changed, the cursor moved
+    // from where it stood (`vorher`), and the peg it carries with its image centred on `mitte`
+    // of `panel` (the pointer, for a click; beside the cursor's cell, for a key).
+    void ZugZeigen(const Zug& zug, const Cursor& vorher, platform::ui::Window& panel,
+                   platform::ui::Point mitte);
+    void TasteZeigen(Taste t);
+    // The cursor moved from `vorher` by other means than a key: drawn under the peg's image.
+    void CursorNachziehen(const Cursor& vorher);
     void FarbeNeuBestimmen(int k);
     // The end of the game the rules have ended: the peg's image goes, the code is revealed, a
     // win is played and may enter the high-score list.

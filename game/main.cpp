@@ -1,5 +1,6 @@
 // Program entry of DNK.EXE: the title, the six forms in the order of their creation, the loop.
 
+#include "game/board/geometrie.h"
 #include "game/programm.h"
 #include "platform/backend/start.h"
 #include "platform/sys/command_line.h"
@@ -21,8 +22,14 @@ constexpr platform::sys::ProgramInfo info{
 
 int main(int argc, char** argv) {
     if (const auto code = platform::sys::answer_command_line(argc, argv, info)) return *code;
-    return platform::backend::run_program([] {
-        const auto programm = dnk::ProgrammAnlegen();
-        platform::ui::application().run();
-    });
+    const auto hauptfenster = [](platform::Size schirm) {
+        const dnk::Platz p = dnk::StandardfensterAuf(schirm.width, schirm.height);
+        return platform::Size{p.Breite, p.Hoehe};
+    };
+    return platform::backend::run_program(
+        [] {
+            const auto programm = dnk::ProgrammAnlegen();
+            platform::ui::application().run();
+        },
+        "Denko Maxidrall", "denko-maxidrall", hauptfenster);
 }

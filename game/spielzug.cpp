@@ -6,7 +6,9 @@
 #include "game/board/neuzeichnen.h"
 #include "game/board/zeichnen.h"
 #include "game/highscores/highscore_eintragen.h"
+#include "game/model/ansage.h"
 #include "game/programm.h"
+#include "platform/ui/screen.h"
 
 namespace dnk {
 
@@ -21,13 +23,15 @@ std::int16_t Ecke(const Spielstand& s, int v) {
 
 } // namespace
 
-// The image of a peg carried before goes first, and the changed cells are drawn before the
-// image of a peg carried now saves the screen under it.
-void TMainWindow::ZugZeigen(const Zug& zug, ui::Window& panel, ui::Point mitte) {
-    if (zug.Art == Zugart::Nichts) return;
+// The image of a peg carried before goes first, and the changed cells and the cursor are drawn
+// before the image of a peg carried now saves the screen under it.
+void TMainWindow::ZugZeigen(const Zug& zug, const Cursor& vorher, ui::Window& panel,
+                            ui::Point mitte) {
+    if (zug.Art == Zugart::Nichts && vorher == Partie.Tastencursor) return;
     Partie.Zeigerstift.StiftVerbergen();
     for (const Zelle& z : zug.Zellen)
         if (z.Reihe != 0) ZelleZeichnen(Partie, z.Reihe, z.Spalte);
+    CursorVersetzen(Partie, vorher);
     const Spielstand& s = Partie.Stand;
     if (s.Getragen.FarbeAmZeiger)
         Partie.Zeigerstift.StiftBewegen(panel, Ecke(s, mitte.x), Ecke(s, mitte.y));
@@ -48,13 +52,16 @@ void TMainWindow::Auswahl_click(ui::Window&, const ui::MouseEvent& e) {
     if (zug.Art == Zugart::FarbeBestimmen)
         FarbeNeuBestimmen(zug.Farbe);
     else
-        ZugZeigen(zug, Auswahl, {e.x, e.y});
+        ZugZeigen(zug, Partie.Tastencursor, Auswahl, {e.x, e.y});
 }
 
+// A click on the board hides the keyboard's cursor.
 void TMainWindow::Brett_Klick(ui::Window&, const ui::MouseEvent& e) {
     Spielstand& s = Partie.Stand;
+    const Cursor vorher = Partie.Tastencursor;
+    Partie.Tastencursor.Sichtbar = false;
     const int r = ReiheBei(s, e.y);
-    ZugZeigen(Klicken(s, Zelle{r, r == 0 ? 0 : SpalteBei(s, e.x)}), Brett, {e.x, e.y});
+    ZugZeigen(Klicken(s, Zelle{r, r == 0 ? 0 : SpalteBei(s, e.x)}), vorher, Brett, {e.x, e.y});
 }
 
 void TMainWindow::Go_Klick() {
@@ -67,11 +74,17 @@ void TMainWindow::Go_Klick() {
     for (int k = 1; k <= s.Spalten; ++k)
         MarkeZeichnen(marken, s, MarkeX(s, k), MarkeY(s, r), s.Wertung[r][k]);
     Punkte.set_caption(abgabe.Punkteanzeige);
+    const Cursor vorher = Partie.Tastencursor;
+    CursorZurReihe(Partie.Tastencursor, s);
+    CursorNachziehen(vorher);
+    ui::announce(AbgabeAnsage(s, abgabe));
     if (abgabe.Ergebnis != Ausgang::NaechsteReihe) EndeZeigen(abgabe.Ergebnis == Ausgang::Gewonnen);
 }
 
+// Ended from outside the play: given up, or by new settings.
 void TMainWindow::SpielEnde(bool Gewonnen) {
     SpielBeenden(Partie.Stand);
+    if (!Gewonnen) ui::announce(AbbruchAnsage(Partie.Stand));
     EndeZeigen(Gewonnen);
 }
 
@@ -90,6 +103,7 @@ void TMainWindow::EndeZeigen(bool Gewonnen) {
 
 void TMainWindow::NeuesSpielBeginnen() {
     Punkte.set_caption(SpielBeginnen(Partie.Stand));
+    CursorZurReihe(Partie.Tastencursor, Partie.Stand);
 }
 
 void TMainWindow::NeuesSpiel1Click() {

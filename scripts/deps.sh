@@ -2,7 +2,8 @@
 # Installs the Debian packages that are missing for what is asked:
 #   scripts/deps.sh play    building the game and playing it
 #   scripts/deps.sh web     that, and emscripten for the browser page
-#   scripts/deps.sh test    that, and what the tests need (the page's test: two browsers)
+#   scripts/deps.sh test    that, and what the tests need (the page's test: two browsers; the
+#                           format check: clang-format 14)
 #   scripts/deps.sh bench   that, and the benchmark library
 #   scripts/deps.sh fuzz    that, and clang with libFuzzer for the fuzz harnesses
 #   scripts/deps.sh deb     that, and what builds and checks the Debian package
@@ -15,11 +16,16 @@ play=(
   libpng-dev libmspack-dev mscompress
 )
 test=(
-  libgtest-dev libgmock-dev fonts-dejavu-core
+  libgtest-dev libgmock-dev fonts-dejavu-core python3 clang-format-14
   xvfb xdotool xclip x11-utils imagemagick desktop-file-utils appstream libglib2.0-bin
 )
-web=(emscripten node-acorn)
-browsers=(chromium firefox-esr)
+web=(emscripten node-acorn brotli)
+# Chromium's setuid sandbox, for an ordinary user where the kernel allows no user namespaces
+# to unprivileged processes (the page's test runs Chromium with its sandbox for them).
+browsers=(chromium chromium-sandbox firefox-esr)
+# Pinned versions that a later Debian may no longer carry: left out there, and the check that
+# needs them is skipped.
+pinned=(clang-format-14)
 bench=(libbenchmark-dev xvfb)
 fuzz=(clang libclang-rt-dev)
 deb=(dpkg-dev lintian desktop-file-utils appstream)
@@ -53,6 +59,16 @@ if [ "$(id -u)" -ne 0 ]; then
   command -v sudo >/dev/null || { echo "Need root or sudo to install: ${missing[*]}" >&2; exit 1; }
   as_root=(sudo)
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get -o DPkg::Lock::Timeout=900 update -qq
-"${as_root[@]}" apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${missing[@]}"
+# Through env, so that the setting reaches apt past sudo's cleaned environment.
+apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900)
+"${apt[@]}" update -qq
+wanted=()
+for p in "${missing[@]}"; do
+  if [[ " ${pinned[*]} " == *" $p "* ]] && ! apt-cache show "$p" >/dev/null 2>&1; then
+    echo "$p is not in this system's archive; the check that uses it is skipped"
+    continue
+  fi
+  wanted+=("$p")
+done
+[ ${#wanted[@]} -eq 0 ] && exit 0
+"${apt[@]}" install -y -qq --no-install-recommends "${wanted[@]}"

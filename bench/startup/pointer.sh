@@ -23,9 +23,9 @@ cleanup() {
 trap cleanup EXIT INT TERM
 xserver_start
 
-# Nanoseconds on the CPU, over every thread of the process.
+# Nanoseconds on the CPU, over every thread of the process; "%d" would stop at 2^31 in mawk.
 cpu_ns() {
-    cat /proc/"$1"/task/*/schedstat | awk '{ t += $1 } END { printf "%d", t }'
+    cat /proc/"$1"/task/*/schedstat | awk '{ t += $1 } END { printf "%.0f", t }'
 }
 
 # The moves, paced, as one xdotool command line: back and forth in 3-pixel steps over a band
@@ -77,8 +77,10 @@ i=0
 while [ "$i" -lt "$runs" ]; do
     floor="$floor $(measure bare '' 420 300 "$bare")"
     game="$game $(measure 'Denko Maxidrall' "$take_peg" 420 300 env HOME="$tmp/home" \
-        DNK_DRIVE_C="$tmp/home" XDG_RUNTIME_DIR="$tmp" SDL_AUDIODRIVER=dummy \
-        DNK_SCREEN=1024x768 "$tmp/game/dnk.exe")"
+        XDG_CONFIG_HOME="$tmp/home/.config" XDG_DATA_HOME="$tmp/home/.local/share" \
+        XDG_CACHE_HOME="$tmp/home/.cache" DNK_DRIVE_C="$tmp/home" XDG_RUNTIME_DIR="$tmp" \
+        SDL_AUDIODRIVER=dummy \
+        DNK_SCREEN=1024x768 DNK_SCALE=1 "$tmp/game/dnk.exe")"
     i=$((i + 1))
 done
 f=$(echo "$floor" | median)

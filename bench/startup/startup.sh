@@ -17,8 +17,14 @@ runs=${RUNS:-10}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"; xserver_stop' EXIT INT TERM
 xserver_start
+# Every program on the floor's 1024 x 768 at scale 1, whatever the host's size, and with a
+# home of its own, so that the runs never touch the files of the person running them.
+export DNK_SCREEN=1024x768 DNK_SCALE=1
+mkdir "$tmp/home"
+export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" XDG_DATA_HOME="$tmp/home/.local/share"
+export XDG_CACHE_HOME="$tmp/home/.cache" XDG_RUNTIME_DIR="$tmp" DNK_DRIVE_C="$tmp/home"
 # The game also with its sound off: a copy of its directory whose DENKOMAX.CFG holds the
-# defaults saved on this 1024 x 768 screen with the sound off.
+# defaults with the sound off, saved on that screen (a file of another screen is ignored).
 programs=
 for program in "$@"; do
     programs="$programs $program"

@@ -1,59 +1,93 @@
-"""Figures of the browser page in a headless Chromium: the time from load to the first frame,
-the compressed size of what the page transfers, and the time the page spends on one move of
-the carried peg (beside the desktop build's, when its benchmark program is given).
+"""Figures of the browser page in a headless Chromium: the time from load to the first frame, on
+the loopback and on a simulated slow link (1.6 Mbit/s, 150 ms), at the first visit and again
+from the page's offline cache; the size of what the page transfers, plain and compressed; and
+the time the page spends on one move of the carried peg (beside the desktop build's, when its
+benchmark program is given).
 
 Usage: web_bench.py <page directory> [--desktop-bench <bench_board>]"""
 
 import argparse
-import functools
 import gzip
-import http.server
 import os
 import shutil
 import statistics
 import subprocess
 import sys
-import threading
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "web"))
 from cdp import Browser, find_chromium  # noqa: E402
+from serve import PageServer  # noqa: E402
 
-PAGE_FILES = ("index.html", "dnk.js", "dnk.wasm", "dnk.data")
 PALETTE_FIRST = (355, 510)  # the first colour of the palette on the 1024 x 768 screen
-LOADS, MOVES = 5, 2000
+LOADS, SLOW_LOADS, MOVES = 5, 3, 2000
+# The slow link: 1.6 Mbit/s down, 750 kbit/s up, 150 ms of latency.
+SLOW = {"offline": False, "latency": 150, "downloadThroughput": 1.6e6 / 8,
+        "uploadThroughput": 0.75e6 / 8}
 
 
-class Quiet(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
+def compressed(data, suffix):
+    if suffix == ".gz":
+        return gzip.compress(data, 9)
+    return subprocess.run(["brotli", "-c", "-q", "11"], input=data, check=True,
+                          capture_output=True).stdout
 
 
 def sizes(directory):
-    raw = gz = br = 0
-    brotli = shutil.which("brotli")
-    for name in PAGE_FILES:
+    """The page's files, plain and as sent compressed (the .br and .gz beside them, or made
+    here for a page built without them)."""
+    totals = {"": 0, ".gz": 0, ".br": 0}
+    names = [n for n in os.listdir(directory) if not n.endswith((".br", ".gz"))]
+    for name in names:
         with open(os.path.join(directory, name), "rb") as f:
             data = f.read()
-        raw += len(data)
-        gz += len(gzip.compress(data, 9))
-        if brotli:
-            br += len(subprocess.run([brotli, "-c", "-q", "11"], input=data, check=True,
-                                     capture_output=True).stdout)
-    print(f"page size: {raw / 1e6:.2f} MB, gzip -9 {gz / 1e6:.2f} MB"
-          + (f", brotli -q 11 {br / 1e6:.2f} MB" if brotli else ""))
+        totals[""] += len(data)
+        for suffix in (".gz", ".br"):
+            beside = os.path.join(directory, name + suffix)
+            if os.path.exists(beside):
+                totals[suffix] += os.path.getsize(beside)
+            elif suffix == ".gz" or shutil.which("brotli"):
+                totals[suffix] += len(compressed(data, suffix))
+    print(f"page size ({len(names)} files): {totals[''] / 1e6:.2f} MB, "
+          f"gzip {totals['.gz'] / 1e6:.2f} MB, brotli {totals['.br'] / 1e6:.2f} MB")
 
 
-def first_frames(browser, url):
-    times = []
-    for _ in range(LOADS):
-        browser.navigate(url)
-        times.append(browser.wait_for("window.dnkFirstFrame", 60, "the first frame"))
-    print(f"load to first frame: median {statistics.median(times):.0f} ms "
-          f"(of {LOADS} loads: {', '.join(f'{t:.0f}' for t in times)})")
+def first_frame(browser, url, timeout=60):
+    browser.navigate(url)
+    return browser.wait_for("window.dnkFirstFrame", timeout, "the first frame")
+
+
+def report(what, times):
+    print(f"{what}: median {statistics.median(times):.0f} ms "
+          f"(of {len(times)} loads: {', '.join(f'{t:.0f}' for t in times)})")
+
+
+def first_frames(browser, server, offline_cache):
+    report("load to first frame", [first_frame(browser, server.url()) for _ in range(LOADS)])
+    origin = server.url("")[:-1]
+    browser.call("Network.enable", session=True)
+    browser.call("Network.emulateNetworkConditions", session=True, **SLOW)
+    first, again = [], []
+    for _ in range(SLOW_LOADS):
+        browser.call("Storage.clearDataForOrigin", session=True, origin=origin,
+                     storageTypes="all")
+        browser.call("Network.setCacheDisabled", session=True, cacheDisabled=True)
+        first.append(first_frame(browser, server.url(), 180))
+        # The next visit, with the page's own cache where it keeps one.
+        browser.call("Network.setCacheDisabled", session=True, cacheDisabled=False)
+        if offline_cache:
+            browser.evaluate("navigator.serviceWorker.ready.then(r => r.active.state)",
+                             await_promise=True)
+            browser.wait_for("navigator.serviceWorker.controller !== null", 60)
+        again.append(first_frame(browser, server.url(), 180))
+    report("load to first frame on 1.6 Mbit/s, 150 ms, first visit", first)
+    report("load to first frame on 1.6 Mbit/s, 150 ms, next visit", again)
+    browser.call("Network.emulateNetworkConditions", session=True, offline=False, latency=0,
+                 downloadThroughput=-1, uploadThroughput=-1)
+    browser.navigate(server.url())
 
 
 def peg_moves(browser):
-    browser.wait_for("Module.dnk.idle()", 30)
+    browser.wait_for("window.dnkFirstFrame !== undefined && Module.dnk.idle()", 60)
     browser.click(*PALETTE_FIRST)  # the peg is carried from here on
     browser.wait_for("Module.dnk.idle()", 30)
     browser.call("Performance.enable", session=True)
@@ -89,18 +123,16 @@ def main():
     if not find_chromium():
         print("chromium missing: page timings skipped")
         return 0
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
-                                             functools.partial(Quiet, directory=args.page))
-    threading.Thread(target=server.serve_forever, daemon=True).start()
+    server = PageServer(args.page)
     browser = Browser()
     try:
         browser.call("Emulation.setDeviceMetricsOverride", session=True, width=1024, height=768,
                      deviceScaleFactor=1, mobile=False)
-        first_frames(browser, f"http://127.0.0.1:{server.server_address[1]}/index.html")
+        first_frames(browser, server, os.path.exists(os.path.join(args.page, "sw.js")))
         peg_moves(browser)
     finally:
         browser.close()
-        server.shutdown()
+        server.stop()
     if args.desktop_bench:
         subprocess.run([args.desktop_bench, "--benchmark_filter=BM_PegMove/4|BM_PegMoveShown"], check=True)
     return 0

@@ -50,6 +50,11 @@ int SchriftPunkte(int u);
 std::uint8_t MaxFenster(int R, int S, const Bildschirmmasse& m);
 std::uint8_t FensterFuerGroesse(int breite, int hoehe, int R, int S, const Bildschirmmasse& m);
 
+// The main window's outer size with the built-in settings on a screen of the given size: at the
+// built-in step lowered to what fits there, the menu bar on two lines at step 2 and on three at
+// step 1. A page on a small device chooses its screen by it.
+Platz StandardfensterAuf(int schirmBreite, int schirmHoehe);
+
 // The same for the settings in effect and the screen now.
 std::uint8_t MaxFenster(const Spielstand& s);
 std::uint8_t FensterFuerGroesse(const Spielstand& s, std::int16_t Breite, std::int16_t Hoehe);

@@ -14,13 +14,21 @@ void Neuzeichnen(const Spiel& spiel, ui::Window& sender) {
     else if (&sender == v.Loesung_PB)
         LoesungMalen(sender.canvas(), s);
     else if (&sender == v.Brett_PB)
-        BrettMalen(sender.canvas(), s);
+        BrettMalen(sender.canvas(), s, spiel.Tastencursor);
     else if (&sender == v.Auswertung_PB)
         AuswertungMalen(sender.canvas(), s);
 }
 
 void ZelleZeichnen(const Spiel& spiel, int r, int p) {
     BrettzelleZeichnen(spiel.Ansicht.Brett_PB->canvas(), spiel.Stand, r, p);
+}
+
+void CursorVersetzen(const Spiel& spiel, const Cursor& vorher) {
+    platform::gfx::Canvas& brett = spiel.Ansicht.Brett_PB->canvas();
+    const Cursor& jetzt = spiel.Tastencursor;
+    if (vorher.Sichtbar && !(jetzt.Sichtbar && jetzt.Ort == vorher.Ort))
+        CursorZeichnen(brett, spiel.Stand, vorher.Ort, false);
+    if (jetzt.Sichtbar) CursorZeichnen(brett, spiel.Stand, jetzt.Ort, true);
 }
 
 void Auffrischen(Spiel& spiel) {

@@ -3,6 +3,8 @@
 #include "game/board/geometrie.h"
 #include "platform/ui/screen.h"
 
+#include <algorithm>
+
 namespace dnk {
 
 Bildschirmmasse BildschirmmasseAbfragen() {
@@ -10,6 +12,17 @@ Bildschirmmasse BildschirmmasseAbfragen() {
     return {ui::get_system_metrics(ui::SM_CXSCREEN),  ui::get_system_metrics(ui::SM_CYSCREEN),
             ui::get_system_metrics(ui::SM_CXFRAME),   ui::get_system_metrics(ui::SM_CYFRAME),
             ui::get_system_metrics(ui::SM_CYCAPTION), ui::get_system_metrics(ui::SM_CYMENU)};
+}
+
+Platz StandardfensterAuf(int schirmBreite, int schirmHoehe) {
+    Bildschirmmasse m = BildschirmmasseAbfragen();
+    m.cxScreen = schirmBreite;
+    m.cyScreen = schirmHoehe;
+    const int passt = MaxFenster(StandardReihen, StandardSpalten, m);
+    const int u = std::clamp(passt, 1, static_cast<int>(StandardFenster));
+    const int menuzeilen = u >= 3 ? 1 : u == 2 ? 2 : 3;
+    return {0, 0, AussenBreite(StandardSpalten, u, m),
+            AussenHoehe(StandardReihen, u, menuzeilen, m)};
 }
 
 std::uint8_t MaxFenster(const Spielstand& s) {

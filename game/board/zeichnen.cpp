@@ -1,6 +1,7 @@
 #include "game/board/zeichnen.h"
 
 #include "game/board/geometrie.h"
+#include "platform/ui/control_style.h"
 
 #include <type_traits>
 
@@ -60,6 +61,16 @@ void BrettzelleZeichnen(gfx::Canvas& canvas, const Spielstand& s, int r, int p) 
                   static_cast<std::int16_t>(ReiheY(s, r) + s.Fenster), s.Tipps[r][p]);
 }
 
+void CursorZeichnen(gfx::Canvas& canvas, const Spielstand& s, Zelle z, bool sichtbar) {
+    const int u = s.Fenster;
+    const platform::Rect rahmen{SpalteX(s, z.Spalte) - 1, ReiheY(s, z.Reihe) - 1,
+                                SpalteX(s, z.Spalte + 1) - u + 1,
+                                ReiheY(s, z.Reihe + 1) - 2 * u + 1};
+    canvas.brush = voll(Flaeche);
+    canvas.frame_rect(rahmen);
+    if (sichtbar) platform::ui::draw_focus_rect(canvas, rahmen);
+}
+
 void AuswahlMalen(gfx::Canvas& canvas, const Spielstand& s) {
     const int u = s.Fenster;
     for (int q = 0; q < 3; ++q)
@@ -88,9 +99,10 @@ void CodeAufdecken(gfx::Canvas& canvas, const Spielstand& s) {
                       static_cast<std::int16_t>(ReiheY(s, 1) + s.Fenster), s.Geheimcode[p]);
 }
 
-void BrettMalen(gfx::Canvas& canvas, const Spielstand& s) {
+void BrettMalen(gfx::Canvas& canvas, const Spielstand& s, const Cursor& cursor) {
     for (int r = 1; r <= s.Reihen; ++r)
         for (int p = 1; p <= s.Spalten; ++p) BrettzelleZeichnen(canvas, s, r, p);
+    if (cursor.Sichtbar) CursorZeichnen(canvas, s, cursor.Ort, true);
 }
 
 bool SpielGewonnenVorbei(const Spielstand& s) {

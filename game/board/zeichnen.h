@@ -4,6 +4,7 @@
 // given; nothing is kept between paints.
 
 #include "game/model/spielstand.h"
+#include "game/model/tasten.h"
 #include "platform/gfx/canvas.h"
 
 #include <cstdint>
@@ -25,11 +26,14 @@ void MarkeZeichnen(platform::gfx::Canvas& canvas, const Spielstand& s, std::int1
 void ZellformZeichnen(platform::gfx::Canvas& canvas, const Spielstand& s, int r, int p);
 // A board cell with the peg Tipps[r][p], as the board painter draws it.
 void BrettzelleZeichnen(platform::gfx::Canvas& canvas, const Spielstand& s, int r, int p);
+// The frame one pixel outside the square of cell z: the desktop's dotted focus rectangle where
+// the keyboard's cursor stands, the bare face where it does not.
+void CursorZeichnen(platform::gfx::Canvas& canvas, const Spielstand& s, Zelle z, bool sichtbar);
 
 // The painters of the four paint boxes, each on the box's canvas.
 void AuswahlMalen(platform::gfx::Canvas& canvas, const Spielstand& s);
 void LoesungMalen(platform::gfx::Canvas& canvas, const Spielstand& s);
-void BrettMalen(platform::gfx::Canvas& canvas, const Spielstand& s);
+void BrettMalen(platform::gfx::Canvas& canvas, const Spielstand& s, const Cursor& cursor);
 void AuswertungMalen(platform::gfx::Canvas& canvas, const Spielstand& s);
 
 // The code shown in its colours, as the end of a game reveals it.

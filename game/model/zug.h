@@ -35,6 +35,7 @@ enum class Zugart {
     Kopiert,        // a copy of a peg of another row carried; one carried before is given up
     FarbeGenommen,  // a palette colour carried; one carried before is given up
     FarbeBestimmen, // the colour clicked is to be redefined; a carried peg is given up
+    Geleert,        // a cell of the current row emptied by a key
 };
 
 struct Zug {

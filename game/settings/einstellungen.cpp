@@ -60,6 +60,9 @@ void EinstellungenLaden(Spielstand& e) {
         }
     }
     Standardeinstellungen(e);
+    // The built-in step, too, is lowered to what fits a small screen (a phone's page).
+    const int passt = std::max<int>(1, MaxFenster(e.Reihen, e.Spalten, BildschirmmasseAbfragen()));
+    e.Fenster = static_cast<std::uint8_t>(std::min<int>(e.Fenster, passt));
 }
 
 } // namespace dnk

@@ -34,6 +34,11 @@ struct Rect {
         if (r.empty()) return {};
         return r;
     }
+    // The smallest rectangle that holds both.
+    constexpr Rect unite(const Rect& o) const {
+        return {std::min(left, o.left), std::min(top, o.top), std::max(right, o.right),
+                std::max(bottom, o.bottom)};
+    }
     constexpr Rect inflate(int dx, int dy) const {
         return {left - dx, top - dy, right + dx, bottom + dy};
     }

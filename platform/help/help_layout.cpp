@@ -157,17 +157,39 @@ gfx::Font font_of(Style style) {
     return f;
 }
 
+namespace {
+
+// Where a piece of text is drawn, its blanks at the end left out.
+Rect box_of(const PlacedText& t) {
+    const gfx::Font f = font_of(t.style);
+    return Rect::from_size(t.x, t.y, gfx::text_width(f, trimmed(t.text)),
+                           gfx::font_metrics(f).height());
+}
+
+} // namespace
+
 std::optional<long> link_at(const Page& page, int x, int y) {
-    for (const PlacedText& t : page.items) {
-        if (!t.link) continue;
-        const gfx::Font f = font_of(t.style);
-        std::string shown = t.text;
-        while (!shown.empty() && shown.back() == ' ') shown.pop_back();
-        if (x >= t.x && x < t.x + gfx::text_width(f, shown) && y >= t.y &&
-            y < t.y + gfx::font_metrics(f).height())
-            return t.link;
-    }
+    for (const PlacedText& t : page.items)
+        if (t.link && box_of(t).contains({x, y})) return t.link;
     return std::nullopt;
+}
+
+std::vector<PageLink> links_of(const Page& page) {
+    std::vector<PageLink> links;
+    const PlacedText* before = nullptr;
+    for (const PlacedText& t : page.items) {
+        if (t.link) {
+            const Rect box = box_of(t);
+            if (before == nullptr || before->link != t.link)
+                links.push_back({*t.link, {box}});
+            else if (before->y == t.y)
+                links.back().boxes.back() = links.back().boxes.back().unite(box);
+            else
+                links.back().boxes.push_back(box);
+        }
+        before = &t;
+    }
+    return links;
 }
 
 std::vector<Page> layout_topic(const Topic& topic, int width, int height) {

@@ -31,6 +31,16 @@ gfx::Font font_of(Style style);
 // The link at a point of the page, if any.
 std::optional<long> link_at(const Page& page, int x, int y);
 
+// A link as the keyboard walks them: its topic and the boxes of its words, one for each line
+// it runs over, in the page's coordinates.
+struct PageLink {
+    long context = 0;
+    std::vector<Rect> boxes;
+};
+// The page's links in reading order; words that follow each other and lead to one topic are
+// one link.
+std::vector<PageLink> links_of(const Page& page);
+
 // The topic's pages for a page of `width` x `height` pixels; at least one. A line that is
 // higher than the page still gets a page of its own.
 std::vector<Page> layout_topic(const Topic& topic, int width, int height);

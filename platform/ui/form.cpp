@@ -323,6 +323,7 @@ void Form::select_next(bool forward) {
         i = forward ? (cur + 1) % list.size() : (cur + list.size() - 1) % list.size();
     }
     list[i]->set_focus();
+    if (list[i]->focused()) list[i]->tab_entered(forward);
 }
 
 bool Form::dialog_key(const KeyEvent& e) {

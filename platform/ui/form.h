@@ -93,6 +93,9 @@ class Form : public Window {
     // Enter, Esc, Tab and mnemonics as a dialog handles them; true when used up.
     bool dialog_key(const KeyEvent& e);
     bool dispatch_mnemonic(int key);
+    // The form's own key handlers (on_key_down, on_key_up, on_key_press) see each key before
+    // its focused control does; a key they swallow goes no further.
+    bool key_preview = false;
 
     void set_visible(bool v) override;
     void set_bounds(const Rect& r) override;

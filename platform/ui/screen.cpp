@@ -35,6 +35,11 @@ Screen& screen() {
     return *current;
 }
 
+void announce(std::string_view utf8) {
+    if (!has_screen()) return;
+    if (Display* d = screen().display()) d->announce(utf8);
+}
+
 int get_system_metrics(int index) {
     switch (index) {
     case SM_CXSCREEN:
@@ -350,11 +355,6 @@ long long area(const Rect& r) {
     return static_cast<long long>(r.width()) * r.height();
 }
 
-Rect unite(const Rect& a, const Rect& b) {
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-            std::max(a.bottom, b.bottom)};
-}
-
 } // namespace
 
 void Screen::touch(const Rect& r) {
@@ -368,7 +368,7 @@ void Screen::touch(const Rect& r) {
     for (std::size_t i = 0; i < damage_.size();) {
         const Rect& known = damage_[i];
         if (known.intersect(part) == part) return;
-        const Rect both = unite(known, part);
+        const Rect both = known.unite(part);
         const bool meet = !known.inflate(1, 1).intersect(part).empty();
         if (meet && area(both) <= area(known) + area(part)) {
             part = both;
@@ -382,7 +382,7 @@ void Screen::touch(const Rect& r) {
     // Beyond a few dozen parts, one rectangle around them costs less to track and show.
     if (damage_.size() > 32) {
         Rect all = damage_.front();
-        for (const Rect& d : damage_) all = unite(all, d);
+        for (const Rect& d : damage_) all = all.unite(d);
         damage_.assign(1, all);
     }
 }

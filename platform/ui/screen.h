@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace platform::ui {
@@ -146,6 +147,8 @@ class Screen {
     Point cursor_{};
     unsigned buttons_ = 0; // shift::Left/Right/Middle held
     bool alt_alone_ = false;
+    // The text of the key that is down was used up with the key; a key without a code of its
+    // own types without a key-down, so the next key's release ends it.
     bool suppress_text_ = false;
 
     std::unique_ptr<MenuTracker> menus_;
@@ -164,6 +167,8 @@ class Screen {
 bool has_screen();
 // The running screen; throws std::logic_error before a display was started.
 Screen& screen();
+// Says a line (UTF-8) to the player's screen reader, where the display has one.
+void announce(std::string_view utf8);
 
 // The pixels of a surface as the display takes them.
 host::Frame frame_of(gfx::Surface& s);

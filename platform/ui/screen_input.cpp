@@ -61,7 +61,7 @@ struct Dispatch {
 
     void press(Window& target, const InputEvent& e) {
         if (!target.effectively_enabled()) return;
-        if (target.is_windowed() && target.can_focus()) target.set_focus();
+        if (target.is_windowed() && target.can_focus() && target.focus_on_click) target.set_focus();
         s.pressed_ = &target;
         target.pressed_ = true;
         const MouseEvent me = event_for(target, e);
@@ -222,11 +222,17 @@ struct Dispatch {
         }
         Window* t = s.focus_ ? s.focus_ : f;
         KeyEvent ke{e.key, e.shift};
-        if (t->effectively_enabled() && t->key_down(ke)) {
+        if ((previews(*f, *t) && f->key_down(ke)) ||
+            (t->effectively_enabled() && t->key_down(ke))) {
             s.suppress_text_ = true;
             return;
         }
         if (ke.key != 0 && s.active_ == f && f->dialog_key(ke)) s.suppress_text_ = true;
+    }
+
+    // Whether the form sees a key before its focused control `t` does.
+    static bool previews(Form& f, const Window& t) {
+        return f.key_preview && &t != &f && f.effectively_enabled();
     }
 
     // Keys while a minimised window's icon is active: its menu and its closing, as for the
@@ -243,6 +249,7 @@ struct Dispatch {
     }
 
     void key_up(const InputEvent& e) {
+        s.suppress_text_ = false;
         if (e.key == keys::Menu) {
             const bool alone = s.alt_alone_;
             s.alt_alone_ = false;
@@ -254,6 +261,7 @@ struct Dispatch {
         Window* t = s.focus_ ? s.focus_ : s.active_;
         if (!t || !t->effectively_enabled()) return;
         KeyEvent ke{e.key, e.shift};
+        if (s.active_ && previews(*s.active_, *t) && s.active_->key_up(ke)) return;
         t->key_up(ke);
     }
 
@@ -283,7 +291,7 @@ struct Dispatch {
         for (char32_t ch : decode(e.text)) {
             Window* t = s.focus_ ? s.focus_ : f;
             if (!t->effectively_enabled()) return;
-            if (t->text_input(ch)) continue;
+            if ((previews(*f, *t) && f->text_input(ch)) || t->text_input(ch)) continue;
             // A letter the focused control does not take selects a control by its mnemonic.
             int key = 0;
             if (ch >= 'a' && ch <= 'z')

@@ -258,11 +258,7 @@ void Window::invalidate(const Rect& client) {
     }
     const Rect r = client.intersect(client_rect());
     if (r.empty()) return;
-    if (invalid_.empty())
-        invalid_ = r;
-    else
-        invalid_ = {std::min(invalid_.left, r.left), std::min(invalid_.top, r.top),
-                    std::max(invalid_.right, r.right), std::max(invalid_.bottom, r.bottom)};
+    invalid_ = invalid_.empty() ? r : invalid_.unite(r);
     if (has_screen()) screen().paint_pending();
 }
 

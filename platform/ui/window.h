@@ -57,6 +57,7 @@ inline constexpr int Down = 0x28;
 inline constexpr int Insert = 0x2D;
 inline constexpr int Delete = 0x2E;
 inline constexpr int F1 = 0x70;
+inline constexpr int F2 = 0x71;
 inline constexpr int F4 = 0x73;
 inline constexpr int F10 = 0x79;
 inline constexpr int F11 = 0x7A;
@@ -200,6 +201,8 @@ class Window : private gfx::DamageListener {
     void set_focus();
     bool tab_stop = false;
     int tab_order = 0;
+    // Whether a press of the mouse on the control gives it the focus.
+    bool focus_on_click = true;
 
     // --- painting ---
     // Marks the whole client area (or a rectangle of it) for painting.
@@ -275,6 +278,8 @@ class Window : private gfx::DamageListener {
     virtual bool text_input(char32_t ch);
     virtual void resized();
     virtual void focus_changed(bool has_focus);
+    // Tab (forward) or Shift+Tab brought the focus here, after focus_changed.
+    virtual void tab_entered([[maybe_unused]] bool forward) {}
     virtual void enabled_changed() { invalidate(); }
     virtual void caption_changed() { invalidate(); }
     virtual void font_changed() { invalidate(); }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The game installed system-wide: `cmake --install` into a scratch prefix, the menu entry and
+# The game installed system-wide: `cmake --install` into a scratch prefix (commands in bin/)
+# and staged for /usr (commands in games/, the manifest without the staging path), the menu entry and
 # the metainfo validated, the three commands asked for --help and --version without a display,
 # then the installed game started under Xvfb by a user who cannot write its directory, at
 # scale 2 in a window made larger: its class and icon read, a colour put on the board by two
@@ -38,10 +39,25 @@ for programm in "$spiel/dnk.exe" "$spiel/medium/install" "$spiel/medium/progman"
   if readelf -S "$programm" | grep -qE '\.symtab|\.debug_info'; then fail "not stripped: $programm"; fi
 done
 
+# Staged for /usr, as a package is built: the commands where Debian puts games, and the
+# manifest naming every file by its place under the prefix, as CMake names its own.
+stage="$tmp/stage"
+DESTDIR="$stage" "$cmake" --install "$build" --prefix /usr >"$tmp/stage.log" ||
+  { cat "$tmp/stage.log"; fail "staged install failed"; }
+for befehl in denko-maxidrall denko-maxidrall-install denko-maxidrall-progman; do
+  [ -L "$stage/usr/games/$befehl" ] && [ -x "$stage/usr/games/$befehl" ] || fail "no $befehl in /usr/games"
+done
+grep -qx "Exec=/usr/games/denko-maxidrall" "$stage/usr/share/applications/denko-maxidrall.desktop" ||
+  fail "the staged menu entry starts something else"
+gelistet=$(sort "$build/install_manifest.txt")
+installiert=$(cd "$stage" && find . ! -type d | sed 's/^\.//' | sort)
+[ "$gelistet" = "$installiert" ] ||
+  { diff <(echo "$gelistet") <(echo "$installiert"); fail "the manifest is not what was installed"; }
+
 # The menu entry and the metainfo.
 eintrag="$prefix/share/applications/denko-maxidrall.desktop"
 desktop-file-validate "$eintrag" || fail "the menu entry does not validate"
-grep -qx "Exec=$prefix/games/denko-maxidrall" "$eintrag" || fail "the menu entry starts something else"
+grep -qx "Exec=$prefix/bin/denko-maxidrall" "$eintrag" || fail "the menu entry starts something else"
 grep -qx 'Categories=Game;LogicGame;' "$eintrag" || fail "the menu entry's categories"
 grep -q '^Comment\[de\]=' "$eintrag" || fail "no German comment"
 klasse=$(sed -n 's/^StartupWMClass=//p' "$eintrag")
@@ -53,16 +69,19 @@ for n in 16 22 24 32 48 64 128 256; do
   [ "$(identify -format '%wx%h' "$bild" 2>/dev/null)" = "${n}x${n}" ] || fail "no ${n}x${n} icon"
 done
 for seite in denko-maxidrall denko-maxidrall-install denko-maxidrall-progman; do
-  gzip -t "$prefix/share/man/man6/$seite.6.gz" || fail "no manual page for $seite"
+  zgrep -q '^\.SH DESCRIPTION' "$prefix/share/man/man6/$seite.6.gz" || fail "no English manual page for $seite"
+  zgrep -q '^\.SH BESCHREIBUNG' "$prefix/share/man/de/man6/$seite.6.gz" || fail "no German manual page for $seite"
 done
 grep -q 'MIT License' "$prefix/share/doc/denko-maxidrall/LICENSE" || fail "no licence"
+grep -q '^ Permission is hereby granted' "$prefix/share/doc/denko-maxidrall/copyright" ||
+  fail "no licence in the copyright file"
 grep -q '^License: Expat' "$prefix/share/doc/denko-maxidrall/copyright" || fail "no copyright file"
 
 # The commands answer without a display.
 for befehl in denko-maxidrall denko-maxidrall-install denko-maxidrall-progman; do
-  env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/games/$befehl" --help >"$tmp/hilfe" || fail "$befehl --help failed"
+  env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/$befehl" --help >"$tmp/hilfe" || fail "$befehl --help failed"
   grep -q "^Aufruf: $befehl " "$tmp/hilfe" || fail "$befehl --help: $(cat "$tmp/hilfe")"
-  env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/games/$befehl" --version >"$tmp/version" || fail "$befehl --version failed"
+  env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/$befehl" --version >"$tmp/version" || fail "$befehl --version failed"
   grep -q "^$befehl (Denko Maxidrall) " "$tmp/version" || fail "$befehl --version: $(cat "$tmp/version")"
 done
 
@@ -82,7 +101,7 @@ cfg_vorher=$(od -An -tx1 "$spiel/denkomax.cfg")
 xvfb_starten
 (cd "$tmp/home" && exec "${als_spieler[@]}" env HOME="$tmp/home" XDG_DATA_HOME="$tmp/home/daten" \
   XDG_RUNTIME_DIR="$tmp/home" SDL_AUDIODRIVER=dummy DNK_SCREEN=640x480 DNK_SCALE=2 \
-  "$prefix/games/denko-maxidrall" >"$tmp/game.log" 2>&1) &
+  "$prefix/bin/denko-maxidrall" >"$tmp/game.log" 2>&1) &
 game_pid=$!
 
 fenster=$(timeout 20 xdotool search --sync --name '^Denko Maxidrall$' | head -n1)

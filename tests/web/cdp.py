@@ -93,7 +93,8 @@ class Browser(Driver):
                 "--remote-debugging-port=0", "about:blank"]
         if os.getuid() == 0:
             args.insert(1, "--no-sandbox")  # the sandbox refuses to run as root
-        self.process = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+        self.process = subprocess.Popen(args, env=self.environment(),
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
                                         text=True)
         url = None
         deadline = time.monotonic() + 60
@@ -149,10 +150,43 @@ class Browser(Driver):
     def navigate(self, url):
         self.call("Page.navigate", session=True, url=url)
 
-    def view(self, width, height):
-        """The page's viewport in CSS pixels."""
+    def view(self, width, height, ratio=1, touch=False):
+        """The page's viewport in CSS pixels at a device pixel ratio; with `touch`, a phone's
+        (a mobile viewport and a touch screen)."""
         self.call("Emulation.setDeviceMetricsOverride", session=True, width=width, height=height,
-                  deviceScaleFactor=1, mobile=False)
+                  deviceScaleFactor=ratio, mobile=touch)
+        self.call("Emulation.setTouchEmulationEnabled", session=True, enabled=touch,
+                  maxTouchPoints=1)
+
+    def tap(self, x, y):
+        self.call("Input.dispatchTouchEvent", session=True, type="touchStart",
+                  touchPoints=[{"x": x, "y": y}])
+        self.call("Input.dispatchTouchEvent", session=True, type="touchEnd", touchPoints=[])
+
+    def insert_text(self, text):
+        """Text as an on-screen keyboard enters it: no key events, into the focused element."""
+        self.call("Input.insertText", session=True, text=text)
+
+    def slow_link(self, on):
+        """With `on`, a link of 1.6 Mbit/s and 150 ms that bypasses every cache of the page."""
+        self.call("Network.enable", session=True)
+        self.call("Network.emulateNetworkConditions", session=True, offline=False,
+                  latency=150 if on else 0, downloadThroughput=2e5 if on else -1,
+                  uploadThroughput=1e5 if on else -1)
+        self.call("Network.setCacheDisabled", session=True, cacheDisabled=on)
+        self.call("Network.setBypassServiceWorker", session=True, bypass=on)
+
+    def installability_errors(self):
+        """What keeps the page from being installed as an app, by Chromium's rules."""
+        return self.call("Page.getInstallabilityErrors", session=True)["installabilityErrors"]
+
+    def before_each_load(self, source):
+        """Runs the script before the page's own at every load; returns what `forget` takes."""
+        return self.call("Page.addScriptToEvaluateOnNewDocument", session=True,
+                         source=source)["identifier"]
+
+    def forget(self, script):
+        self.call("Page.removeScriptToEvaluateOnNewDocument", session=True, identifier=script)
 
     def screenshot(self):
         return base64.b64decode(self.call("Page.captureScreenshot", session=True,

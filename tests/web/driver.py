@@ -1,5 +1,6 @@
 """What the drivers of both browsers share: waiting for the page, and ending the browser."""
 
+import os
 import shutil
 import subprocess
 import time
@@ -22,6 +23,17 @@ class Driver:
             time.sleep(0.05)
         raise TimeoutError(f"waited {timeout} s for {what or expression}; "
                            f"console: {getattr(self, 'console', [])}")
+
+    def environment(self):
+        """The browser's environment: its home and XDG directories inside its profile, so that
+        it keeps nothing in those of the person running the test."""
+        home = os.path.join(self.profile, "home")
+        env = dict(os.environ, HOME=home)
+        for name, sub in (("XDG_CONFIG_HOME", ".config"), ("XDG_CACHE_HOME", ".cache"),
+                          ("XDG_DATA_HOME", ".local/share")):
+            env[name] = os.path.join(home, sub)
+            os.makedirs(env[name], exist_ok=True)
+        return env
 
     def ask_to_quit(self):
         self.process.terminate()

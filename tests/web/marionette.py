@@ -30,7 +30,8 @@ PREFS = {
 
 
 # WebDriver's codes of the keys that type no character.
-SPECIAL_KEYS = {"Enter": "\ue007", "Escape": "\ue00c", "Tab": "\ue004"}
+SPECIAL_KEYS = {"Enter": "\ue007", "Escape": "\ue00c", "Tab": "\ue004", "ArrowLeft": "\ue012",
+                "ArrowRight": "\ue014"}
 
 
 def find_firefox():
@@ -49,7 +50,7 @@ class Firefox(Driver):
                 f.write(f"user_pref({json.dumps(k)}, {json.dumps(v)});\n")
         self.process = subprocess.Popen(
             [find_firefox(), "--headless", "--marionette", "--no-remote", "--profile", self.profile],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            env=self.environment(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.console = []
         port_file = os.path.join(self.profile, "MarionetteActivePort")
         deadline = time.monotonic() + 60
@@ -92,8 +93,11 @@ class Firefox(Driver):
     def navigate(self, url):
         self.call("WebDriver:Navigate", url=url)
 
-    def view(self, width, height):
-        """Sizes the window so that its inner part is width x height."""
+    def view(self, width, height, ratio=1, touch=False):
+        """Sizes the window so that its inner part is width x height. Firefox emulates neither
+        another pixel ratio nor a phone: with `touch` only the taps are a finger's."""
+        if ratio != 1:
+            raise ValueError("Firefox keeps its device pixel ratio")
         self.call("WebDriver:SetWindowRect", width=width, height=height)
         inner = self.evaluate("[innerWidth, innerHeight]")
         self.call("WebDriver:SetWindowRect", width=2 * width - inner[0],
@@ -108,6 +112,14 @@ class Firefox(Driver):
             "actions": [{"type": "pointerMove", "x": round(x), "y": round(y), "origin": "viewport"},
                         {"type": "pointerDown", "button": 0},
                         {"type": "pointerUp", "button": 0}]}])
+
+    def tap(self, x, y):
+        self.call("WebDriver:PerformActions", actions=[{
+            "type": "pointer", "id": "finger", "parameters": {"pointerType": "touch"},
+            "actions": [{"type": "pointerMove", "x": round(x), "y": round(y), "origin": "viewport"},
+                        {"type": "pointerDown", "button": 0},
+                        {"type": "pointerUp", "button": 0}]}])
+        self.call("WebDriver:ReleaseActions")
 
     def key(self, key, code, vk, text=None, alt=False):
         """A key pressed and released, typing `text`; with `alt`, while Alt is held."""

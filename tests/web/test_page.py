@@ -1,151 +1,80 @@
-"""The browser page in a real headless Chromium, and in Firefox where it is installed: the first
-frame, pixel for pixel the desktop build's; a failing storage shown by the game's notice; a short
-game with one colour won by clicks on the canvas (the marks and the revealed code read back from
-the canvas); the high score and the settings saved, and both found again after a reload, at
-twice the scale; the help, the info box and the colour dialog, every font found in the glyph
-atlas; the game's menu from the keyboard, and the game ended from it.
+"""The browser page in a real headless Chromium, and in Firefox where it is installed.
+
+On the desktop's viewport: the first frame, pixel for pixel the desktop build's; a failing
+storage shown by the game's notice; a game with one colour won by clicks on the canvas (the
+marks and the revealed code read back from the canvas); the high score and the settings saved,
+and both found again after a reload, at twice the scale; the help, the info box and the colour
+dialog, every font found in the glyph atlas; a row and a whole game played by keys, with what
+the live region says after a row and at the end; the keys the game takes and those that stay
+the browser's; the game's menu from the keyboard, and the game ended from it.
+
+On other devices and conditions: a missing dnk.data named, with a button that loads again; a
+laptop's 1366 x 625 viewport showing the whole game window without a scroll bar; a reload with
+the network off after one visit, and the page installable (Chromium); a new build served
+started at once and kept offline in place of the old; a phone in portrait and in landscape
+playing a one-colour game by taps, the name typed through the hidden input, the game closed by
+a double tap; the loading line counting bytes on a slow link, a page without IndexedDB that
+starts, says so and plays, and every screen pixel a whole block of device pixels at ratios
+1.25, 1.5, 2 and 3 (Chromium).
 
 Usage: test_page.py <page directory> --desktop-frame <program> --shipped <files...>
 Exit code 77 (skipped) without Chromium or emscripten."""
 
 import argparse
-import base64
-import functools
-import http.server
 import os
+import re
 import shutil
 import sys
 import subprocess
 import tempfile
-import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cdp import Browser, find_chromium  # noqa: E402
+from layout import DESKTOP, Layout  # noqa: E402
 from marionette import Firefox, find_firefox  # noqa: E402
+from page import Failure, Page  # noqa: E402
+from serve import PageServer  # noqa: E402
 
-RED, BLACK, GREY, BLUE = "ff0000", "000000", "c0c0c0", "0000ff"
+RED, BLACK, GREY, BLUE, WHITE = "ff0000", "000000", "c0c0c0", "0000ff", "ffffff"
+TEAL, NAVY, YELLOW = "008080", "000080", "ffff00"
 
-# The defaults on the 1024 x 768 screen: the palette's paint box at 341,496, the board's at
-# 469,248, the code's at 469,188, the marks' at 629,248 (screen coordinates).
-PALETTE_FIRST, PALETTE_SECOND = (355, 510), (379, 510)
-MENU_OPTIONEN, MENU_EINSTELLEN, MENU_SPEICHERN = (424, 161), (428, 180), (428, 206)
-FARBEN_MINUS, OPTIONS_OK = (469, 395), (333, 478)
-ICH_HABS = (392, 371)
-NAME_OK, LIST_WEITER = (511, 466), (512, 546)
-MENU_SPIEL, MENU_HISCORES = (347, 161), (360, 224)
-SPIEL_TITLE_OPEN = (320, 165)
+# Screen coordinates on the 1024 x 768 screen that the layout does not give.
+SPIEL_TITLE_OPEN = (320, 165)  # the menu bar's "Spiel" on navy while its menu is open
+HIGHSCORE_CAPTION = (460, 207)
 MENU_HILFE, MENU_HILFE_HILFE, MENU_HILFE_INFO = (499, 161), (500, 180), (498, 206)
 HELP_CAPTION, HELP_CLOSE = (306, 163), (688, 593)
 COLOUR_CAPTION, COLOUR_CANCEL = (420, 234), (565, 522)
-TEAL = "008080"  # the menu bar's "Spiel" on navy while its menu is open
 NOTICE_CAPTION, NOTICE_OK = (400, 296), (490, 459)
-NAVY = "000080"
 # The list's first line, in large yellow letters: "1." and the name from 374, the score at 656.
 FIRST_NAME, AFTER_SHORT_NAME = (374, 290, 430, 310), (440, 290, 600, 310)
-YELLOW = "ffff00"
 
+# The page's line that the game has ended, with its button to load it again.
+ENDED = ("document.getElementById('failure').style.display === 'block' &&"
+         " document.getElementById('failure-text').textContent.includes('beendet')")
 
-def cell(row, position):
-    return 469 + 32 * (position - 1) + 18, 248 + 36 * (row - 1) + 22
-
-
-def code_peg(position):
-    return 469 + 32 * (position - 1) + 18, 210
-
-
-def mark(position):
-    return 637 + 12 * (position - 1), 596
-
-
-class Failure(Exception):
-    pass
-
-
-class Page:
-    def __init__(self, browser, url):
-        self.b = browser
-        self.url = url
-
-    def load(self):
-        self.b.navigate(self.url)
-        self.b.wait_for("window.dnkFirstFrame !== undefined", 60, "the first frame")
-        self.settle()
-
-    def settle(self, timeout=30):
-        self.b.wait_for("Module.dnk.idle()", timeout, "the game to wait for input")
-
-    def view(self, width, height):
-        """The browser window's inner size; the page scales the screen to it."""
-        self.b.view(width, height)
-        self.b.evaluate("new Promise(r => requestAnimationFrame(() => r()))", await_promise=True)
-
-    def scale(self):
-        return self.b.evaluate("(() => { const r = document.getElementById('screen')"
-                               ".getBoundingClientRect(); return [r.left, r.top, r.width / 1024]; })()")
-
-    def click(self, at, settle=True):
-        left, top, scale = self.scale()
-        # The middle of the screen pixel, wherever the page shows it.
-        self.b.click(left + (at[0] + 0.5) * scale, top + (at[1] + 0.5) * scale)
-        if settle:
-            self.settle()
-
-    def type(self, text):
-        for ch in text:
-            self.b.key(ch, "Key" + ch.upper(), ord(ch.upper()), text=ch)
-        self.settle()
-
-    def audio_runs(self):
-        """Whether this browser can sound at all (a headless one may have no audio output)."""
-        return self.b.evaluate(
-            "new Promise(resolve => { const a = new AudioContext();"
-            " a.resume().then(() => resolve(a.state === 'running'));"
-            " setTimeout(() => resolve(a.state === 'running'), 2000); })", await_promise=True)
-
-    def pixel(self, at):
-        rgba = self.b.evaluate(
-            f"Array.from(document.getElementById('screen').getContext('2d')"
-            f".getImageData({at[0]}, {at[1]}, 1, 1).data)")
-        return "".join(f"{v:02x}" for v in rgba[:3])
-
-    def count(self, area, colour):
-        """Pixels of the colour in the area (left, top, right, bottom)."""
-        l, t, r, b = area
-        rgb = [int(colour[i:i + 2], 16) for i in (0, 2, 4)]
-        return self.b.evaluate(
-            f"(() => {{ const d = document.getElementById('screen').getContext('2d')"
-            f".getImageData({l}, {t}, {r - l}, {b - t}).data; let n = 0;"
-            f" for (let i = 0; i < d.length; i += 4)"
-            f" if (d[i] === {rgb[0]} && d[i + 1] === {rgb[1]} && d[i + 2] === {rgb[2]}) ++n;"
-            f" return n; }})()")
-
-    def canvas_rgb(self):
-        rgba = base64.b64decode(self.b.evaluate(
-            "(() => { const c = document.getElementById('screen');"
-            " const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;"
-            " let s = ''; for (let i = 0; i < d.length; i += 0x8000)"
-            " s += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));"
-            " return btoa(s); })()"))
-        return bytes(b for i, b in enumerate(rgba) if i % 4 != 3)
-
-    def expect(self, at, colour, what):
-        got = self.pixel(at)
-        if got != colour:
-            keep = os.environ.get("E2E_KEEP")
-            if keep:
-                with open(keep, "wb") as f:
-                    f.write(self.b.screenshot())
-            raise Failure(f"{what}: {got} at {at}, expected {colour}; console: {self.b.console}")
+# Keys by the browser's names, with whether the page takes them for the game in the main window.
+KEYS = [
+    ("r", "KeyR", "ctrl", False), ("l", "KeyL", "ctrl", False), ("t", "KeyT", "ctrl", False),
+    ("w", "KeyW", "ctrl", False), ("f", "KeyF", "ctrl", False), ("d", "KeyD", "ctrl", False),
+    ("+", "Equal", "ctrl", False), ("-", "Minus", "ctrl", False),
+    ("ArrowLeft", "ArrowLeft", "alt", False), ("ArrowRight", "ArrowRight", "alt", False),
+    ("F5", "F5", "", False), ("F11", "F11", "", False), ("F12", "F12", "", False),
+    ("Tab", "Tab", "", False), ("/", "Slash", "", False),
+    ("Escape", "Escape", "", True), ("ArrowLeft", "ArrowLeft", "", True),
+    ("PageDown", "PageDown", "", True), ("1", "Digit1", "", True), ("-", "Minus", "", True),
+]
 
 
 def desktop_frame(program, shipped):
-    """The desktop build's first frame, from the same shipped files, as raw RGB."""
+    """The desktop build's first frame, from the same shipped files, as raw RGB; its fonts
+    matched afresh, as the page's glyphs were, with a cache of its own."""
     with tempfile.TemporaryDirectory() as game:
         for f in shipped:
             shutil.copy(f, game)
         out = os.path.join(game, "frame.rgb")
-        subprocess.run([program, game, out], check=True, timeout=60)
+        env = dict(os.environ, XDG_CACHE_HOME=os.path.join(game, "cache"))
+        subprocess.run([program, game, out], check=True, timeout=60, env=env)
         with open(out, "rb") as f:
             return f.read()
 
@@ -161,63 +90,170 @@ def compare_frames(page_rgb, desktop_rgb, width=1024):
                       f"within {min(xs)},{min(ys)} to {max(xs)},{max(ys)}")
 
 
-def play(page, desktop_rgb):
+def one_colour_game(page, at, name):
+    """Options set to one colour, that colour put in every position of the bottom row and the
+    row committed: the code is revealed and the row has four black marks; then the name."""
+    page.click(at.menu_optionen())
+    page.click(at.menu_einstellen())
+    for _ in range(5):
+        page.click(at.farben_minus())
+        time.sleep(0.6)  # presses apart, not a double click
+    page.click(at.options_ok())
+    page.expect(at.palette(2), GREY, "one colour after the options")
+    if not page.announced().startswith("Spiel abgebrochen. Der Code war: "):
+        raise Failure(f"the game ended by the options is said as {page.announced()!r}")
+    for p in range(1, 5):
+        page.click(at.palette(1))
+        page.click(at.cell(10, p))
+        page.expect(at.cell(10, p), RED, f"the peg placed at position {p}")
+    page.click(at.ich_habs(), settle=False)
+    # The fanfare plays while the revealed code shows; then the name is asked for.
+    page.settle(60)
+    for p in range(1, 5):
+        page.expect(at.code_peg(p), RED, f"revealed code, position {p}")
+        page.expect(at.mark(p), BLACK, f"mark {p} of the winning row")
+    page.expect_said("Reihe 1: 4 schwarz. Gewonnen mit 21 Punkten.", "the won game")
+    if page.touch:
+        # The name field has the focus: the hidden input takes it for the on-screen keyboard.
+        if page.b.evaluate("document.activeElement.id") != "text":
+            raise Failure("the name field has the focus, but the page's text input has not")
+    if page.touch and hasattr(page.b, "insert_text"):
+        keyboard_name(page, at, name)
+    else:
+        page.type(name)
+    page.click(at.name_ok())
+    page.click(at.list_weiter())
+
+
+def first_row_by_keys(page):
+    """A row of the six-colour game typed in and committed: the live region says what its marks
+    show. Should the row happen to match the code, the page is loaded afresh (nothing has been
+    saved yet) and a new game tried."""
+    for _ in range(3):
+        page.play_keys("1234")
+        page.play_keys("E", settle=False)
+        page.settle(60)
+        marks = [page.pixel(DESKTOP.mark(p)) for p in range(1, 5)]
+        black, white = marks.count(BLACK), marks.count(WHITE)
+        if black == 4:
+            page.expect_said("Reihe 1: 4 schwarz. Gewonnen mit 756 Punkten.", "a first row won")
+            page.load()
+            continue
+        words = ([f"{black} schwarz"] if black else []) + ([f"{white} weiß"] if white else [])
+        page.expect_said(f"Reihe 1: {', '.join(words) or 'keine Marke'}.", "the first row")
+        return
+    raise Failure("three games in a row were won by the same first row")
+
+
+def game_by_keys(page):
+    """A whole game by keys: "Neues Spiel" by Alt+N, the row typed in and rearranged on the
+    board's cursor, committed with Enter, the name entered and the list closed."""
+    page.expect_said("", "the reloaded page before a row")
+    page.b.key("n", "KeyN", ord("N"), alt=True)
+    page.settle()
+    page.play_keys("11< > >+<<1")
+    for p in range(1, 5):
+        page.expect(DESKTOP.cell(10, p), RED, f"the peg typed at position {p}")
+    page.play_keys("E", settle=False)
+    page.settle(60)
+    page.expect(DESKTOP.mark(1), BLACK, "the row committed by Enter")
+    page.expect_said("Reihe 1: 4 schwarz. Gewonnen mit 21 Punkten.", "the game won by keys")
+    page.type("Tasten")
+    page.play_keys("E")
+    page.expect(HIGHSCORE_CAPTION, NAVY, "the high-score list")
+    page.play_keys("E")
+    page.expect(HIGHSCORE_CAPTION, GREY, "the high-score list closed")
+
+
+def keyboard_name(page, at, name):
+    """The name typed on an on-screen keyboard, once straight and once with a slip mended
+    by Backspace: the field shows the same."""
+    def enter(text):
+        page.b.insert_text(text)
+        page.settle()
+
+    def backspace(times):
+        for _ in range(times):
+            page.b.key("Backspace", "Backspace", 8)
+        page.settle()
+
+    left, top = at.centred((327, 212))
+    field = (left, top, left + 327, top + 212)
+    dialog = page.area_rgb(field)
+    enter(name)
+    straight = page.area_rgb(field)
+    backspace(len(name))
+    enter(name[:-1] + "x")
+    backspace(1)
+    enter(name[-1])
+    mended = page.area_rgb(field)
+    if straight == dialog or mended != straight:
+        raise Failure("the name typed on the on-screen keyboard did not reach the field whole")
+
+
+def keys_taken(page):
+    """Which of KEYS the page cancels, pressed in the main window."""
+    wrong = []
+    for key, code, held, taken in KEYS:
+        mods = {"ctrl": "ctrlKey: true, ", "alt": "altKey: true, ", "": ""}[held]
+        cancelled = page.b.evaluate(
+            f"(() => {{ const init = {{ key: {key!r}, code: {code!r}, {mods}cancelable: true,"
+            " bubbles: true }; const target = document.getElementById('screen');"
+            " const kept = target.dispatchEvent(new KeyboardEvent('keydown', init));"
+            " target.dispatchEvent(new KeyboardEvent('keyup', init)); return !kept; })()")
+        if cancelled != taken:
+            wrong.append(f"{held}+{code}: {'cancelled' if cancelled else 'passed'}")
+    page.settle()
+    if wrong:
+        raise Failure(f"keys handled wrongly: {wrong}")
+
+
+def desktop(page, desktop_rgb):
+    page.view(1024, 768)
     page.load()
     compare_frames(page.canvas_rgb(), desktop_rgb)
+    first_row_by_keys(page)
+    if (page.b.evaluate("document.documentElement.lang") != "de" or
+            "Denko Maxidrall" not in page.b.evaluate(
+                "document.getElementById('screen').getAttribute('aria-label')")):
+        raise Failure("the page is not in German, or its canvas has no name")
+    # The browser is asked to keep the page's storage at the first save, and only then.
+    page.b.evaluate("window.persistAsked = 0; navigator.storage.persist ="
+                    " () => { ++window.persistAsked; return Promise.resolve(true); }")
 
     # The browser's storage refuses: the game's notice of a failed save.
     page.b.evaluate("window.workingSyncfs = FS.syncfs;"
                     " FS.syncfs = (populate, done) => done(new Error('quota'))")
-    page.click(MENU_OPTIONEN)
-    page.click(MENU_SPEICHERN)
+    page.click(DESKTOP.menu_optionen())
+    page.click(DESKTOP.menu_speichern())
     page.expect(NOTICE_CAPTION, NAVY, "the notice of the failed save")
     page.click(NOTICE_OK)
     page.b.evaluate("FS.syncfs = window.workingSyncfs")
     page.expect(NOTICE_CAPTION, GREY, "the notice closed")
-    page.expect(PALETTE_SECOND, BLUE, "six colours at the start")
-    page.expect(code_peg(1), GREY, "the code is covered")
+    page.expect(DESKTOP.palette(2), BLUE, "six colours at the start")
+    page.expect(DESKTOP.code_peg(1), GREY, "the code is covered")
 
-    # Options: one colour only.
-    page.click(MENU_OPTIONEN)
-    page.click(MENU_EINSTELLEN)
-    for _ in range(5):
-        page.click(FARBEN_MINUS)
-        time.sleep(0.6)  # presses apart, not a double click
-    page.click(OPTIONS_OK)
-    page.expect(PALETTE_SECOND, GREY, "one colour after the options")
-
-    # The one colour in every position of the first row, carried from the palette.
-    for p in range(1, 5):
-        page.click(PALETTE_FIRST)
-        page.click(cell(10, p))
-        page.expect(cell(10, p), RED, f"the peg placed at position {p}")
-    page.click(ICH_HABS, settle=False)
-    # The fanfare plays while the revealed code shows; then the name is asked for.
-    page.settle(60)
-    for p in range(1, 5):
-        page.expect(code_peg(p), RED, f"revealed code, position {p}")
-        page.expect(mark(p), BLACK, f"mark {p} of the winning row")
+    one_colour_game(page, DESKTOP, "Web")
     if page.audio_runs() and not page.b.evaluate("Module.dnk.soundsPlayed"):
         raise Failure("no sound heard: the first click did not unlock the page's audio")
-    page.type("Web")
-    page.click(NAME_OK)
-    page.click(LIST_WEITER)
-    page.click(MENU_OPTIONEN)
-    page.click(MENU_SPEICHERN)
+    page.click(DESKTOP.menu_optionen())
+    page.click(DESKTOP.menu_speichern())
+    if page.b.evaluate("window.persistAsked") != 1:
+        raise Failure(f"lasting storage asked {page.b.evaluate('window.persistAsked')} times")
 
     # A reload starts the game again from the browser's storage.
     page.load()
-    page.expect(PALETTE_FIRST, RED, "the one colour after the reload")
-    page.expect(PALETTE_SECOND, GREY, "the saved settings after the reload")
+    page.expect(DESKTOP.palette(1), RED, "the one colour after the reload")
+    page.expect(DESKTOP.palette(2), GREY, "the saved settings after the reload")
     # A window twice the screen's size shows it twice as large, and clicks still hit.
     page.view(2100, 1600)
-    if page.scale() != [26, 32, 2]:
-        raise Failure(f"the page shows the screen at {page.scale()} in a 2100 x 1600 window")
-    page.click(MENU_SPIEL)
-    page.click(MENU_HISCORES)
+    if page.shown() != [26, 32, 2] or page.scale() != 2:
+        raise Failure(f"the page shows the screen at {page.shown()} in a 2100 x 1600 window")
+    page.click(DESKTOP.menu_spiel())
+    page.click(DESKTOP.menu_hiscores())
     if not page.count(FIRST_NAME, YELLOW) or page.count(AFTER_SHORT_NAME, YELLOW):
         raise Failure("the high score list after the reload does not begin with the short name")
-    page.click(LIST_WEITER)
+    page.click(DESKTOP.list_weiter())
 
     # The help, the info box and the colour dialog show (and draw with the atlas's fonts).
     page.click(MENU_HILFE)
@@ -229,23 +265,225 @@ def play(page, desktop_rgb):
     page.click(MENU_HILFE_INFO)
     page.b.key("Enter", "Enter", 13, text="\r")
     page.settle()
-    page.click(PALETTE_FIRST)
-    page.click(PALETTE_FIRST)
+    page.click(DESKTOP.palette(1))
+    page.click(DESKTOP.palette(1))
     page.expect(COLOUR_CAPTION, NAVY, "the colour dialog")
     page.click(COLOUR_CANCEL)
     page.expect(COLOUR_CAPTION, GREY, "the colour dialog closed")
 
+    game_by_keys(page)
+    keys_taken(page)
     # The keyboard: Alt+S opens the game's menu, B ends the game, and the page says so.
     page.b.key("s", "KeyS", ord("S"), alt=True)
     page.settle()
     page.expect(SPIEL_TITLE_OPEN, NAVY, "the game's menu opened by Alt+S")
     page.b.key("b", "KeyB", ord("B"), text="b")
-    page.b.wait_for("document.getElementById('status').style.display === 'block'", 30,
+    page.b.wait_for(ENDED, 30,
                     "the page's line that the game has ended")
     # Every font the game drew with was in the glyph atlas (Chromium's console tells).
     missing = [line for line in page.b.console if "glyph atlas" in line]
     if missing:
         raise Failure(f"fonts drawn with a stand-in: {missing}")
+
+
+def missing_file(page, server):
+    """Before any visit has kept the files: dnk.data missing is named, and the button loads the
+    page again once it is back."""
+    server.missing.add("dnk.data")
+    page.view(1024, 768)
+    page.b.navigate(page.url)
+    text = page.b.wait_for("document.getElementById('failure').style.display === 'block' &&"
+                           " document.getElementById('failure-text').textContent", 60,
+                           "the message of the missing file")
+    if "dnk.data" not in text or "404" not in text:
+        raise Failure(f"the message of the missing file: {text!r}")
+    server.missing.clear()
+    page.b.evaluate("document.getElementById('reload').click()")
+    page.b.wait_for("window.dnkFirstFrame !== undefined", 60, "the first frame after Neu laden")
+    page.settle()
+
+
+def progress(page):
+    """On a slow link the loading line counts the bytes loaded of the total."""
+    page.b.slow_link(True)
+    try:
+        page.b.navigate(page.url)
+        text = page.b.wait_for(
+            "(() => { const t = document.getElementById('status').textContent;"
+            " return /[1-9],[0-9] von [0-9],[0-9] MB$/.test(t) && t; })()", 60,
+            "the loading line to count bytes")
+        done, total = (float(n.replace(",", ".")) for n in text.split()[-4:-1:2])
+        if not 0 < done < total:
+            raise Failure(f"the loading line: {text!r}")
+    finally:
+        page.b.slow_link(False)
+
+
+def laptop(page):
+    """A 1366 x 768 laptop leaves 625 CSS pixels: an 800 x 600 screen, wholly shown."""
+    page.view(1366, 625)
+    page.load()
+    if page.screen_size() != [800, 600] or page.scale() != 1:
+        raise Failure(f"a 1366 x 625 viewport got {page.screen_size()} at {page.scale()}")
+    left, top, size = page.shown()
+    unscrolled = page.b.evaluate("(() => { const d = document.documentElement;"
+                                 " return d.scrollWidth <= innerWidth &&"
+                                 " d.scrollHeight <= innerHeight; })()")
+    if not unscrolled or left < 0 or top < 0 or left + 800 * size > 1366 or top + 600 * size > 625:
+        raise Failure("the 800 x 600 screen does not fit the 1366 x 625 viewport unscrolled")
+    at = Layout(800, 600, 4)
+    page.expect(at.window(1, at.window_size[1] - 1), BLACK, "the game window's bottom edge")
+    page.expect(at.cell(10, 4), GREY, "the board's bottom row")
+
+
+def offline(page, server):
+    """After one visit the service worker keeps the page: it starts with the server gone. With
+    it and the manifest the page is an app to install (by Chromium's rules)."""
+    # What the next load needs is an active worker; this page itself need not be its client.
+    page.b.wait_for("(() => { navigator.serviceWorker.getRegistration().then(r => {"
+                    " window.worker = r && r.active && r.active.state; });"
+                    " return window.worker === 'activated'; })()", 60,
+                    "the service worker to keep the page")
+    if isinstance(page.b, Browser) and page.b.installability_errors():
+        raise Failure(f"the page cannot be installed: {page.b.installability_errors()}")
+    server.stop()
+    try:
+        page.view(1024, 768)
+        page.load()
+        page.expect(DESKTOP.palette(1), RED, "the saved colour of the game started offline")
+        page.expect(DESKTOP.palette(2), GREY, "the saved settings of the game started offline")
+    finally:
+        server.start()
+
+
+def new_build(directory):
+    """Serves the page as a new build would: its index.html and sw.js name another version
+    (the program's files are the same; the server sends them whatever version is asked)."""
+    with open(os.path.join(directory, "index.html")) as f:
+        old = re.search(r'"version": "([0-9a-f]+)"', f.read()).group(1)
+    new = "".join("0123456789abcdef"[(int(c, 16) + 1) % 16] for c in old)
+    for name in ("index.html", "sw.js"):
+        path = os.path.join(directory, name)
+        with open(path) as f:
+            text = f.read()
+        with open(path, "w") as f:
+            f.write(text.replace(old, new))
+        for suffix in (".br", ".gz"):
+            if os.path.exists(path + suffix):
+                os.remove(path + suffix)
+    return new
+
+
+def update(page, directory):
+    """A new build served is the one that starts, and the service worker keeps it in place of
+    the old one, also offline."""
+    version = new_build(directory)
+    page.load()
+    if page.b.evaluate("dnkPage.version") != version:
+        raise Failure("the page started the old build after a new one was served")
+    page.b.wait_for("(() => { caches.keys().then(k => { window.kept = k.join(); });"
+                    f" return window.kept === 'dnk-{version}'; }})()", 60,
+                    "the service worker to keep the new build alone")
+
+
+def phone(page, viewport, ratio, screen, scale, step, name):
+    """The viewport's screen and the device pixels of its pixels; a whole game on it by taps.
+    Returns the screen's layout."""
+    page.view(*viewport, ratio, touch=True)
+    page.load()
+    if page.screen_size() != list(screen) or page.scale() != scale:
+        raise Failure(f"a {viewport} phone at {ratio} got {page.screen_size()} at "
+                      f"{page.scale()}, not {screen} at {scale}")
+    at = Layout(*screen, step)
+    one_colour_game(page, at, name)
+    return at
+
+
+def phones(page):
+    """A phone in portrait and in landscape plays a whole game by taps. Chromium emulates one
+    at ratio 3; Firefox, at ratio 1, taps a window of a phone's shape (at least 500 pixels wide,
+    as its windows are; 390 lines at ratio 1 hold the game's window at step 3 all but its
+    bottom frame)."""
+    if isinstance(page.b, Browser):
+        phone(page, (390, 844), 3, (390, 844), 3, 3, "Hoch")
+        at = phone(page, (844, 390), 3, (1266, 585), 2, 4, "Quer")
+    else:
+        phone(page, (500, 844), 1, (500, 844), 1, 4, "Hoch")
+        at = phone(page, (844, 390), 1, (844, 390), 1, 3, "Quer")
+    # A double tap on the system menu's box is a double click: it closes the game's window.
+    page.click(at.window(12, 12))
+    page.click(at.window(13, 13), settle=False)
+    page.b.wait_for(ENDED, 30,
+                    "the game closed by a double tap")
+
+
+def without_indexeddb(page):
+    """A browser without IndexedDB: the game starts, says once that nothing is kept, plays,
+    and a save tells of no failure."""
+    script = page.b.before_each_load("Object.defineProperty(window, 'indexedDB',"
+                                     " { value: undefined, configurable: true });")
+    try:
+        page.view(1024, 768)
+        page.load()
+        text = page.b.evaluate("document.getElementById('notice').style.display === 'block' &&"
+                               " document.getElementById('notice-text').textContent")
+        if not text or "Highscores" not in text:
+            raise Failure(f"no word that nothing is kept: {text!r}")
+        page.b.evaluate("document.getElementById('notice-ok').click()")
+        page.click(DESKTOP.palette(1))
+        page.click(DESKTOP.cell(10, 1))
+        page.expect(DESKTOP.cell(10, 1), RED, "a peg placed without IndexedDB")
+        page.click(DESKTOP.menu_optionen())
+        page.click(DESKTOP.menu_speichern())
+        if page.pixel(NOTICE_CAPTION) == NAVY:
+            raise Failure("a save without IndexedDB told of a failure the page had told before")
+    finally:
+        page.b.forget(script)
+
+
+def whole_pixels(page):
+    """At every device pixel ratio each screen pixel is a block of whole device pixels."""
+    for width, height, ratio in ((1229, 615, 1.25), (1280, 672, 1.5), (1280, 720, 2),
+                                 (700, 500, 3)):
+        page.view(width, height, ratio)
+        page.load()
+        sw, sh = page.screen_size()
+        s = page.scale()
+        x0, y0 = page.placement()["x"], page.placement()["y"]
+        rgb = page.canvas_rgb()
+        w, h, shot = page.screenshot_rgb()
+        for y in range(sh):
+            row = b"".join(rgb[(y * sw + x) * 3:(y * sw + x) * 3 + 3] * s for x in range(sw))
+            for dy in range(s):
+                at = ((y0 + y * s + dy) * w + x0) * 3
+                if shot[at:at + len(row)] != row:
+                    page.keep_screenshot()
+                    raise Failure(f"at ratio {ratio} ({sw} x {sh} at {s}) screen row {y} is not "
+                                  f"shown as whole blocks of device pixels")
+
+
+def run(name, start, server, desktop_rgb):
+    browser = start()
+    try:
+        page = Page(browser, server.url())
+        missing_file(page, server)
+        desktop(page, desktop_rgb)
+        laptop(page)
+        offline(page, server)
+        update(page, server.directory)
+        offline(page, server)
+        phones(page)
+        if isinstance(browser, Browser):
+            progress(page)
+            without_indexeddb(page)
+            whole_pixels(page)
+    except (Failure, TimeoutError) as e:
+        print(f"{name}: {e}")
+        return False
+    finally:
+        browser.close()
+    print(f"played in {name}")
+    return True
 
 
 def main():
@@ -264,11 +502,10 @@ def main():
     if not os.path.exists(os.path.join(directory, "index.html")):
         print(f"{directory}/index.html missing: build the page first (make web)")
         return 1
-    handler = functools.partial(Quiet, directory=directory)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
-    desktop = desktop_frame(args.desktop_frame, args.shipped)
+    served = tempfile.mkdtemp(prefix="dnk-page-")
+    shutil.copytree(directory, served, dirs_exist_ok=True)
+    server = PageServer(served)
+    desktop_rgb = desktop_frame(args.desktop_frame, args.shipped)
     browsers = [("Chromium", Browser)]
     if find_firefox():
         browsers.append(("Firefox", Firefox))
@@ -276,25 +513,12 @@ def main():
         print("firefox missing, played in Chromium only")
     try:
         for name, start in browsers:
-            browser = start()
-            try:
-                page = Page(browser, url)
-                page.view(1024, 768)
-                play(page, desktop)
-            except (Failure, TimeoutError) as e:
-                print(f"{name}: {e}")
+            if not run(name, start, server, desktop_rgb):
                 return 1
-            finally:
-                browser.close()
-            print(f"played in {name}")
     finally:
-        server.shutdown()
+        server.stop()
+        shutil.rmtree(served, ignore_errors=True)
     return 0
-
-
-class Quiet(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
 
 
 if __name__ == "__main__":

@@ -14,6 +14,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace platform::backend {
 
@@ -25,6 +26,9 @@ class HeadlessDisplay final : public host::Display {
     // An in-memory clipboard that a test may fill and read.
     std::string clipboard_text() override { return clipboard_; }
     void set_clipboard_text(std::string_view utf8) override { clipboard_ = std::string(utf8); }
+    // What a screen reader would have said, in order.
+    void announce(std::string_view utf8) override { announced_.emplace_back(utf8); }
+    const std::vector<std::string>& announced() const { return announced_; }
 
     // Queued input, in screen coordinates.
     void move(ui::Point p);
@@ -61,6 +65,7 @@ class HeadlessDisplay final : public host::Display {
     std::function<void(const ui::Form*)> script_;
     std::string title_;
     std::string clipboard_;
+    std::vector<std::string> announced_;
     int presents_ = 0;
     std::vector<ui::Rect> last_changed_;
     gfx::Surface shown_;

@@ -42,7 +42,9 @@ void present_while_busy() {
 
 } // namespace
 
-int run_program(const std::function<void()>& body, std::string_view name, std::string_view app_id) {
+// A desktop's screen has room for any main window: `main_window` is for the page.
+int run_program(const std::function<void()>& body, std::string_view name, std::string_view app_id,
+                const MainWindowSize&) {
     // The window framebuffer is drawn in software: no OpenGL context at start.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!prepare_host_video(app_id) || SDL_Init(SDL_INIT_VIDEO) != 0) no_display(name);

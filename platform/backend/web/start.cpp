@@ -1,10 +1,12 @@
-// Program start in the browser page: the canvas for the screen, Web Audio for the sounds, and
-// the program's directory in the page's memory with the saved files kept in the browser's
-// storage. The program runs as it does on the desktop; whenever it waits (for an event, in a
-// modal loop, in a busy wait on the tick counter) the browser gets its turn through Asyncify.
+// Program start in the browser page: the canvas for the screen (of a size chosen for the
+// viewport), Web Audio for the sounds, and the program's directory in the page's memory with the
+// saved files kept in the browser's storage. The program runs as it does on the desktop; whenever
+// it waits (for an event, in a modal loop, in a busy wait on the tick counter) the browser gets its
+// turn through Asyncify.
 
 #include "platform/backend/start.h"
 
+#include "platform/backend/page_screen.h"
 #include "platform/backend/run_body.h"
 #include "platform/backend/web/web_audio.h"
 #include "platform/backend/web/web_display.h"
@@ -21,8 +23,18 @@ namespace platform::backend {
 
 namespace {
 
-// The page's screen: the desktop's default size; the page scales it to the browser window.
-constexpr ui::Size screen_size{1024, 768};
+// clang-format off
+// The viewport's CSS size and its size in device pixels.
+EM_JS(void, dnk_viewport, (int* sizes), {
+    Module.dnk.viewport().forEach((v, i) => { HEAP32[(sizes >> 2) + i] = v; });
+});
+// clang-format on
+
+HostScreen page_screen(const MainWindowSize& main_window) {
+    int sizes[4] = {};
+    dnk_viewport(sizes);
+    return choose_page_screen({sizes[0], sizes[1]}, {sizes[2], sizes[3]}, main_window);
+}
 
 // Shows pending pixels while the program busy-waits and lets the browser run its events, at
 // most every 15 ms.
@@ -40,9 +52,11 @@ EM_JS(void, dnk_program_ended, (), { Module.dnk.ended(); });
 } // namespace
 
 // The page has no desktop entry: `app_id` names nothing here.
-int run_program(const std::function<void()>& body, std::string_view name, std::string_view) {
+int run_program(const std::function<void()>& body, std::string_view name, std::string_view,
+                const MainWindowSize& main_window) {
     install_program_files();
     host::set_file_change_hook(keep_in_storage);
+    const ui::Size screen_size = page_screen(main_window).size;
     int code = 0;
     {
         ui::Session session(std::make_unique<WebDisplay>(screen_size), screen_size);

@@ -1,5 +1,10 @@
 #include "platform/backend/web/web_display.h"
 
+#include "platform/ui/application.h"
+#include "platform/ui/edit.h"
+#include "platform/ui/menu_tracker.h"
+#include "platform/ui/screen.h"
+
 #include <emscripten.h>
 #include <string>
 
@@ -20,6 +25,8 @@ EM_JS(void, dnk_put_pixels, (const std::uint8_t* rgba, int x, int y, int width, 
 
 EM_JS(void, dnk_set_title, (const char* title), { document.title = UTF8ToString(title); });
 
+EM_JS(void, dnk_announce, (const char* text), { Module.dnk.announce(UTF8ToString(text)); });
+
 // Fills fields[0..6] (type, x, y, button, clicks, key, shift) and the text; 0 when none.
 EM_JS(int, dnk_take_event, (int* fields, char* text, int text_size), {
     const e = Module.dnk.queue.shift();
@@ -31,7 +38,20 @@ EM_JS(int, dnk_take_event, (int* fields, char* text, int text_size), {
 });
 
 EM_ASYNC_JS(void, dnk_wait_for_event, (), { await Module.dnk.nextEvent(); });
+
+EM_JS(void, dnk_set_focus, (int dialog, int field), { Module.dnk.setFocus(!!dialog, !!field); });
 // clang-format on
+
+// Tells the page where the keyboard's input goes, so that it takes the keys for the game that
+// the game uses there and opens the on-screen keyboard for an edit field.
+void tell_focus() {
+    if (!ui::has_screen()) return;
+    ui::Screen& s = ui::screen();
+    const ui::Form* main = ui::has_application() ? ui::application().main_form() : nullptr;
+    const bool dialog = s.menus().active() || (s.active_form() && s.active_form() != main);
+    const bool field = dynamic_cast<const ui::Edit*>(s.focus()) != nullptr;
+    dnk_set_focus(dialog, field);
+}
 
 } // namespace
 
@@ -42,6 +62,11 @@ WebDisplay::WebDisplay(ui::Size screen_size) {
 void WebDisplay::set_title(std::string_view title) {
     const std::string t(title);
     dnk_set_title(t.c_str());
+}
+
+void WebDisplay::announce(std::string_view utf8) {
+    const std::string t(utf8);
+    dnk_announce(t.c_str());
 }
 
 void WebDisplay::present(const host::Frame& pixels, const std::vector<ui::Rect>& changed) {
@@ -71,6 +96,7 @@ std::optional<ui::InputEvent> WebDisplay::next_event(bool wait) {
     char text[64] = {};
     while (!dnk_take_event(fields, text, sizeof text)) {
         if (!wait) return std::nullopt;
+        tell_focus();
         dnk_wait_for_event();
     }
     ui::InputEvent e;

@@ -19,6 +19,8 @@ class WebDisplay final : public host::Display {
     std::optional<host::InputEvent> next_event(bool wait) override;
     void present(const host::Frame& frame, const std::vector<ui::Rect>& changed) override;
     void set_title(std::string_view title) override;
+    // Into the page's live region.
+    void announce(std::string_view utf8) override;
 
   private:
     std::vector<std::uint8_t> rgba_; // one rectangle's pixels in the canvas's byte order

@@ -3,6 +3,7 @@
 #include "tests/game/programm_fixture.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace dnk::test {
 namespace {
@@ -156,6 +157,28 @@ TEST_F(KleinerSchirm, WindowsLargerThanTheScreen) {
     EXPECT_EQ(w->left(), (640 - w->width()) / 2);
     EXPECT_LT(w->left(), 0);
 }
+
+// A page on a phone chooses its screen by the size the built-in settings' window takes there:
+// on screens that fit steps 4, 3, 2 and 1, the window the game opens has that size.
+class Standardfenster : public LaufendesProgramm, public ::testing::WithParamInterface<ui::Size> {
+  protected:
+    Standardfenster() : LaufendesProgramm(GetParam()) {}
+};
+
+TEST_P(Standardfenster, IsTheWindowTheGameOpens) {
+    const Platz p = StandardfensterAuf(GetParam().width, GetParam().height);
+    EXPECT_EQ(w->width(), p.Breite);
+    EXPECT_EQ(w->height(), p.Hoehe);
+}
+
+INSTANTIATE_TEST_SUITE_P(Schirme, Standardfenster,
+                         ::testing::Values(ui::Size{1024, 768}, ui::Size{390, 844},
+                                           ui::Size{1266, 585}, ui::Size{300, 310},
+                                           ui::Size{350, 250}),
+                         [](const ::testing::TestParamInfo<ui::Size>& p) {
+                             return std::to_string(p.param.width) + "x" +
+                                    std::to_string(p.param.height);
+                         });
 
 } // namespace
 } // namespace dnk::test

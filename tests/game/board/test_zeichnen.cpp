@@ -149,6 +149,34 @@ TEST_F(ZeichnenTest, MarksOnlyForCommittedRowsAndTheWinningRow) {
     }
 }
 
+// The cursor around cell 1,1 (4,8 to 32,36): a dotted black frame one pixel outside it,
+// 3,7 to 33,37, every second pixel of each side from the top left; hidden, the bare face.
+TEST_F(ZeichnenTest, TheCursorIsADottedFrameOutsideTheCell) {
+    BrettzelleZeichnen(canvas, S, 1, 1);
+    const platform::Rect rahmen{3, 7, 33, 37};
+    auto aufDemRahmen = [&](int x, int y) {
+        return rahmen.contains({x, y}) && (x == 3 || x == 32 || y == 7 || y == 36);
+    };
+    for (bool sichtbar : {true, false}) {
+        CursorZeichnen(canvas, S, {1, 1}, sichtbar);
+        for (int y = 5; y < 40; ++y)
+            for (int x = 1; x < 36; ++x) {
+                if (!aufDemRahmen(x, y)) continue;
+                const bool punkt = ((y == 7 || y == 36) && (x - 3) % 2 == 0) ||
+                                   ((x == 3 || x == 32) && (y - 7) % 2 == 0);
+                EXPECT_EQ(at(x, y), sichtbar && punkt ? farbe::Schwarz : farbe::Flaeche)
+                    << (sichtbar ? "shown " : "hidden ") << x << "," << y;
+            }
+        EXPECT_EQ(at(4, 8), farbe::Grau);
+        EXPECT_EQ(at(2, 7), leer());
+        EXPECT_EQ(at(33, 20), leer());
+    }
+    // The board's paint draws it where it stands, and only there.
+    BrettMalen(canvas, S, {true, {10, 4}});
+    EXPECT_EQ(at(SpalteX(S, 4) - 1, ReiheY(S, 10) - 1), farbe::Schwarz);
+    EXPECT_EQ(at(3, 7), farbe::Flaeche);
+}
+
 TEST_F(ZeichnenTest, ARedefinedColourRecoloursPaletteBoardAndCode) {
     S.Tipps[10][2] = 3;
     S.Geheimcode[1] = 3;
@@ -157,7 +185,7 @@ TEST_F(ZeichnenTest, ARedefinedColourRecoloursPaletteBoardAndCode) {
     gfx::Surface auswahl(200, 100, Leer), code(200, 60, Leer);
     gfx::Canvas auswahl_canvas(auswahl), code_canvas(code);
     AuswahlMalen(auswahl_canvas, S);
-    BrettMalen(canvas, S);
+    BrettMalen(canvas, S, {});
     LoesungMalen(code_canvas, S);
     const int mitte = 5 * S.Fenster / 2 + S.Fenster;
     EXPECT_EQ(auswahl_canvas.pixel((6 * 2 + 1) * S.Fenster + 10, S.Fenster + 10), 0x123457);

@@ -6,8 +6,11 @@
 #include "platform/sys/directory.h"
 #include "tests/game/programm_fixture.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 #include <unistd.h>
 
 namespace dnk::test {
@@ -161,12 +164,17 @@ TEST_F(Speicherfehler, AFailedSaveIsReportedAndKeepsTheOldFile) {
              DatenverzeichnisSetzen(platform::sys::to_dos(d.pfad()) + "\\FEHLT\\");
          }},
     };
+    // The player's data directory, where such a save goes instead, cannot be made either.
     if (geteuid() != 0) // the superuser writes into any directory
-        faelle.push_back({"read-only directory and file", [](Datenordner& d) {
+        faelle.push_back({"read-only directory and file, no data directory", [](Datenordner& d) {
                               d.schreibgeschuetzt("DNKHIGH.DAT");
                               fs::permissions(d.pfad(), fs::perms::owner_write,
                                               fs::perm_options::remove);
+                              setenv("XDG_DATA_HOME", (d.pfad() / "daten").c_str(), 1);
                           }});
+    const char* spielerdaten = std::getenv("XDG_DATA_HOME");
+    const std::optional<std::string> spielerdaten_vorher =
+        spielerdaten ? std::optional<std::string>(spielerdaten) : std::nullopt;
     Starten();
     std::string meldung;
     antworten([&](const ui::Form& f) {
@@ -192,6 +200,10 @@ TEST_F(Speicherfehler, AFailedSaveIsReportedAndKeepsTheOldFile) {
             EXPECT_EQ(ordner.lesen("DNKHIGH.DAT"), Bytes(alt.begin(), alt.end())) << f.was;
         EXPECT_EQ(ordner.weitere(), vorher) << f.was << ": nothing left beside";
         EXPECT_EQ(w->Highscoreliste, Testliste()) << "the list in memory stays";
+        if (spielerdaten_vorher)
+            setenv("XDG_DATA_HOME", spielerdaten_vorher->c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
     }
 }
 

@@ -46,8 +46,9 @@ TEST(Ablage, ThePlayersFilesLieBesideTheProgramWhereThePlayerMayWriteThere) {
 
 std::string Inhalt(const fs::path& p) {
     std::error_code ec;
-    std::string s(static_cast<std::size_t>(fs::file_size(p, ec)), '\0');
+    const std::uintmax_t groesse = fs::file_size(p, ec);
     if (ec) return "(none)";
+    std::string s(static_cast<std::size_t>(groesse), '\0');
     std::ifstream(p, std::ios::binary).read(s.data(), static_cast<std::streamsize>(s.size()));
     return s;
 }
@@ -100,6 +101,10 @@ TEST(Spielerdateien, AnInstallationForEveryoneKeepsThePlayersFilesInTheirDataDir
     fs::permissions(basis, fs::perms::all, fs::perm_options::replace);
     fs::permissions(daten, fs::perms::all, fs::perm_options::replace);
     fs::permissions(spiel / "DNKHIGH.DAT", fs::perms::all, fs::perm_options::replace);
+    // The settings beside are the player's to read only, whoever owns them.
+    fs::permissions(spiel / "DENKOMAX.CFG",
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+                    fs::perm_options::replace);
     fs::permissions(spiel, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                fs::perms::group_exec | fs::perms::others_read |
                                fs::perms::others_exec);

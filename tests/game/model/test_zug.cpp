@@ -2,29 +2,13 @@
 
 #include "game/model/punkte.h"
 #include "game/model/zug.h"
+#include "tests/game/model/zug_ausgabe.h"
 #include "tests/game/modell_fixture.h"
 
 #include <array>
-#include <ostream>
 #include <string>
 
 namespace dnk {
-
-std::ostream& operator<<(std::ostream& os, const Zelle& z) {
-    return os << "(" << z.Reihe << "," << z.Spalte << ")";
-}
-
-std::ostream& operator<<(std::ostream& os, Zugart art) {
-    constexpr const char* namen[] = {"Nichts",   "Aufgenommen", "Gesetzt",       "Getauscht",
-                                     "Abgelegt", "Kopiert",     "FarbeGenommen", "FarbeBestimmen"};
-    return os << namen[static_cast<int>(art)];
-}
-
-std::ostream& operator<<(std::ostream& os, Ausgang a) {
-    constexpr const char* namen[] = {"KeinSpiel", "NichtVoll", "NaechsteReihe", "Gewonnen",
-                                     "Verloren"};
-    return os << namen[static_cast<int>(a)];
-}
 
 namespace {
 

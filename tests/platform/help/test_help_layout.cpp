@@ -1,5 +1,6 @@
 // Laying out a topic: a word longer than the line is broken at the right edge, nothing of it
-// lost, in body text, bullets, links and the search's own pages alike.
+// lost, in body text, bullets, links and the search's own pages alike; the links as the keyboard
+// walks them.
 
 #include "platform/help/help_layout.h"
 #include "platform/help/help_search.h"
@@ -49,6 +50,41 @@ TEST(HelpLayout, AWordLongerThanTheLineIsBrokenAtTheRightEdge) {
             EXPECT_EQ(seen, c.times) << c.what << ", " << width;
         }
     }
+}
+
+// A link is its words that follow each other, one box a line: two links to one topic with text
+// between them are two, a link over two lines is one with two boxes.
+TEST(HelpLayout, LinksAreWalkedWholeInReadingOrder) {
+    Topic topic{0, "Anfang", {}, {}};
+    topic.paragraphs = {
+        {ParagraphKind::Bullet, {{"Das Brett", false, 5}}},
+        {ParagraphKind::Text,
+         {{"Erst ", false},
+          {"eins", false, 9},
+          {" und ", false},
+          {"zwei", false, 9},
+          {", dann ", false},
+          {"ein Verweis mit so vielen Wörtern, dass er nicht auf eine Zeile passt", true, 7},
+          {".", false}}},
+    };
+    const std::vector<Page> pages = layout_topic(topic, 200, 400);
+    ASSERT_EQ(pages.size(), 1u);
+    const std::vector<PageLink> links = links_of(pages[0]);
+    ASSERT_EQ(links.size(), 4u);
+    const long topics[] = {5, 9, 9, 7};
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        EXPECT_EQ(links[i].context, topics[i]) << i;
+        ASSERT_FALSE(links[i].boxes.empty()) << i;
+        for (const Rect& b : links[i].boxes) {
+            EXPECT_EQ(link_at(pages[0], b.left, b.top), topics[i]) << i;
+            EXPECT_EQ(link_at(pages[0], b.right - 1, b.bottom - 1), topics[i]) << i;
+            EXPECT_NE(link_at(pages[0], b.right, b.top), topics[i]) << i;
+        }
+    }
+    EXPECT_EQ(links[0].boxes.size(), 1u);
+    ASSERT_GE(links[3].boxes.size(), 2u);
+    EXPECT_GT(links[3].boxes[1].top, links[3].boxes[0].top);
+    EXPECT_EQ(links[1].boxes[0].top, links[2].boxes[0].top) << "eins and zwei on one line";
 }
 
 } // namespace

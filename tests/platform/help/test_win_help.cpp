@@ -170,6 +170,79 @@ Schwarz und weiß.
     EXPECT_FALSE(w.history_button.enabled());
 }
 
+// Whether the view draws the keyboard's focus rectangle beside the link's first box: every
+// second pixel of the column left of it dark, the ones between white.
+bool framed(HelpWindow& w, const PageLink& link) {
+    const ui::Rect r = link.boxes.front().inflate(1, 1);
+    gfx::Canvas& c = w.view.canvas();
+    return c.pixel(r.left, r.top + 2) == gfx::colors::Black &&
+           c.pixel(r.left, r.top + 3) == gfx::colors::White;
+}
+
+// Tab and Shift+Tab walk the topic's links and the buttons in one cycle, the link in a focus
+// rectangle; Enter follows it. The mouse leaves the focus where it was.
+TEST_F(WinHelp_, TabWalksTheLinksAndEnterFollowsOne) {
+    const std::string pfad = file("links.hlp", write_compiled(parse_source(R"(@title Probe
+@topic 0 Inhalt
+- [Das Brett](5)
+- [Die Marken](9)
+@topic 5 Das Brett
+Die Reihe wird mit [Marken](9) bewertet.
+@topic 9 Die Marken
+Schwarz und weiß.
+)",
+                                                                           "links")));
+    ASSERT_TRUE(help.win_help(main_, pfad, HELP_CONTEXT, 0));
+    session.run_until_idle();
+    HelpWindow& w = *help.window();
+    auto taste = [&](int key, unsigned shift = 0) {
+        session.display().key(key, shift);
+        session.run_until_idle();
+    };
+    EXPECT_TRUE(w.contents_button.focused()) << "the window opens as before";
+    ASSERT_EQ(w.view.links().size(), 2u);
+    const PageLink brett = w.view.links()[0], marken = w.view.links()[1];
+    EXPECT_FALSE(framed(w, brett));
+
+    taste(ui::keys::Tab, ui::shift::Shift);
+    EXPECT_TRUE(w.view.focused());
+    EXPECT_EQ(w.view.focused_link(), 1);
+    EXPECT_TRUE(framed(w, marken));
+    EXPECT_FALSE(framed(w, brett));
+    taste(ui::keys::Tab, ui::shift::Shift);
+    EXPECT_EQ(w.view.focused_link(), 0);
+    EXPECT_TRUE(framed(w, brett));
+    EXPECT_FALSE(framed(w, marken));
+    taste(ui::keys::Tab, ui::shift::Shift);
+    EXPECT_TRUE(w.close_button.focused()) << "before the first link, the last button";
+    EXPECT_FALSE(framed(w, brett));
+    taste(ui::keys::Tab);
+    EXPECT_EQ(w.view.focused_link(), 0) << "after the last button, the first link";
+    taste(ui::keys::Tab);
+    EXPECT_EQ(w.view.focused_link(), 1);
+    taste(ui::keys::Tab);
+    EXPECT_TRUE(w.contents_button.focused());
+    taste(ui::keys::Tab, ui::shift::Shift);
+
+    taste(ui::keys::Return);
+    EXPECT_EQ(w.topic()->context, 9);
+    EXPECT_TRUE(w.contents_button.focused()) << "a topic without links gives the focus on";
+    taste(ui::keys::Return);
+    EXPECT_EQ(w.topic()->context, 0);
+    taste(ui::keys::Tab, ui::shift::Shift);
+    taste(ui::keys::Tab, ui::shift::Shift);
+    taste(ui::keys::Return);
+    EXPECT_EQ(w.topic()->context, 5);
+    EXPECT_TRUE(w.view.focused());
+    EXPECT_TRUE(framed(w, w.view.links()[0])) << "the new page's first link";
+
+    taste(ui::keys::Tab);
+    session.display().click(link_point(w, 9));
+    session.run_until_idle();
+    EXPECT_EQ(w.topic()->context, 9);
+    EXPECT_TRUE(w.contents_button.focused()) << "a click leaves the focus";
+}
+
 // "Zurück" comes back to the page that was left, a search's result included, and goes back only
 // so far: links in a cycle cannot make the window grow without end.
 TEST_F(WinHelp_, TheWayBackReturnsToThePageLeftAndIsBounded) {

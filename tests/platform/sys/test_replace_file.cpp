@@ -31,8 +31,8 @@ std::span<const std::byte> bytes_of(std::string_view s) {
     return std::as_bytes(std::span(s.data(), s.size()));
 }
 
-// Runs f in a child process that, when we are the superuser, has become another user; its
-// DOS error code, 0 when it throws none.
+// Runs f in a child process that, when we are the superuser, has become another user (the
+// superuser writes into any directory and any file); its DOS error code, 0 when it throws none.
 template <class F>
 int code_as_another_user(F&& f) {
     const pid_t child = ::fork();
@@ -164,7 +164,9 @@ TEST_F(Replacing, AWritableFileInAClosedDirectoryIsRewrittenInPlace) {
     put("opfer", "geheim");
     fs::create_symlink(root / "opfer", root / "SPIEL" / "LINK.DAT");
     ::chmod((root / "SPIEL/DNKHIGH.DAT").c_str(), 0666);
-    ::chmod((root / "SPIEL/NURLESEN.DAT").c_str(), 0644);
+    // Another user's file for the superuser's child; for anyone else one without write bits,
+    // the only file of their own that they cannot write.
+    ::chmod((root / "SPIEL/NURLESEN.DAT").c_str(), ::geteuid() == 0 ? 0644 : 0444);
     ::chmod((root / "opfer").c_str(), 0666);
     ::chmod(root.c_str(), 0755);
     ::chmod((root / "SPIEL").c_str(), 0555);
@@ -175,14 +177,12 @@ TEST_F(Replacing, AWritableFileInAClosedDirectoryIsRewrittenInPlace) {
     const struct Refused {
         const char* name;
         int code;
-        bool of_another_user; // which only the superuser can play
     } refused[] = {
-        {"T:\\SPIEL\\NEU.DAT", dos::AccessDenied, false},     // no file to rewrite
-        {"T:\\SPIEL\\NURLESEN.DAT", dos::AccessDenied, true}, // not ours to write
-        {"T:\\SPIEL\\LINK.DAT", dos::AccessDenied, false},    // never through a link
+        {"T:\\SPIEL\\NEU.DAT", dos::AccessDenied},      // no file to rewrite
+        {"T:\\SPIEL\\NURLESEN.DAT", dos::AccessDenied}, // not ours to write
+        {"T:\\SPIEL\\LINK.DAT", dos::AccessDenied},     // never through a link
     };
     for (const Refused& r : refused) {
-        if (r.of_another_user && ::geteuid() != 0) continue;
         EXPECT_EQ(code_as_another_user([&] { replace_file(r.name, bytes_of("neu")); }), r.code)
             << r.name;
     }

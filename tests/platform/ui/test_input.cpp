@@ -1,4 +1,5 @@
 #include "platform/gfx/canvas.h"
+#include "platform/ui/button.h"
 #include "platform/ui/frame_tracker.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/menu_tracker.h"
@@ -152,6 +153,73 @@ TEST_F(Menus, KeyboardOpensWalksAndRuns) {
     run();
     EXPECT_FALSE(scr().menus().active());
     EXPECT_EQ(log.size(), 2u);
+}
+
+// With key_preview the form's handlers see a key before the focused control; what they swallow
+// goes no further, the rest goes on as before; while a menu is open the menu takes every key.
+TEST_F(Menus, TheFormsKeyPreviewComesBeforeTheFocusedControl) {
+    Button& eins = form->add<Button>();
+    eins.set_caption("&1");
+    eins.set_bounds(10, 10, 80, 24);
+    Button& los = form->add<Button>();
+    los.set_caption("Los");
+    los.set_bounds(10, 40, 80, 24);
+    eins.on_click = [this](Window&) { log.push_back("eins"); };
+    los.on_click = [this](Window&) { log.push_back("los"); };
+    los.on_key_down = [this](Window&, KeyEvent& e) {
+        log.push_back("los " + std::to_string(e.key));
+    };
+    los.set_focus();
+    const int schlucken = keys::Space;
+    form->on_key_down = [&](Window&, KeyEvent& e) {
+        log.push_back("form " + std::to_string(e.key));
+        if (e.key == schlucken) e.key = 0;
+    };
+    form->on_key_up = [this](Window&, KeyEvent& e) {
+        log.push_back("form up " + std::to_string(e.key));
+    };
+    form->on_key_press = [this](Window&, char32_t& ch) {
+        log.push_back("form typed " + std::to_string(ch));
+        if (ch == U'1') ch = 0;
+    };
+    auto druecken = [this](int key, const char* text = nullptr) {
+        input().key_down(key);
+        if (text) input().text(text);
+        input().key_up(key);
+        run();
+    };
+
+    druecken(keys::Space, " ");
+    druecken('1', "1");
+    EXPECT_EQ(log, (std::vector<std::string>{"los", "los 49", "eins"})) << "without the preview";
+    log.clear();
+    form->key_preview = true;
+    druecken(keys::Space, " ");
+    EXPECT_EQ(log, (std::vector<std::string>{"form 32", "form up 32"})) << "swallowed: no click";
+    log.clear();
+    druecken('1', "1");
+    EXPECT_EQ(log, (std::vector<std::string>{"form 49", "los 49", "form typed 49", "form up 49"}))
+        << "the text swallowed: no mnemonic";
+    log.clear();
+    druecken('2', "2");
+    druecken(keys::Return);
+    EXPECT_EQ(log, (std::vector<std::string>{"form 50", "los 50", "form typed 50", "form up 50",
+                                             "form 13", "los", "form up 13"}));
+    log.clear();
+    // A key without a code of its own (a "+" on many keyboards) types without going down; the
+    // key swallowed before it does not swallow its text.
+    input().key(keys::Space);
+    input().text("+");
+    run();
+    EXPECT_EQ(log, (std::vector<std::string>{"form 32", "form up 32", "form typed 43"}));
+    log.clear();
+    input().key('S', shift::Alt);
+    input().key(keys::Down);
+    input().key(keys::Escape);
+    input().key(keys::Escape);
+    run();
+    EXPECT_EQ(log, (std::vector<std::string>{"form up 27"}))
+        << "only the release of the Escape that closed the menu";
 }
 
 TEST_F(Menus, MouseOpensAndRuns) {

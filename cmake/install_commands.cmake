@@ -1,0 +1,37 @@
+# Part of `cmake --install` (see DnkInstall.cmake): the commands and the menu entry, for the
+# prefix given when installing. Expects DNK_INSTALL_BINDIR (empty for the default),
+# DNK_INSTALL_COMMANDS ("<command>:<program relative to the prefix>" each), DNK_DESKTOP_IN and
+# DNK_DESKTOP_DIR. Runs in the install script's scope, so its own names begin with dnk_.
+
+set(dnk_bindir "${DNK_INSTALL_BINDIR}")
+if(dnk_bindir STREQUAL "")
+  if(CMAKE_INSTALL_PREFIX MATCHES "^/usr(/local)?/*$")
+    set(dnk_bindir games)
+  else()
+    set(dnk_bindir bin)
+  endif()
+endif()
+
+# Writes nothing itself; `installed` is the file's path under the prefix, as the manifest
+# lists it.
+macro(dnk_announce installed)
+  message(STATUS "Installing: $ENV{DESTDIR}${installed}")
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${installed}")
+endmacro()
+
+file(MAKE_DIRECTORY "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${dnk_bindir}")
+foreach(dnk_pair IN LISTS DNK_INSTALL_COMMANDS)
+  string(REPLACE ":" ";" dnk_pair "${dnk_pair}")
+  list(GET dnk_pair 0 dnk_command)
+  list(GET dnk_pair 1 dnk_program)
+  file(RELATIVE_PATH dnk_target "/prefix/${dnk_bindir}" "/prefix/${dnk_program}")
+  set(dnk_link "${CMAKE_INSTALL_PREFIX}/${dnk_bindir}/${dnk_command}")
+  file(REMOVE "$ENV{DESTDIR}${dnk_link}")
+  file(CREATE_LINK "${dnk_target}" "$ENV{DESTDIR}${dnk_link}" SYMBOLIC)
+  dnk_announce("${dnk_link}")
+endforeach()
+
+set(DNK_LAUNCHER "${CMAKE_INSTALL_PREFIX}/${dnk_bindir}/denko-maxidrall")
+set(dnk_entry "${CMAKE_INSTALL_PREFIX}/${DNK_DESKTOP_DIR}/denko-maxidrall.desktop")
+configure_file("${DNK_DESKTOP_IN}" "$ENV{DESTDIR}${dnk_entry}" @ONLY)
+dnk_announce("${dnk_entry}")

@@ -1,0 +1,298 @@
+// The main window's play by keys on a headless screen: the keys as a keyboard sends them, what
+// the board then shows, and a whole game from "Neues Spiel" to the high-score list.
+
+#include "game/board/geometrie.h"
+#include "game/board/neuzeichnen.h"
+#include "game/highscores/Dnkhigh2.h"
+#include "game/highscores/Dnkhighs.h"
+#include "tests/game/programm_fixture.h"
+
+#include <array>
+#include <gtest/gtest.h>
+#include <limits>
+#include <optional>
+
+namespace dnk::test {
+namespace {
+
+using Reihe = std::array<std::uint8_t, 4>;
+
+class Tastatur : public LaufendesProgramm {
+  protected:
+    // Row 10 committed, row 9 the current one with red and blue in its first two places, the
+    // cursor hidden, no high-score entry within reach.
+    void Ausgangslage() {
+        w->StiftWeglegen();
+        S->Getragen = {};
+        w->Partie.Tastencursor = {};
+        S->SoundAn = false;
+        S->SpielLaeuft = true;
+        S->AktReihe = 9;
+        setzen(10, {3, 4, 5, 6});
+        S->Wertung[10] = {};
+        S->Wertung[10][1] = 1;
+        setzen(9, {1, 2, 0, 0});
+        w->Highscoreliste[12].Score = std::numeric_limits<std::int32_t>::max();
+        Auffrischen(w->Partie);
+    }
+    void setzen(int r, Reihe farben) {
+        for (int p = 1; p <= 4; ++p) S->Tipps[r][p] = farben[static_cast<std::size_t>(p - 1)];
+    }
+    Reihe reihe(int r) const {
+        Reihe ist{};
+        for (int p = 1; p <= 4; ++p) ist[static_cast<std::size_t>(p - 1)] = S->Tipps[r][p];
+        return ist;
+    }
+    void festerCode(Reihe code) {
+        for (int p = 1; p <= 4; ++p) S->Geheimcode[p] = code[static_cast<std::size_t>(p - 1)];
+    }
+    // Keys as a keyboard sends them, one character a key: digits, "+" and "-" go down and are
+    // typed; "<" ">" "^" "v" the arrows, " " Space, "x" Delete, "F" F2, "E" Enter, "Q" Escape,
+    // "T" Tab.
+    void eingeben(const std::string& folge) {
+        auto& d = session.display();
+        for (char z : folge) {
+            switch (z) {
+            case '<':
+                d.key(ui::keys::Left);
+                break;
+            case '>':
+                d.key(ui::keys::Right);
+                break;
+            case '^':
+                d.key(ui::keys::Up);
+                break;
+            case 'v':
+                d.key(ui::keys::Down);
+                break;
+            case ' ':
+                d.key_down(ui::keys::Space);
+                d.text(" ");
+                d.key_up(ui::keys::Space);
+                break;
+            case 'x':
+                d.key(ui::keys::Delete);
+                break;
+            case 'F':
+                d.key(ui::keys::F2);
+                break;
+            case 'E':
+                d.key(ui::keys::Return);
+                break;
+            case 'Q':
+                d.key(ui::keys::Escape);
+                break;
+            case 'T':
+                d.key(ui::keys::Tab);
+                break;
+            case '+':
+            case '-':
+                d.key(ui::keys::Shift);
+                d.text(std::string(1, z));
+                break;
+            default:
+                d.key_down(z);
+                d.text(std::string(1, z));
+                d.key_up(z);
+            }
+        }
+        run();
+    }
+    // Whether the dotted cursor frame runs along the top of cell (r, p): its corner pixel and
+    // the one beside it.
+    bool cursorBei(int r, int p) {
+        const int x = SpalteX(*S, p) - 1, y = ReiheY(*S, r) - 1;
+        return pixel(w->Brett_PB, x, y) == farbe::Schwarz &&
+               pixel(w->Brett_PB, x + 1, y) == farbe::Flaeche;
+    }
+    // The whole window with the carried peg's image taken off for the look.
+    std::vector<gfx::Pixel> fensterbild() {
+        const bool getragen = S->Getragen.FarbeAmZeiger;
+        if (getragen) stift->StiftVerbergen();
+        std::vector<gfx::Pixel> bildpunkte = bild().pixels();
+        if (getragen) stift->StiftZeigen();
+        return bildpunkte;
+    }
+    const std::vector<std::string>& gesagt() { return session.display().announced(); }
+};
+
+enum class Tragen { Nichts, Farbe5, VonZelle1 };
+
+// The arrows that take the cursor from one cell to another.
+std::string Weg(Zelle von, Zelle nach) {
+    std::string weg;
+    for (int r = von.Reihe; r > nach.Reihe; --r) weg += '^';
+    for (int r = von.Reihe; r < nach.Reihe; ++r) weg += 'v';
+    for (int p = von.Spalte; p > nach.Spalte; --p) weg += '<';
+    for (int p = von.Spalte; p < nach.Spalte; ++p) weg += '>';
+    return weg;
+}
+
+// Each row of the board-click table by keys, the cursor shown by an arrow that cannot move it
+// and hidden again with Escape: the same game and the same window, pixel for pixel, as by the
+// mouse. Colour 5 is carried as a copy of the committed peg 10,3.
+TEST_F(Tastatur, EveryBoardClickByKeysShowsTheSameWindow) {
+    const Tragen vorher[] = {Tragen::Nichts, Tragen::Farbe5, Tragen::VonZelle1};
+    const Zelle ziele[] = {{9, 1}, {9, 2}, {9, 3}, {10, 1}, {10, 2}, {8, 1}, {8, 2}};
+    for (Tragen t : vorher)
+        for (Zelle ziel : ziele) {
+            SCOPED_TRACE(testing::Message() << "carried " << static_cast<int>(t) << ", cell "
+                                            << ziel.Reihe << "," << ziel.Spalte);
+            Ausgangslage();
+            if (t == Tragen::Farbe5) farbeNehmen(5);
+            if (t == Tragen::VonZelle1) zelleKlicken(9, 1);
+            zelleKlicken(ziel.Reihe, ziel.Spalte);
+            const Spielstand geklickt = *S;
+            const std::vector<gfx::Pixel> mausbild = fensterbild();
+
+            Ausgangslage();
+            const std::string vorweg = t == Tragen::Farbe5      ? "v>> "
+                                       : t == Tragen::VonZelle1 ? " "
+                                                                : "";
+            const Zelle start = t == Tragen::Farbe5 ? Zelle{10, 3} : Zelle{9, 1};
+            eingeben("<" + vorweg + Weg(start, ziel) + " Q");
+            EXPECT_EQ(*S, geklickt);
+            EXPECT_TRUE(fensterbild() == mausbild) << "the window differs from the mouse's";
+        }
+}
+
+// Key sequences: the row, where the cursor is drawn, and a carried peg's image hanging at the
+// top right of its cell.
+TEST_F(Tastatur, KeySequencesOnTheBoard) {
+    struct Fall {
+        const char* folge;
+        Reihe reihe9;
+        Zelle cursor;
+        std::uint8_t getragen = 0;
+    } faelle[] = {
+        {"3", {3, 2, 0, 0}, {9, 2}},      {"3456", {3, 4, 5, 6}, {9, 4}},
+        {">>+", {1, 2, 1, 0}, {9, 3}},    {"-", {6, 2, 0, 0}, {9, 1}},
+        {">x", {1, 0, 0, 0}, {9, 2}},     {"0", {0, 2, 0, 0}, {9, 1}},
+        {"< >> ", {0, 2, 1, 0}, {9, 3}},  {"< >", {0, 2, 0, 0}, {9, 2}, 1},
+        {"v ", {1, 2, 0, 0}, {10, 1}, 3}, {"v >^", {1, 2, 0, 0}, {9, 2}, 3},
+        {"^^3", {1, 2, 0, 0}, {7, 1}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "keys \"" << f.folge << "\"");
+        Ausgangslage();
+        eingeben(f.folge);
+        EXPECT_EQ(reihe(9), f.reihe9);
+        EXPECT_EQ(w->Partie.Tastencursor, (Cursor{true, f.cursor}));
+        EXPECT_EQ(S->Getragen.FarbeAmZeiger, f.getragen != 0);
+        if (f.getragen != 0) {
+            EXPECT_EQ(S->Getragen.AktFarbe, f.getragen);
+            EXPECT_EQ(stift->BildHandle, &w->Brett);
+            EXPECT_EQ(stift->BildX, SpalteX(*S, f.cursor.Spalte) + 3 * S->Fenster);
+            EXPECT_EQ(stift->BildY, ReiheY(*S, f.cursor.Reihe) - S->Fenster);
+            stift->StiftVerbergen();
+        }
+        for (int r = 7; r <= 10; ++r)
+            for (int p = 1; p <= 4; ++p) {
+                const bool hier = f.cursor == Zelle{r, p};
+                EXPECT_EQ(cursorBei(r, p), hier) << "the cursor at " << r << "," << p;
+                if (r >= 8) {
+                    EXPECT_EQ(zellmitte(r, p), stiftfarbe(S->Tipps[r][p])) << r << "," << p;
+                }
+            }
+        if (f.getragen != 0) stift->StiftZeigen();
+    }
+}
+
+// Enter commits whichever button has the focus. Space and Escape stay the buttons' until a key
+// of the board shows the cursor; Escape or a click on the board hides it again.
+TEST_F(Tastatur, EnterSpaceAndEscapeWithTheFocusOnNeuesSpiel) {
+    Ausgangslage();
+    eingeben("T");
+    ASSERT_TRUE(w->Neu.focused());
+    festerCode({6, 6, 6, 6});
+    setzen(9, {1, 2, 3, 4});
+    eingeben("E");
+    EXPECT_EQ(S->AktReihe, 8) << "committed, not a new game";
+    EXPECT_EQ(reihe(9), (Reihe{1, 2, 3, 4}));
+
+    eingeben(" ");
+    EXPECT_EQ(S->AktReihe, S->Reihen) << "Space pressed the button";
+    EXPECT_FALSE(w->Partie.Tastencursor.Sichtbar);
+
+    eingeben("5 ");
+    EXPECT_EQ(S->Tipps[10][1], 5);
+    EXPECT_EQ(S->AktReihe, S->Reihen) << "Space was the board's";
+    EXPECT_TRUE(cursorBei(10, 2));
+    eingeben("Q");
+    EXPECT_FALSE(cursorBei(10, 2));
+    eingeben(" ");
+    EXPECT_EQ(S->Tipps[10][1], 0) << "Space was the button's again";
+
+    eingeben(">");
+    ASSERT_TRUE(cursorBei(10, 2));
+    zelleKlicken(9, 1);
+    EXPECT_FALSE(w->Partie.Tastencursor.Sichtbar);
+    EXPECT_FALSE(cursorBei(10, 2));
+}
+
+// A commit takes the cursor to the start of the next row, and says what the row got.
+TEST_F(Tastatur, ACommitMovesTheCursorAndIsSaidAloud) {
+    Ausgangslage();
+    festerCode({1, 2, 3, 4});
+    eingeben("1326E");
+    EXPECT_EQ(S->AktReihe, 8);
+    EXPECT_EQ(w->Partie.Tastencursor, (Cursor{true, {8, 1}}));
+    EXPECT_TRUE(cursorBei(8, 1));
+    EXPECT_FALSE(cursorBei(9, 4));
+    ASSERT_FALSE(gesagt().empty());
+    EXPECT_EQ(gesagt().back(), "Reihe 2: 1 schwarz, 2 weiß.");
+
+    eingeben("1234E");
+    EXPECT_FALSE(S->SpielLaeuft);
+    EXPECT_EQ(gesagt().back(), "Reihe 3: 4 schwarz. Gewonnen mit 672 Punkten.");
+    EXPECT_TRUE(cursorBei(8, 1)) << "a won game keeps its row";
+
+    w->NeuesSpiel1Click();
+    EXPECT_TRUE(cursorBei(10, 1));
+    EXPECT_FALSE(cursorBei(8, 1));
+    festerCode({1, 1, 2, 2});
+    w->Spielabbrechen1Click();
+    EXPECT_EQ(gesagt().back(), "Spiel abgebrochen. Der Code war: 1 rot, 1 rot, 2 blau, 2 blau.");
+}
+
+TEST_F(Tastatur, F2OpensTheColourDialogForTheCellsColour) {
+    Ausgangslage();
+    std::vector<Farbwert> voreingestellt;
+    w->Partie.Ansicht.Farbdialog = [&](Farbwert f) -> std::optional<Farbwert> {
+        voreingestellt.push_back(f);
+        return 0x4080C0;
+    };
+    eingeben(">>F");
+    eingeben("<F");
+    EXPECT_EQ(voreingestellt, (std::vector<Farbwert>{Standardfarben[0], Standardfarben[1]}));
+    EXPECT_EQ(S->Farbtabelle[2], 0x4080C0);
+    EXPECT_EQ(zellmitte(9, 2), 0x4080C0);
+    EXPECT_TRUE(cursorBei(9, 2)) << "the repaint keeps the cursor";
+}
+
+// A whole game by keys alone: "Neues Spiel" by its letter, the code typed in and committed, the
+// name entered and the list closed.
+TEST_F(Tastatur, AWholeGameByKeysFromNeuesSpielToTheHighScoreList) {
+    S->SoundAn = false;
+    session.display().key('N', ui::shift::Alt);
+    run();
+    std::string code;
+    for (int p = 1; p <= S->Spalten; ++p) code += static_cast<char>('0' + S->Geheimcode[p]);
+    bool gefragt = false;
+    antworten([&](const ui::Form& f) {
+        if (&f == &programm->HS_Ein_Win && !gefragt) {
+            gefragt = true;
+            tippen("Tasten");
+        }
+        session.display().key(ui::keys::Return);
+    });
+    eingeben(code + "E");
+    EXPECT_FALSE(S->SpielLaeuft);
+    EXPECT_EQ(oeffnungen(&programm->HS_Ein_Win), 1);
+    EXPECT_EQ(oeffnungen(&programm->HighScoreWin), 1);
+    EXPECT_EQ(w->Highscoreliste[1].Name, "Tasten");
+    EXPECT_EQ(gesagt().back(), "Reihe 1: 4 schwarz. Gewonnen mit 756 Punkten.");
+}
+
+} // namespace
+} // namespace dnk::test
