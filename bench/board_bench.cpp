@@ -88,8 +88,10 @@ void BM_PegMoveShown(benchmark::State& state) {
 }
 BENCHMARK(BM_PegMoveShown);
 
-// The main window's sizing outline following the pointer, presented after each move.
+// The main window's sizing outline following the pointer, presented after each move: grown
+// beyond the window (1) or shrunk across it (-1).
 void BM_OutlineMove(benchmark::State& state) {
+    const int way = static_cast<int>(state.range(0));
     Programmlauf f(10, 4, 4);
     platform::ui::Screen& screen = platform::ui::screen();
     const platform::ui::Rect b = f.window().bounds();
@@ -100,12 +102,12 @@ void BM_OutlineMove(benchmark::State& state) {
     int i = 0;
     for (auto _ : state) {
         const int d = (i++ & 1) ? 3 : 0;
-        screen.tracking().mouse_move({corner.x + 20 + d, corner.y + 10 + d});
+        screen.tracking().mouse_move({corner.x + way * 40 + d, corner.y + way * 40 + d});
         screen.present(true);
     }
     screen.tracking().cancel();
 }
-BENCHMARK(BM_OutlineMove);
+BENCHMARK(BM_OutlineMove)->Arg(1)->Arg(-1);
 
 void BM_Auffrischen(benchmark::State& state) {
     const int R = static_cast<int>(state.range(0)), S = static_cast<int>(state.range(1));

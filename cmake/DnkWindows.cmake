@@ -27,6 +27,8 @@ add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WIN
 # Small: each function apart, so that the linker leaves out what nobody calls, and linked
 # stripped (MinGW's debug information serves no Windows debugger).
 add_compile_options(-ffunction-sections -fdata-sections)
+# At -Os GCC takes the value inside a std::optional for unset where it is set (its bug 80635).
+add_compile_options(-Wno-maybe-uninitialized)
 add_link_options(-static -static-libgcc -static-libstdc++ -s -Wl,--gc-sections)
 
 # The native build's outputs that ship, or that the programs carry inside.

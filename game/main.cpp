@@ -15,6 +15,7 @@ constexpr platform::sys::ProgramInfo info{
     "  DNK_SCALE=N            ganzzahliger Vergrößerungsfaktor (1 bis 16)\n"
     "  DNK_DRIVE_<L>=<Verz.>  legt das Laufwerk L: auf ein Verzeichnis\n"
     "                         (C: ist das Home-Verzeichnis, Z: ist /)\n"
+    "  DNK_AUDIO_LOG=1        zeigt, was SDL und ALSA zum Tongerät melden\n"
     "\n"
     "F11 oder Alt+Eingabe schaltet das Fenster auf Vollbild und zurück.\n"};
 

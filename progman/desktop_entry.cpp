@@ -67,8 +67,11 @@ std::string application_entry(const Item& item, std::string_view group_category)
     // The game finds its data files beside itself; starting it there keeps other programs'
     // idea of the working directory right too.
     out += "Path=" + escape_value(item.program.parent_path().string()) + "\n";
-    out += "Icon=" + (item.icon ? escape_value(item.icon->string()) : "applications-games") + "\n";
+    out += "Icon=" + escape_value(item.icon) + "\n";
     out += "Terminal=false\n";
+    // So that a dock matches the entry with the program's window.
+    if (!item.window_class.empty())
+        out += "StartupWMClass=" + escape_value(item.window_class) + "\n";
     out += "Categories=Game;LogicGame;" + std::string(group_category) + ";\n";
     return out;
 }

@@ -24,8 +24,9 @@ std::string escape_xml(std::string_view s);
 
 struct Item {
     std::string title;
-    std::filesystem::path program; // absolute host path
-    std::optional<std::filesystem::path> icon;
+    std::filesystem::path program;           // absolute host path
+    std::string icon = "applications-games"; // a picture's absolute path, or a theme's name
+    std::string window_class;                // of the program's windows, where known
 };
 
 // The .desktop file of an item placed in the group whose menu includes `group_category`.

@@ -42,6 +42,7 @@ MenuLocations MenuLocations::from_environment() {
     return {data / "applications",
             data / "desktop-directories",
             config / "menus" / "applications-merged",
+            data / "icons",
             {}};
 }
 

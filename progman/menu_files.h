@@ -18,6 +18,7 @@ struct MenuLocations {
     std::filesystem::path applications; // $XDG_DATA_HOME/applications
     std::filesystem::path directories;  // $XDG_DATA_HOME/desktop-directories
     std::filesystem::path merged_menus; // $XDG_CONFIG_HOME/menus/applications-merged
+    std::filesystem::path icon_themes;  // $XDG_DATA_HOME/icons
     // On Windows the user's Start menu folder of programs, and the others stay empty.
     std::filesystem::path programs;
 

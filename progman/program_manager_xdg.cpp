@@ -2,6 +2,7 @@
 
 #include "progman/atomic_file.h"
 #include "progman/desktop_entry.h"
+#include "progman/known_programs.h"
 #include "progman/program_manager.h"
 
 #include <cctype>
@@ -79,11 +80,23 @@ bool ProgramManager::has_group(const std::string& name) const {
     return fs::is_regular_file(where_.merged_menus / (group_id(name) + ".menu"), ec);
 }
 
+// The item's icon is a picture beside the program; for a program progman knows without one, its
+// own icon in the user's theme, and the class of its windows.
 bool ProgramManager::make_item(const std::string& group, const fs::path& program,
                                const std::string& title) {
     if (!printable_text(program.string())) return false;
     const std::string group_file_id = group_id(group);
-    const Item item{title, program, icon_beside(program)};
+    Item item;
+    item.title = title;
+    item.program = program;
+    const KnownProgram* known = known_program(program);
+    if (const auto beside = icon_beside(program)) {
+        item.icon = beside->string();
+    } else if (known) {
+        install_icon(*known, where_.icon_themes);
+        item.icon = known->icon_name;
+    }
+    if (known) item.window_class = known->window_class;
     write_file_atomically(where_.applications / (item_id(group_file_id, title) + ".desktop"),
                           application_entry(item, group_category(group_file_id)));
     return true;

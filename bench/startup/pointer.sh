@@ -1,7 +1,8 @@
 #!/bin/sh
 # Pointer benchmark: the CPU time, of the whole process under Xvfb, that 1000 paced pointer
 # moves cost: the bare SDL2 program moving its square (the floor), then the game carrying a peg
-# over its board. Each is measured RUNS times (default 3); the medians are printed.
+# over its board, moving its main window by the caption and sizing it by its corner (an outline
+# follows the pointer). Each is measured RUNS times (default 3); the medians are printed.
 #
 # usage: pointer.sh <bare program> <game directory>
 set -eu
@@ -56,6 +57,7 @@ measure() {
     eval "xdotool $(path "$bx" "$by")"
     sleep 0.5
     after=$(cpu_ns "$pid")
+    xdotool mouseup 1
     kill "$pid"
     wait "$pid" 2>/dev/null || true
     pid=
@@ -69,23 +71,32 @@ median() {
 # The game in a home and a copy of its directory of its own.
 cp -r "$game_dir" "$tmp/game"
 mkdir -p "$tmp/home"
-# The palette's first colour, at the defaults on a 1024 x 768 screen, takes a peg.
+game() {
+    measure 'Denko Maxidrall' "$1" "$2" "$3" env HOME="$tmp/home" \
+        XDG_CONFIG_HOME="$tmp/home/.config" XDG_DATA_HOME="$tmp/home/.local/share" \
+        XDG_CACHE_HOME="$tmp/home/.cache" DNK_DRIVE_C="$tmp/home" XDG_RUNTIME_DIR="$tmp" \
+        SDL_AUDIODRIVER=dummy DNK_SCREEN=1024x768 DNK_SCALE=1 "$tmp/game/dnk.exe"
+}
+# At the defaults on a 1024 x 768 screen the main window lies at 312,129, 400 x 510: the
+# palette's first colour takes a peg; the caption and the bottom right corner are held.
 take_peg='xdotool mousemove --window "$W" 355 510 click 1; sleep 0.3'
+hold_caption='xdotool mousemove --window "$W" 420 140 mousedown 1; sleep 0.3'
+hold_corner='xdotool mousemove --window "$W" 709 637 mousedown 1; sleep 0.3'
 
-floor= game=
+floor= peg= moving= sizing=
 i=0
 while [ "$i" -lt "$runs" ]; do
     floor="$floor $(measure bare '' 420 300 "$bare")"
-    game="$game $(measure 'Denko Maxidrall' "$take_peg" 420 300 env HOME="$tmp/home" \
-        XDG_CONFIG_HOME="$tmp/home/.config" XDG_DATA_HOME="$tmp/home/.local/share" \
-        XDG_CACHE_HOME="$tmp/home/.cache" DNK_DRIVE_C="$tmp/home" XDG_RUNTIME_DIR="$tmp" \
-        SDL_AUDIODRIVER=dummy \
-        DNK_SCREEN=1024x768 DNK_SCALE=1 "$tmp/game/dnk.exe")"
+    peg="$peg $(game "$take_peg" 420 300)"
+    moving="$moving $(game "$hold_caption" 420 140)"
+    sizing="$sizing $(game "$hold_corner" 709 637)"
     i=$((i + 1))
 done
 f=$(echo "$floor" | median)
-g=$(echo "$game" | median)
 printf '%-28s %10s\n' "pointer move (CPU)" "per move"
 printf '%-28s %7s us\n' "bare square (floor)" "$f"
-printf '%-28s %7s us   (%sx the floor)\n' "carried peg" "$g" \
-    "$(awk "BEGIN{printf \"%.2f\", $g/$f}")"
+for kind in "carried peg:$peg" "moving outline:$moving" "sizing outline:$sizing"; do
+    g=$(echo "${kind#*:}" | median)
+    printf '%-28s %7s us   (%sx the floor)\n' "${kind%%:*}" "$g" \
+        "$(awk "BEGIN{printf \"%.2f\", $g/$f}")"
+done

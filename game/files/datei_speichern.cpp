@@ -28,7 +28,11 @@ class OhneSystemfehlerbox {
 
 } // namespace
 
-bool DatenSpeichern(const std::string& datei, std::span<const std::uint8_t> satz) {
+platform::sys::FileLock DateiSperren(const std::string& datei) {
+    return platform::sys::FileLock(Datenpfad(datei));
+}
+
+bool DatenSchreiben(const std::string& datei, std::span<const std::uint8_t> satz) {
     const OhneSystemfehlerbox modus;
     try {
         const std::string ziel = SpielerdateiSpeichern(datei);
@@ -39,6 +43,11 @@ bool DatenSpeichern(const std::string& datei, std::span<const std::uint8_t> satz
         return false;
     }
     return true;
+}
+
+bool DatenSpeichern(const std::string& datei, std::span<const std::uint8_t> satz) {
+    const platform::sys::FileLock sperre = DateiSperren(datei);
+    return DatenSchreiben(datei, satz);
 }
 
 } // namespace dnk

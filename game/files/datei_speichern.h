@@ -5,14 +5,22 @@
 // takes no new file but the file may be written, into the file itself).
 // No system box asks about the drive meanwhile; a failure is the caller's to report.
 
+#include "platform/sys/file_lock.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
 
 namespace dnk {
 
-// Writes `satz` as the whole of data file `datei` ("DNKHIGH.DAT"); true when it is in place.
-// A failure leaves the old file as it was and removes what was begun.
+// The lock that games running at once take turns with on data file `datei`: held to read the
+// file again and write it, never while a dialog waits for the player.
+platform::sys::FileLock DateiSperren(const std::string& datei);
+
+// Writes `satz` as the whole of data file `datei` ("DNKHIGH.DAT") under its lock; true when it
+// is in place. A failure leaves the old file as it was and removes what was begun.
 bool DatenSpeichern(const std::string& datei, std::span<const std::uint8_t> satz);
+// The same, for a caller that holds the lock already.
+bool DatenSchreiben(const std::string& datei, std::span<const std::uint8_t> satz);
 
 } // namespace dnk

@@ -9,6 +9,15 @@ void HighscoresSpeichern(const HighscoreTabelle& Highscoreliste, TFehlerWin& not
     if (!DatenSpeichern("DNKHIGH.DAT", satz)) SpeicherfehlerMelden(notiz, ArtHighscores);
 }
 
+bool HighscoreAbgleichenUndSpeichern(HighscoreTabelle& Highscoreliste, std::int32_t p,
+                                     const std::string& name) {
+    const platform::sys::FileLock sperre = DateiSperren("DNKHIGH.DAT");
+    HighscoredateiLesen(Highscoreliste);
+    if (p <= Highscoreliste[AnzahlHighscores].Score) return true;
+    HighscoreEinreihen(Highscoreliste, HighscoreRang(Highscoreliste, p), p, name);
+    return DatenSchreiben("DNKHIGH.DAT", ListeKodieren(Highscoreliste));
+}
+
 void HighscoreEintragen(HighscoreTabelle& Highscoreliste, Soundbank& sounds, const Spielstand& s,
                         const Eintragsdialoge& dialoge) {
     const std::int32_t p = s.Punkte;
@@ -16,9 +25,11 @@ void HighscoreEintragen(HighscoreTabelle& Highscoreliste, Soundbank& sounds, con
     const int r = HighscoreRang(Highscoreliste, p);
     // Pre-filled with the name of the one who holds the rank now; there is no declining.
     const std::string name = NamenAbfragen(dialoge.HS_Ein_Win, Highscoreliste[r].Name, p);
-    HighscoreEinreihen(Highscoreliste, r, p, name);
+    // Saved before the list is shown, so that no other game waits on the lock meanwhile; a
+    // failure is told once the list is closed.
+    const bool gespeichert = HighscoreAbgleichenUndSpeichern(Highscoreliste, p, name);
     HighscoresZeigen(dialoge.HighScoreWin, Highscoreliste, sounds, s.SoundAn);
-    HighscoresSpeichern(Highscoreliste, dialoge.FehlerWin);
+    if (!gespeichert) SpeicherfehlerMelden(dialoge.FehlerWin, ArtHighscores);
 }
 
 } // namespace dnk

@@ -67,7 +67,7 @@ void HighscoreEinreihen(HighscoreTabelle& Highscoreliste, int r, std::int32_t p,
     Highscoreliste[r] = {p, NameGekuerzt(name)};
 }
 
-void HighscoresLaden(HighscoreTabelle& Highscoreliste) {
+bool HighscoredateiLesen(HighscoreTabelle& liste) {
     HighscoreBytes b{};
     try {
         // Opened as for writing, so a read-only file or medium is not taken; in an installation
@@ -77,11 +77,15 @@ void HighscoresLaden(HighscoreTabelle& Highscoreliste) {
         f.read_exact(b.data(), b.size());
         f.close();
     } catch (const platform::sys::DosError&) {
-        Highscoreliste = Standardliste;
-        return;
+        return false;
     }
-    const bool kennung_ok = std::equal(HighscoreKennung.begin(), HighscoreKennung.end(), b.begin());
-    Highscoreliste = kennung_ok ? ListeDekodieren(b) : Standardliste;
+    if (!std::equal(HighscoreKennung.begin(), HighscoreKennung.end(), b.begin())) return false;
+    liste = ListeDekodieren(b);
+    return true;
+}
+
+void HighscoresLaden(HighscoreTabelle& Highscoreliste) {
+    if (!HighscoredateiLesen(Highscoreliste)) Highscoreliste = Standardliste;
 }
 
 } // namespace dnk

@@ -68,6 +68,9 @@ void HighscoreEinreihen(HighscoreTabelle& Highscoreliste, int r, std::int32_t p,
 // Fills Highscoreliste from DNKHIGH.DAT, or with Standardliste when the file is missing, not
 // writable, short or of another kind. Reports nothing.
 void HighscoresLaden(HighscoreTabelle& Highscoreliste);
+// Reads DNKHIGH.DAT as loading does; false, with `liste` left as it was, where loading would
+// take Standardliste.
+bool HighscoredateiLesen(HighscoreTabelle& liste);
 // Writes Highscoreliste to DNKHIGH.DAT; a failure shows the save-error notice of kind 1 in
 // `notiz`.
 void HighscoresSpeichern(const HighscoreTabelle& Highscoreliste, TFehlerWin& notiz);

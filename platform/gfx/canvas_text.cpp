@@ -50,9 +50,10 @@ int Canvas::draw_text(const Rect& r, std::string_view utf8, unsigned flags) {
                 std::size_t end = m;
                 sys::next_utf8(line.text, end);
                 const std::string_view text(line.text);
-                const int from = x + text_width(font, text.substr(0, m));
-                draw_underline(*surface_, clip, from,
-                               from + text_width(font, text.substr(m, end - m)), y, font, color);
+                // Measured to the marked character's end: the pen may have moved it on.
+                const int to = x + text_width(font, text.substr(0, end));
+                draw_underline(*surface_, clip, to - text_width(font, text.substr(m, end - m)), to,
+                               y, font, color);
             }
         }
         y += line_height;

@@ -37,6 +37,43 @@ void draw_glyph(Surface& dst, const Rect& clip, int pen_x, int baseline, const d
     }
 }
 
+// Moves the pen along a line of glyphs: by each one's advance, a pixel closer or further
+// where hinting moved the facing edges of two neighbours apart or together, and on where
+// their ink would touch until a blank column parts them (touching glyphs read as one at the
+// small sizes: "25" as a blob).
+class Pen {
+  public:
+    explicit Pen(int x) : x_(x) {}
+    // Where `g` is drawn; the pen then stands behind it.
+    int place(const detail::Glyph& g) {
+        int at = x_;
+        if (started_) {
+            const int shift = rsb_delta_ - g.lsb_delta;
+            if (shift > 32)
+                --at;
+            else if (shift < -31)
+                ++at;
+        }
+        if (g.width > 0) {
+            if (after_ink_) at = std::max(at, ink_end_ + 1 - g.left);
+            ink_end_ = at + g.left + g.width;
+        }
+        after_ink_ = g.width > 0;
+        started_ = true;
+        rsb_delta_ = g.rsb_delta;
+        x_ = at + g.advance;
+        return at;
+    }
+    int x() const { return x_; }
+
+  private:
+    int x_;
+    bool started_ = false;
+    int rsb_delta_ = 0;      // of the glyph before
+    bool after_ink_ = false; // the glyph before has ink
+    int ink_end_ = 0;        // one past its last ink column
+};
+
 } // namespace
 
 FontMetrics font_metrics(const Font& font) {
@@ -52,9 +89,9 @@ std::string resolved_family(const Font& font) {
 int text_width(const Font& font, std::string_view utf8) {
     detail::FontFace* face = detail::face_for(font);
     if (!face) return 0;
-    int width = 0;
-    each_char(utf8, [&](char32_t c) { width += face->glyph(c).advance; });
-    return width;
+    Pen pen(0);
+    each_char(utf8, [&](char32_t c) { pen.place(face->glyph(c)); });
+    return pen.x();
 }
 
 int draw_text(Surface& dst, const Rect& clip, int x, int y, const Font& font, Pixel color,
@@ -63,14 +100,14 @@ int draw_text(Surface& dst, const Rect& clip, int x, int y, const Font& font, Pi
     if (!face) return 0;
     const Rect c = clip.intersect(dst.bounds());
     const int baseline = y + face->metrics().ascent;
-    int pen = x;
+    Pen pen(x);
     each_char(utf8, [&](char32_t ch) {
         const detail::Glyph& g = face->glyph(ch);
-        if (!c.empty() && g.width > 0) draw_glyph(dst, c, pen, baseline, g, color);
-        pen += g.advance;
+        const int at = pen.place(g);
+        if (!c.empty() && g.width > 0) draw_glyph(dst, c, at, baseline, g, color);
     });
-    if (font.underline) draw_underline(dst, c, x, pen, y, font, color);
-    return pen - x;
+    if (font.underline) draw_underline(dst, c, x, pen.x(), y, font, color);
+    return pen.x() - x;
 }
 
 void draw_underline(Surface& dst, const Rect& clip, int x0, int x1, int y, const Font& font,

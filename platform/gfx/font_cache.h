@@ -18,6 +18,7 @@ struct Glyph {
     int left = 0, top = 0;              // the bitmap's offset from the pen, top counted upwards
     int advance = 0;                    // pixels
     std::vector<std::uint8_t> coverage; // width * height, 0 to 255
+    int lsb_delta = 0, rsb_delta = 0;   // how far hinting moved each edge, in 1/64 pixel
 };
 
 class FontFace {

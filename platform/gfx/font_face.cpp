@@ -74,17 +74,15 @@ Glyph FontFace::render(char32_t c) const {
     Glyph g;
     if (c < 0x20 || c == 0x7F) return g; // control characters take no room
     const FT_UInt index = FT_Get_Char_Index(face_, c);
-    // The advance comes from the face's normal hinting, which the layouts are measured with;
-    // the pixels from the hinting for black and white, drawn without grey smoothing as that
-    // desktop drew its text.
-    if (FT_Load_Glyph(face_, index, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP)) return g;
-    FT_Pos advance = face_->glyph->advance.x;
     // FreeType's own hinter for black and white keeps the stems of a word even; the faces'
-    // instructions give some letters of a bold word one pixel, others two.
+    // instructions give some letters of a bold word one pixel, others two. Pixels, advance and
+    // the edges' shifts for the pen come from this one load, so each glyph is drawn in the cell
+    // it was hinted for.
     if (FT_Load_Glyph(face_, index,
                       FT_LOAD_TARGET_MONO | FT_LOAD_FORCE_AUTOHINT | FT_LOAD_NO_BITMAP))
         return g;
     FT_GlyphSlot slot = face_->glyph;
+    FT_Pos advance = slot->advance.x;
     if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
         if (embolden_) {
             // A face without a bold cut gets its strokes thickened by a 24th of the em.
@@ -97,8 +95,13 @@ Glyph FontFace::render(char32_t c) const {
             FT_Matrix shear{0x10000, 0x0366A, 0, 0x10000}; // about 12 degrees
             FT_Outline_Transform(&slot->outline, &shear);
         }
+        // Dropout control down to the stubs: a dot or a stem thinner than a pixel keeps one.
+        slot->outline.flags &= ~FT_OUTLINE_IGNORE_DROPOUTS;
+        slot->outline.flags |= FT_OUTLINE_SMART_DROPOUTS | FT_OUTLINE_INCLUDE_STUBS;
     }
     g.advance = static_cast<int>((advance + 32) >> 6);
+    g.lsb_delta = static_cast<int>(slot->lsb_delta);
+    g.rsb_delta = static_cast<int>(slot->rsb_delta);
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_MONO)) return g;
     copy_coverage(slot->bitmap, g);
     g.left = slot->bitmap_left;

@@ -10,7 +10,7 @@ namespace platform::gfx::atlas {
 
 namespace {
 
-constexpr char magic[] = "DNKGLYPH1";
+constexpr char magic[] = "DNKGLYPH2";
 constexpr std::size_t magic_size = sizeof magic - 1;
 
 // Glyphs of monochrome faces are stored one bit a pixel, others one byte.
@@ -19,6 +19,11 @@ enum Packing : std::uint8_t { Bytes = 0, Bits = 1 };
 class Writer {
   public:
     void u8(unsigned v) { out.push_back(static_cast<std::uint8_t>(v)); }
+    // Hinting moves an edge by less than a pixel: one signed byte holds it.
+    void i8(int v) {
+        if (v < -128 || v > 127) throw std::runtime_error("glyph atlas: edge shift out of range");
+        u8(static_cast<std::uint8_t>(v));
+    }
     void i32(std::int32_t v) {
         const auto u = static_cast<std::uint32_t>(v);
         for (int s = 0; s < 32; s += 8) u8((u >> s) & 0xFF);
@@ -33,6 +38,8 @@ class Writer {
         i32(g.left);
         i32(g.top);
         i32(g.advance);
+        i8(g.lsb_delta);
+        i8(g.rsb_delta);
         const bool mono = std::all_of(g.coverage.begin(), g.coverage.end(),
                                       [](std::uint8_t c) { return c == 0 || c == 255; });
         u8(mono ? Bits : Bytes);
@@ -65,6 +72,7 @@ class Reader {
         need(1);
         return bytes[at++];
     }
+    int i8() { return static_cast<std::int8_t>(u8()); }
     std::int32_t i32() {
         need(4);
         std::uint32_t u = 0;
@@ -91,6 +99,8 @@ class Reader {
         g.left = i32();
         g.top = i32();
         g.advance = i32();
+        g.lsb_delta = i8();
+        g.rsb_delta = i8();
         if (g.width < 0 || g.height < 0 || g.width > 4096 || g.height > 4096)
             throw std::runtime_error("glyph atlas: glyph size out of range");
         const std::size_t pixels = static_cast<std::size_t>(g.width) * g.height;

@@ -50,12 +50,10 @@ std::string_view trimmed(std::string_view text) {
 // character, so that even a page narrower than a letter shows everything.
 std::size_t fitting_prefix(const gfx::Font& f, std::string_view text, int width) {
     std::size_t fit = 0, i = 0;
-    int x = 0;
     while (i < text.size()) {
-        const std::size_t from = i;
         sys::next_utf8(text, i);
-        x += gfx::text_width(f, text.substr(from, i - from));
-        if (x > width && fit > 0) break;
+        // Measured whole: the pen parts glyphs whose ink would touch, so widths do not add up.
+        if (gfx::text_width(f, text.substr(0, i)) > width && fit > 0) break;
         fit = i;
     }
     return fit;

@@ -58,6 +58,10 @@ class Display {
     // The host desktop's clipboard as UTF-8 text; empty when it holds none.
     virtual std::string clipboard_text() { return {}; }
     virtual void set_clipboard_text(std::string_view) {}
+    // The host's selection that a middle click pastes (X's PRIMARY): the text selected last,
+    // here or in another program. Empty, and setting it does nothing, where the host has none.
+    virtual std::string selection_text() { return {}; }
+    virtual void set_selection_text(std::string_view) {}
     // A line for the player's screen reader, said as it comes (the page's live region); a
     // display without one says nothing.
     virtual void announce(std::string_view) {}

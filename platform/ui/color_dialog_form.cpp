@@ -10,7 +10,7 @@ namespace platform::ui {
 namespace {
 
 // Client sizes with the define part closed and open.
-constexpr int NarrowWidth = 224, WideWidth = 472, ClientHeight = 298;
+constexpr int NarrowWidth = 224, WideWidth = 480, ClientHeight = 298;
 constexpr int RightPart = 232; // left edge of the define part
 
 gfx::Font dialog_font() {
@@ -114,33 +114,33 @@ Edit& ColorDialogForm::add_value(const char* caption, int label_x, int label_w, 
 
 void ColorDialogForm::build_define_part() {
     spectrum = &add<SpectrumField>();
-    spectrum->set_bounds(RightPart, 8, 204, 150);
+    spectrum->set_bounds(RightPart, 8, 212, 150);
     spectrum->on_pick = [this](int h, int s) { set_current_hls({h, hls_.luminance, s}); };
     luminance = &add<LuminanceBar>();
-    luminance->set_bounds(RightPart + 210, 8, 22, 150);
+    luminance->set_bounds(RightPart + 218, 8, 22, 150);
     luminance->on_pick = [this](int l) { set_current_hls({hls_.hue, l, hls_.saturation}); };
 
     preview = &add<ColorPreview>();
-    preview->set_bounds(RightPart, 166, 70, 42);
+    preview->set_bounds(RightPart, 166, 64, 42);
     auto& preview_label = add<Label>();
     // Centred under the preview, a little wider than it: the label is wider than the box.
-    preview_label.set_bounds(RightPart - 5, 211, 80, 14);
+    preview_label.set_bounds(RightPart - 8, 211, 80, 14);
     preview_label.set_alignment(Alignment::Center);
     preview_label.set_show_accel_char(false);
     preview_label.set_caption("Farbe|Basis");
 
-    hue_edit = &add_value("Farb&ton:", RightPart + 72, 64, RightPart + 138, 166);
-    sat_edit = &add_value("&Sättigung:", RightPart + 72, 64, RightPart + 138, 190);
-    lum_edit = &add_value("&Helligkeit:", RightPart + 72, 64, RightPart + 138, 214);
-    red_edit = &add_value("&Rot:", RightPart + 166, 36, RightPart + 204, 166);
-    green_edit = &add_value("Grü&n:", RightPart + 166, 36, RightPart + 204, 190);
-    blue_edit = &add_value("Bla&u:", RightPart + 166, 36, RightPart + 204, 214);
+    hue_edit = &add_value("Farb&ton:", RightPart + 70, 68, RightPart + 140, 166);
+    sat_edit = &add_value("&Sättigung:", RightPart + 70, 68, RightPart + 140, 190);
+    lum_edit = &add_value("&Helligkeit:", RightPart + 70, 68, RightPart + 140, 214);
+    red_edit = &add_value("&Rot:", RightPart + 172, 38, RightPart + 212, 166);
+    green_edit = &add_value("Grü&n:", RightPart + 172, 38, RightPart + 212, 190);
+    blue_edit = &add_value("Bla&u:", RightPart + 172, 38, RightPart + 212, 214);
     for (Edit* e : {hue_edit, sat_edit, lum_edit}) e->on_change = [this](Window&) { hls_edited(); };
     for (Edit* e : {red_edit, green_edit, blue_edit})
         e->on_change = [this](Window&) { rgb_edited(); };
 
     add_button = &add<Button>();
-    add_button->set_bounds(RightPart, 266, 232, 24);
+    add_button->set_bounds(RightPart, 266, 240, 24);
     add_button->set_caption("&Farbe hinzufügen");
     add_button->on_click = [this](Window&) { add_custom(); };
 

@@ -125,9 +125,10 @@ Rect SpectrumField::field() const {
 }
 
 Point SpectrumField::point_of(int hue, int saturation) const {
+    // The nearest pixel, as picking rounds to the nearest value.
     const Rect f = field();
-    return {f.left + hue * (f.width() - 1) / HueMax,
-            f.top + (HlsMax - saturation) * (f.height() - 1) / HlsMax};
+    return {f.left + (hue * (f.width() - 1) + HueMax / 2) / HueMax,
+            f.top + ((HlsMax - saturation) * (f.height() - 1) + HlsMax / 2) / HlsMax};
 }
 
 void SpectrumField::pick_at(Point p, int& hue, int& saturation) const {

@@ -132,14 +132,17 @@ void Edit::focus_changed(bool has_focus) {
 }
 
 void Edit::mouse_down(const MouseEvent& e) {
-    if (e.button == MouseButton::Left && effectively_enabled()) {
+    const bool middle = e.button == MouseButton::Middle;
+    if ((e.button == MouseButton::Left || middle) && effectively_enabled()) {
         mouse_focus_ = true;
         set_focus();
         mouse_focus_ = false;
-        model_.place_caret(position_at(e.x), (e.shift & shift::Shift) != 0);
-        selecting_ = true;
+        model_.place_caret(position_at(e.x), !middle && (e.shift & shift::Shift) != 0);
+        selecting_ = !middle;
         scroll_to_caret();
         invalidate();
+        Display* d = screen().display();
+        if (middle && d) paste_text(d->selection_text());
     }
     Window::mouse_down(e);
 }
@@ -154,12 +157,16 @@ void Edit::mouse_move(const MouseEvent& e) {
 }
 
 void Edit::mouse_up(const MouseEvent& e) {
-    if (e.button == MouseButton::Left) selecting_ = false;
+    if (e.button == MouseButton::Left && selecting_) {
+        selecting_ = false;
+        offer_selection();
+    }
     Window::mouse_up(e);
 }
 
 void Edit::double_click(const MouseEvent& e) {
     select_all();
+    offer_selection();
     Window::double_click(e);
 }
 
@@ -170,9 +177,15 @@ bool Edit::key_down(KeyEvent& e) {
         model_.move(m, extend);
         scroll_to_caret();
         invalidate();
+        if (extend) offer_selection();
         return true;
     };
     const bool ctrl = (e.shift & shift::Ctrl) != 0;
+    if (ctrl && e.key == 'A') {
+        select_all();
+        offer_selection();
+        return true;
+    }
     if ((ctrl && e.key == 'X') || (extend && e.key == keys::Delete)) return cut(), true;
     if (ctrl && (e.key == 'C' || e.key == keys::Insert)) return copy(), true;
     if ((ctrl && e.key == 'V') || (extend && e.key == keys::Insert)) return paste(), true;
@@ -209,12 +222,19 @@ void Edit::cut() {
 }
 
 void Edit::paste() {
-    Display* d = screen().display();
-    if (read_only_ || !d) return;
-    std::string text = d->clipboard_text();
+    if (Display* d = screen().display()) paste_text(d->clipboard_text());
+}
+
+void Edit::paste_text(std::string text) {
+    if (read_only_) return;
     if (numbers_only)
         std::erase_if(text, [](char c) { return (c < '0' || c > '9') && c != '\n' && c != '\r'; });
     if (model_.paste(text)) commit_edit();
+}
+
+void Edit::offer_selection() {
+    Display* d = screen().display();
+    if (d && model_.has_selection()) d->set_selection_text(model_.selection());
 }
 
 bool Edit::text_input(char32_t ch) {

@@ -38,6 +38,8 @@ class Edit : public Window {
 
     // The host desktop's clipboard: Ctrl+X or Shift+Del, Ctrl+C or Ctrl+Ins, Ctrl+V or
     // Shift+Ins. A paste takes its first line as typing would, within the length limit.
+    // Ctrl+A selects the whole text. Text the user selects is offered as the host's selection
+    // (X's PRIMARY), which a middle click pastes where it points.
     void cut();
     void copy();
     void paste();
@@ -62,6 +64,10 @@ class Edit : public Window {
   private:
     // Puts the model's text into the caption after an edit.
     void commit_edit();
+    // Types `text` in as a paste does.
+    void paste_text(std::string text);
+    // The user's selection, offered as the host's.
+    void offer_selection();
     // Pixel offset of the character position `pos` from the text's start.
     int x_of(int pos) const;
     // The character position nearest to the client x.

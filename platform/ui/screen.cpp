@@ -393,9 +393,21 @@ std::vector<Rect> Screen::pending_damage() const {
 }
 
 void Screen::compose_part(const Rect& part) {
-    draw_desktop(part);
-    for (const Form* f : forms_) {
-        if (!f->visible() || f->window_state() == WindowState::Minimized) continue;
+    // What lies below the topmost window that covers the whole part is not drawn: an outline's
+    // edge across a window costs one copy, not the desktop and every window under it.
+    const auto shown = [](const Form* f) {
+        return f->visible() && f->window_state() != WindowState::Minimized;
+    };
+    std::size_t first = 0;
+    bool covered = false;
+    for (std::size_t i = forms_.size(); i-- > 0 && !covered;) {
+        covered = shown(forms_[i]) && forms_[i]->bounds().intersect(part) == part;
+        if (covered) first = i;
+    }
+    if (!covered) draw_desktop(part);
+    for (std::size_t i = first; i < forms_.size(); ++i) {
+        const Form* f = forms_[i];
+        if (!shown(f)) continue;
         gfx::blit(frame_, {f->left(), f->top()}, f->surface_, f->surface_.bounds(), part);
     }
     menus_->draw(frame_, part);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real installer from the medium under Xvfb: "Installieren" clicked with the default path,
 # the closing message accepted, then the game's five files looked for in C:\DNK\ and the
-# program item looked for among the desktop's menu entries that progman wrote.
+# program item looked for among the desktop's menu entries that progman wrote, with the game's
+# window class and its icon in the user's icon theme.
 # Usage: installer_e2e.sh <medium directory> <game directory> <directory of the shipped programs>
 set -euo pipefail
 . "$(dirname "$0")/xvfb.sh"
@@ -84,5 +85,11 @@ cmp -s "$ziel/denkomax.cfg" "$medium/denkomax.cfg" || { echo "denkomax.cfg diffe
 [ -x "$ziel/dnk.exe" ] || { echo "dnk.exe is not executable"; exit 1; }
 
 grep -q '^Name=Denko Maxidrall$' "$eintrag" || { echo "the entry is not named"; cat "$eintrag"; exit 1; }
+# The entry is the game's: a dock matches it with the window, the menu shows its icon.
+grep -q '^StartupWMClass=denko-maxidrall$' "$eintrag" ||
+  { echo "the entry names no window class"; cat "$eintrag"; exit 1; }
+grep -q '^Icon=denko-maxidrall$' "$eintrag" || { echo "the entry's icon"; cat "$eintrag"; exit 1; }
+[ -s "$tmp/data/icons/hicolor/48x48/apps/denko-maxidrall.png" ] ||
+  { echo "no icon in the user's theme"; ls -R "$tmp/data" || true; exit 1; }
 [ ! -e "$tmp/audio.raw" ] || { echo "the installer opened the audio device"; exit 1; }
 echo "installed"

@@ -205,20 +205,44 @@ TEST_F(ProgmanMenus, ShowGroupChoosesWhereItemsGo) {
     EXPECT_NE(categories.find(";X-dnk-erste;"), std::string::npos) << categories;
 }
 
-TEST_F(ProgmanMenus, TheGamesIconIsUsedWhenItLiesBesideIt) {
+// The game's entry names its window's class, and its icon: the one beside it, else the one
+// progman puts into the user's icon theme. Another program gets the theme's generic one.
+TEST_F(ProgmanMenus, TheGamesEntryNamesItsWindowClassAndIcon) {
     const fs::path game = fake_game("DNK");
     ProgramManager pm = manager();
     EXPECT_TRUE(pm.execute(create_group + add_item("C:\\DNK\\")));
-    EXPECT_EQ(read_entry(files_in(applications())[0])["Icon"], "applications-games");
+    auto entry = read_entry(files_in(applications())[0]);
+    EXPECT_EQ(entry["Icon"], "denko-maxidrall");
+    EXPECT_EQ(entry["StartupWMClass"], "denko-maxidrall");
+    EXPECT_TRUE(validates(files_in(applications())[0]));
+    const fs::path theme = root / "data" / "icons" / "hicolor";
+    for (const char* size : {"16x16", "48x48", "256x256"}) {
+        const std::string png = slurp(theme / size / "apps" / "denko-maxidrall.png");
+        EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n") << size;
+    }
 
     std::ofstream(game.parent_path() / "DNK.xpm") << "x";
     std::ofstream(game.parent_path() / "Dnk.PNG") << "x";
     EXPECT_TRUE(pm.execute(add_item("C:\\DNK\\")));
     const auto items = files_in(applications());
     ASSERT_EQ(items.size(), 1u);
-    auto entry = read_entry(items[0]);
+    entry = read_entry(items[0]);
     EXPECT_EQ(unescape_value(entry["Icon"]), (game.parent_path() / "Dnk.PNG").string());
+    EXPECT_EQ(entry["StartupWMClass"], "denko-maxidrall");
     EXPECT_TRUE(validates(items[0]));
+
+    const fs::path other = drive_c / "DNK" / "ANDERES.EXE";
+    fs::copy_file(game, other);
+    EXPECT_TRUE(pm.execute("[AddItem(\"C:\\DNK\\ANDERES.EXE\",\"Anderes\")]"));
+    int others = 0;
+    for (const auto& item : files_in(applications())) {
+        entry = read_entry(item);
+        if (entry["Name"] != "Anderes") continue;
+        ++others;
+        EXPECT_EQ(entry["Icon"], "applications-games");
+        EXPECT_EQ(entry.count("StartupWMClass"), 0u);
+    }
+    EXPECT_EQ(others, 1);
 }
 
 TEST_F(ProgmanMenus, InstallingAgainRewritesTheSameFiles) {

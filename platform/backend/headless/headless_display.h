@@ -23,9 +23,11 @@ class HeadlessDisplay final : public host::Display {
     std::optional<host::InputEvent> next_event(bool wait) override;
     void present(const host::Frame& frame, const std::vector<ui::Rect>& changed) override;
     void set_title(std::string_view title) override { title_ = std::string(title); }
-    // An in-memory clipboard that a test may fill and read.
+    // An in-memory clipboard and selection that a test may fill and read.
     std::string clipboard_text() override { return clipboard_; }
     void set_clipboard_text(std::string_view utf8) override { clipboard_ = std::string(utf8); }
+    std::string selection_text() override { return selection_; }
+    void set_selection_text(std::string_view utf8) override { selection_ = std::string(utf8); }
     // What a screen reader would have said, in order.
     void announce(std::string_view utf8) override { announced_.emplace_back(utf8); }
     const std::vector<std::string>& announced() const { return announced_; }
@@ -65,6 +67,7 @@ class HeadlessDisplay final : public host::Display {
     std::function<void(const ui::Form*)> script_;
     std::string title_;
     std::string clipboard_;
+    std::string selection_;
     std::vector<std::string> announced_;
     int presents_ = 0;
     std::vector<ui::Rect> last_changed_;

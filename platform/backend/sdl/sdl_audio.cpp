@@ -1,10 +1,14 @@
 #include "platform/backend/sdl/sdl_audio.h"
 
+#include "platform/backend/sdl/audio_log.h"
 #include "platform/sound/sound.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace platform::backend {
@@ -49,14 +53,16 @@ std::vector<Uint8> convert_for_device(const host::Wave& wave, const SDL_AudioSpe
 }
 
 SdlAudio::~SdlAudio() {
-    wait_for_opener();
-    if (state_ != State::Open) return;
-    SDL_CloseAudioDevice(device_);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    shut_down();
+    join_worker();
 }
 
 bool SdlAudio::open_device() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    set_up_audio_log();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        SDL_LogDebug(SDL_LOG_CATEGORY_AUDIO, "no sound: %s", SDL_GetError());
+        return false;
+    }
     SDL_AudioSpec want{};
     want.freq = 44100;
     want.format = AUDIO_S16SYS;
@@ -66,10 +72,10 @@ bool SdlAudio::open_device() {
     const SDL_AudioDeviceID device =
         SDL_OpenAudioDevice(nullptr, 0, &want, &got, SDL_AUDIO_ALLOW_ANY_CHANGE);
     if (device == 0) {
+        SDL_LogDebug(SDL_LOG_CATEGORY_AUDIO, "no sound device: %s", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    // The device runs from now on and plays silence while its queue is empty.
     SDL_PauseAudioDevice(device, 0);
     const std::lock_guard<std::mutex> guard(lock_);
     device_ = device;
@@ -77,54 +83,107 @@ bool SdlAudio::open_device() {
     return true;
 }
 
-void SdlAudio::open_in_background() {
-    {
-        const std::lock_guard<std::mutex> guard(lock_);
-        if (state_ != State::Closed) return;
-        state_ = State::Opening;
-    }
+void SdlAudio::close_device() {
+    // A paused device plays silence and costs as much as a playing one: it is closed, and
+    // SDL's audio with it, which ends every audio thread.
+    SDL_CloseAudioDevice(device_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// With the lock held and the state Closed.
+void SdlAudio::start_worker() {
+    join_worker(); // the one before has ended: it left the state Closed as its last step
+    state_ = State::Opening;
     // An SDL thread, so that SDL releases what it keeps per thread when it ends.
-    opener_ = SDL_CreateThread(
+    worker_ = SDL_CreateThread(
         [](void* self) {
-            static_cast<SdlAudio*>(self)->finish_opening();
+            static_cast<SdlAudio*>(self)->run_worker();
             return 0;
         },
-        "audio-open", this);
-    if (!opener_) finish_opening();
-}
-
-void SdlAudio::finish_opening() {
-    const bool ok = open_device();
-    const std::lock_guard<std::mutex> guard(lock_);
-    state_ = ok ? State::Open : State::Failed;
-    if (ok && pending_) {
-        const host::Wave wave{pending_->format, pending_->samples};
-        queue(wave);
-    }
-    pending_.reset();
-}
-
-void SdlAudio::wait_for_opener() {
-    if (!opener_) return;
-    SDL_WaitThread(opener_, nullptr);
-    opener_ = nullptr;
-}
-
-bool SdlAudio::open() {
-    std::unique_lock<std::mutex> guard(lock_);
-    if (state_ == State::Closed) {
+        "audio-device", this);
+    if (!worker_) {
         state_ = State::Failed;
+        pending_.reset();
+    }
+}
+
+void SdlAudio::join_worker() {
+    if (worker_) SDL_WaitThread(std::exchange(worker_, nullptr), nullptr);
+}
+
+void SdlAudio::run_worker() {
+    std::unique_lock<std::mutex> guard(lock_);
+    while (state_ == State::Opening) {
         guard.unlock();
         const bool ok = open_device();
         guard.lock();
-        state_ = ok ? State::Open : State::Failed;
+        if (!ok) {
+            state_ = State::Failed;
+            pending_.reset();
+            break;
+        }
+        state_ = State::Open;
+        if (pending_ && !shutting_down_) queue({pending_->format, pending_->samples});
+        pending_.reset();
+        changed_.notify_all();
+        wait_until_idle(guard);
+        state_ = State::Closing;
+        guard.unlock();
+        close_device();
+        guard.lock();
+        // A sound that came while the device was closing opens it again.
+        state_ = pending_ && !shutting_down_ ? State::Opening : State::Closed;
     }
-    return state_ == State::Open;
+    changed_.notify_all();
+}
+
+// With the lock held and the device open: returns once the queue has been dry for as long as
+// the device's own buffers take to play out and no sound came meanwhile, or at the shutdown.
+void SdlAudio::wait_until_idle(std::unique_lock<std::mutex>& guard) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto played_out = std::chrono::milliseconds(250);
+    const int bytes_per_second =
+        std::max(1, spec_.freq * spec_.channels * SDL_AUDIO_BITSIZE(spec_.format) / 8);
+    std::optional<Clock::time_point> dry_since;
+    while (!shutting_down_) {
+        const Uint32 queued = SDL_GetQueuedAudioSize(device_);
+        const Clock::time_point now = Clock::now();
+        if (queued > 0)
+            dry_since.reset();
+        else if (!dry_since)
+            dry_since = now;
+        if (dry_since && now - *dry_since >= played_out) return;
+        const auto wait =
+            dry_since
+                ? played_out - (now - *dry_since)
+                : std::chrono::milliseconds(1 + std::int64_t(queued) * 1000 / bytes_per_second);
+        const std::uint64_t sounds = sounds_;
+        changed_.wait_for(guard, wait, [&] { return shutting_down_ || sounds_ != sounds; });
+    }
+}
+
+bool SdlAudio::shut_down() {
+    std::unique_lock<std::mutex> guard(lock_);
+    shutting_down_ = true;
+    pending_.reset();
+    if (state_ == State::Open) SDL_ClearQueuedAudio(device_);
+    changed_.notify_all();
+    // A device being looked for, or one that is open, can take seconds to let go (a sound
+    // server plays out what it holds first): the caller is not kept waiting for it.
+    if (state_ != State::Closed && state_ != State::Failed) return false;
+    guard.unlock();
+    join_worker();
+    return true;
 }
 
 bool SdlAudio::is_open() const {
     const std::lock_guard<std::mutex> guard(lock_);
     return state_ == State::Open;
+}
+
+SDL_AudioSpec SdlAudio::device_spec() const {
+    const std::lock_guard<std::mutex> guard(lock_);
+    return spec_;
 }
 
 // With the lock held and the device open.
@@ -133,35 +192,35 @@ void SdlAudio::queue(const host::Wave& wave) {
     const std::vector<Uint8> samples = convert_for_device(wave, spec_);
     if (!samples.empty())
         SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size()));
+    ++sounds_;
+    changed_.notify_all();
 }
 
 void SdlAudio::play(const host::PlayRequest& request) {
-    const bool async = request.flags & sound::SND_ASYNC;
-    if (async && background_at_first_) open_in_background();
-    {
-        std::unique_lock<std::mutex> guard(lock_);
-        if (state_ == State::Opening && async) {
-            // The image is the caller's only during this call: keep the samples.
-            pending_ =
-                Pending{request.wave.format, std::vector<std::byte>(request.wave.samples.begin(),
-                                                                    request.wave.samples.end())};
-            return;
-        }
-    }
-    if (!async) wait_for_opener();
-    if (!open()) return;
-    {
-        const std::lock_guard<std::mutex> guard(lock_);
+    std::unique_lock<std::mutex> guard(lock_);
+    if (state_ == State::Failed || shutting_down_) return;
+    if (state_ == State::Open) {
         queue(request.wave);
+    } else {
+        // The image is the caller's only during this call: the worker gets a copy.
+        pending_ = Pending{request.wave.format, std::vector<std::byte>(request.wave.samples.begin(),
+                                                                       request.wave.samples.end())};
+        ++sounds_;
+        changed_.notify_all();
+        if (state_ == State::Closed) start_worker();
     }
-    if (async) return;
-    while (SDL_GetQueuedAudioSize(device_) > 0) SDL_Delay(5);
+    if (request.flags & sound::SND_ASYNC) return;
+    // Played to its end before the call returns.
+    while (!shutting_down_ && state_ != State::Failed &&
+           (pending_ || (state_ == State::Open && SDL_GetQueuedAudioSize(device_) > 0)))
+        changed_.wait_for(guard, std::chrono::milliseconds(5));
 }
 
 void SdlAudio::stop() {
     const std::lock_guard<std::mutex> guard(lock_);
     pending_.reset();
     if (state_ == State::Open) SDL_ClearQueuedAudio(device_);
+    changed_.notify_all();
 }
 
 std::size_t SdlAudio::queued_bytes() const {
@@ -169,11 +228,22 @@ std::size_t SdlAudio::queued_bytes() const {
     return state_ == State::Open ? SDL_GetQueuedAudioSize(device_) : 0;
 }
 
-SdlAudio& install_sdl_audio() {
-    auto out = std::make_unique<SdlAudio>();
-    SdlAudio& ref = *out;
-    host::set_audio_output(std::move(out));
-    return ref;
+namespace {
+
+class BorrowedOutput final : public host::AudioOutput {
+  public:
+    explicit BorrowedOutput(SdlAudio& audio) : audio_(audio) {}
+    void play(const host::PlayRequest& request) override { audio_.play(request); }
+    void stop() override { audio_.stop(); }
+
+  private:
+    SdlAudio& audio_;
+};
+
+} // namespace
+
+void install_sdl_audio(SdlAudio& audio) {
+    host::set_audio_output(std::make_unique<BorrowedOutput>(audio));
 }
 
 } // namespace platform::backend

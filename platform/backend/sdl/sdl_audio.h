@@ -1,14 +1,18 @@
 #pragma once
-// The SDL audio output: the default device, opened at the first sound, or ahead of it on a
-// thread of its own (finding a device can take a tenth of a second). Each image is converted
-// to the device's format and queued; a new sound clears the queue first, stopping clears it.
-// A sound started while the device is still being opened is played once it is open. Without a
-// usable device every sound is silent, for the rest of the run.
+// The SDL audio output: the default device, open only while there is something to play. The
+// first sound has a worker thread of its own open the device (finding one can take a tenth of
+// a second, and seconds where none answers), so the caller never waits for it; each image is
+// converted to the device's format and queued, a new sound clears the queue first, stopping
+// clears it. Once the queue has run dry the worker closes the device and quits SDL's audio, so
+// that no audio thread runs while the program is silent; the next sound opens it again.
+// Without a usable device every sound is silent, for the rest of the run.
 
 #include "platform/host/audio_output.h"
 
 #include <SDL.h>
+#include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -25,39 +29,43 @@ class SdlAudio final : public host::AudioOutput {
     void play(const host::PlayRequest& request) override;
     void stop() override;
 
-    // Starts opening the device on a thread of its own.
-    void open_in_background();
-    // Has the first sound start opening the device on a thread of its own, so that the caller
-    // does not wait for it; the sound plays once the device is open.
-    void open_in_background_at_first_sound() { background_at_first_ = true; }
+    // Silences the output for good. True once no device is open or being looked for; false,
+    // without waiting, while one is (letting go of it can take seconds): SDL's audio is then
+    // still busy, and a program that ends should end without SDL's teardown.
+    bool shut_down();
 
-    // Whether a device is open (false before the first sound and when none could be opened).
+    // Whether a device is open now.
     bool is_open() const;
     // Bytes still waiting to be played, in the device's format.
     std::size_t queued_bytes() const;
-    const SDL_AudioSpec& device_spec() const { return spec_; }
+    // The format of the device that was opened last.
+    SDL_AudioSpec device_spec() const;
 
   private:
-    enum class State { Closed, Opening, Open, Failed };
-    // A sound that came while the device was being opened.
+    enum class State { Closed, Opening, Open, Closing, Failed };
+    // A sound that came while no device was open.
     struct Pending {
         host::WaveFormat format;
         std::vector<std::byte> samples;
     };
-    bool open();
-    // The slow part of opening; runs without the lock.
+    void start_worker();
+    void run_worker();
+    // The slow parts, which run without the lock.
     bool open_device();
-    void finish_opening();
-    void wait_for_opener();
+    void close_device();
+    void wait_until_idle(std::unique_lock<std::mutex>& guard);
     void queue(const host::Wave& wave);
+    void join_worker();
 
     mutable std::mutex lock_;
+    std::condition_variable changed_; // a sound came, the queue was cleared, the state moved
     State state_ = State::Closed;
+    bool shutting_down_ = false;
+    std::uint64_t sounds_ = 0; // sounds queued so far, so the worker sees a new one come
     SDL_AudioDeviceID device_ = 0;
     SDL_AudioSpec spec_{};
     std::optional<Pending> pending_;
-    SDL_Thread* opener_ = nullptr;
-    bool background_at_first_ = false;
+    SDL_Thread* worker_ = nullptr;
 };
 
 // The samples of a wave in a device's format, or nothing when SDL cannot convert them; never
@@ -66,7 +74,8 @@ std::vector<Uint8> convert_for_device(const host::Wave& wave, const SDL_AudioSpe
 // The bytes that `wave` can become at the device's rate, with room for the resampler's edges.
 std::size_t converted_size_limit(const host::Wave& wave, const SDL_AudioSpec& to);
 
-// Installs an SdlAudio as the audio output and returns it.
-SdlAudio& install_sdl_audio();
+// Installs `audio` as the audio output, which the caller keeps: when the output is replaced,
+// `audio` lives on, to be shut down by its owner.
+void install_sdl_audio(SdlAudio& audio);
 
 } // namespace platform::backend

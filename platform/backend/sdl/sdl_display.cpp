@@ -2,11 +2,13 @@
 
 #include "platform/backend/host_screen.h"
 #include "platform/backend/sdl/host_window.h"
+#include "platform/backend/sdl/host_window_x11.h"
 #include "platform/ui/screen.h"
 
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace platform::backend {
 
@@ -17,9 +19,11 @@ SdlDisplay::SdlDisplay(ui::Size screen_size, int scale, std::string_view title)
     const std::string t(title);
     window_ = SDL_CreateWindow(t.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                size_.width * scale_, size_.height * scale_,
-                               SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+                               SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
     if (!window_) throw std::runtime_error(SDL_GetError());
     SDL_SetWindowMinimumSize(window_, size_.width, size_.height);
+    make_ordinary_top_level(window_);
+    SDL_ShowWindow(window_);
     shown_ = Rect::from_size(0, 0, size_.width * scale_, size_.height * scale_);
     SDL_StartTextInput();
 }
@@ -45,6 +49,19 @@ std::string SdlDisplay::clipboard_text() {
 void SdlDisplay::set_clipboard_text(std::string_view utf8) {
     const std::string t(utf8);
     SDL_SetClipboardText(t.c_str());
+}
+
+std::string SdlDisplay::selection_text() {
+    char* text = SDL_GetPrimarySelectionText();
+    if (!text) return {};
+    std::string out(text);
+    SDL_free(text);
+    return out;
+}
+
+void SdlDisplay::set_selection_text(std::string_view utf8) {
+    const std::string t(utf8);
+    SDL_SetPrimarySelectionText(t.c_str());
 }
 
 void SdlDisplay::copy(const gfx::Surface& frame, const ui::Rect& r, SDL_Surface* target) const {
@@ -107,7 +124,11 @@ void SdlDisplay::show(const gfx::Surface& frame, const std::vector<ui::Rect>& ch
                          r.width() * scale_, r.height() * scale_});
     }
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
-    SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+    // A window fitted anew is shown whole, black around the picture, in one update.
+    if (std::exchange(whole_window_, false))
+        SDL_UpdateWindowSurface(window_);
+    else
+        SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
 }
 
 int key_code(SDL_Keycode k) {
@@ -189,11 +210,11 @@ std::optional<InputEvent> SdlDisplay::translate(const SDL_Event& e) {
             out.type = InputEvent::Type::Close;
             return out;
         }
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) fit_to_window();
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
             e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            // The host lost what it showed, and a new framebuffer holds nothing: the whole
-            // picture again.
+            // The host lost what it showed, or a new framebuffer holds nothing: the whole
+            // picture again, fitted to the window as it is now.
+            fit_to_window();
             ui::screen().touch();
             const gfx::Surface& frame = ui::screen().frame();
             show(frame, {frame.bounds()});
@@ -246,16 +267,23 @@ std::optional<InputEvent> SdlDisplay::translate(const SDL_Event& e) {
 void SdlDisplay::fit_to_window() {
     SDL_Surface* target = SDL_GetWindowSurface(window_);
     if (!target) return;
-    const Size window{target->w, target->h};
+    // Centred in what the screen shows of the window; the framebuffer can be larger, as when
+    // SDL takes the screen's size for a full screen that no window manager grants.
+    Size window{target->w, target->h};
+    if (const auto shown = size_on_screen(window_))
+        window = {std::min(window.width, shown->width), std::min(window.height, shown->height)};
     scale_ = fitting_scale(window, size_);
     shown_ = shown_rect(window, size_, scale_);
+    // Shown with the picture, in the next present: the old picture stays until then.
     SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
-    SDL_UpdateWindowSurface(window_);
+    whole_window_ = true;
 }
 
 void SdlDisplay::toggle_full_screen() {
     const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // Leaving full screen, SDL marks the window transient again where it can.
+    make_ordinary_top_level(window_);
 }
 
 void SdlDisplay::set_icon(const host::Frame& frame) {

@@ -31,6 +31,8 @@ class SdlDisplay final : public host::Display {
     void set_icon(const host::Frame& icon) override;
     std::string clipboard_text() override;
     void set_clipboard_text(std::string_view utf8) override;
+    std::string selection_text() override;
+    void set_selection_text(std::string_view utf8) override;
 
     int scale() const { return scale_; }
 
@@ -45,7 +47,8 @@ class SdlDisplay final : public host::Display {
     SDL_Window* window_ = nullptr;
     ui::Size size_;
     int scale_ = 1;
-    Rect shown_; // where the scaled screen lies in the window
+    Rect shown_;                // where the scaled screen lies in the window
+    bool whole_window_ = false; // the next present shows the whole window
     FullScreenKeys own_keys_;
 };
 

@@ -73,12 +73,19 @@ int run_program(const std::function<void()>& body, std::string_view name, std::s
         no_display(name);
     }
     int code = 0;
+    // The audio device is opened by the first sound, without holding up the window: a program
+    // that plays none opens none.
+    SdlAudio audio;
+    install_sdl_audio(audio);
     {
         ui::Session session(std::move(display), size);
-        // The audio device is opened by the first sound, without holding up the window: a
-        // program that plays none opens none.
-        install_sdl_audio().open_in_background_at_first_sound();
         code = run_body(body, name, present_while_busy);
+    }
+    if (!audio.shut_down()) {
+        // A device is still open or being looked for, and letting go of it can take seconds:
+        // the window is gone, and the program ends now rather than wait for it.
+        std::fflush(nullptr);
+        std::_Exit(code);
     }
     SDL_Quit();
     return code;

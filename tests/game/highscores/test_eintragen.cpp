@@ -58,6 +58,7 @@ TEST_F(Eintragen, TheRankRule) {
     S->SoundAn = true;
     for (const Fall& f : faelle) {
         w->Highscoreliste = basis;
+        fs::remove(daten.pfad() / "DNKHIGH.DAT"); // the list in memory is the one there is
         S->Punkte = f.punkte;
         geoeffnet.clear();
         audio->clear();
@@ -99,9 +100,45 @@ TEST_F(Eintragen, ThePreFilledNameKeptOrCleared) {
             session.display().key(ui::keys::Return);
         }
     });
-    S->Punkte = 2;
+    S->Punkte = 6;
     HighscoreEintragen(w->Highscoreliste, w->Sounds, *S, dialoge());
-    EXPECT_EQ(w->Highscoreliste[12], (HighscoreEintrag{2, ""}));
+    EXPECT_EQ(w->Highscoreliste[12], (HighscoreEintrag{6, ""}));
+}
+
+// Another game may have entered results since this one loaded the list: the entry goes into
+// the list as the file holds it, and where that list has no place for it any more, nothing
+// changes.
+TEST_F(Eintragen, IntoTheListAsTheFileHoldsItNow) {
+    Starten();
+    S->SoundAn = false;
+    Beantworten("Neu");
+    const HighscoreTabelle geladen = Liste({100, 90, 80, 70, 60, 50, 40, 30, 20, 10, 5, 1});
+    const HighscoreTabelle anderes =
+        Liste({200, 190, 180, 170, 160, 150, 140, 130, 120, 110, 100, 45});
+    const HighscoreBytes datei = ListeKodieren(anderes);
+    struct Fall {
+        const char* was;
+        std::int32_t punkte;
+        HighscoreEintrag zwoelf;
+    };
+    const Fall faelle[] = {
+        {"a place in the file's list", 46, {46, "Neu"}},
+        {"no place there any more", 45, anderes[12]},
+    };
+    for (const Fall& f : faelle) {
+        daten.schreiben("DNKHIGH.DAT", Bytes(datei.begin(), datei.end()));
+        w->Highscoreliste = geladen;
+        geoeffnet.clear();
+        S->Punkte = f.punkte;
+        HighscoreEintragen(w->Highscoreliste, w->Sounds, *S, dialoge());
+        EXPECT_EQ(w->Highscoreliste[1], anderes[1]) << f.was;
+        EXPECT_EQ(w->Highscoreliste[12], f.zwoelf) << f.was;
+        const HighscoreBytes jetzt = ListeKodieren(w->Highscoreliste);
+        EXPECT_EQ(daten.lesen("DNKHIGH.DAT"), Bytes(jetzt.begin(), jetzt.end())) << f.was;
+        EXPECT_EQ(geoeffnet,
+                  (std::vector<const ui::Form*>{&programm->HS_Ein_Win, &programm->HighScoreWin}))
+            << f.was;
+    }
 }
 
 } // namespace

@@ -17,6 +17,8 @@ void expect_same(const detail::Glyph& a, const detail::Glyph& b) {
     EXPECT_EQ(a.top, b.top);
     EXPECT_EQ(a.advance, b.advance);
     EXPECT_EQ(a.coverage, b.coverage);
+    EXPECT_EQ(a.lsb_delta, b.lsb_delta);
+    EXPECT_EQ(a.rsb_delta, b.rsb_delta);
 }
 
 AtlasFace rendered(const Font& font, std::u32string_view chars) {
@@ -37,7 +39,7 @@ TEST(GfxGlyphAtlas, FacesComeBackAsTheyWereRendered) {
     atlas.faces.push_back(rendered({"MS Sans Serif", 13}, U"Aäß€ g\u0001"));
     atlas.faces.push_back(rendered({"Helvetica", 27, false, true}, U"Wq"));
     // Both packings: coverage with grey levels, and only full and empty pixels.
-    detail::Glyph grey{3, 2, 1, 2, 4, {0, 17, 255, 128, 0, 1}};
+    detail::Glyph grey{3, 2, 1, 2, 4, {0, 17, 255, 128, 0, 1}, -27, 40};
     detail::Glyph mono{9, 2, 0,
                        2, 9, {255, 0, 0, 0, 0, 0, 0, 0, 255, 0, 255, 0, 0, 0, 0, 0, 255, 0}};
     atlas.faces[1].glyphs.emplace_back(U'x', grey);

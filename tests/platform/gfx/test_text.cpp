@@ -2,6 +2,7 @@
 
 #include "picture.h"
 #include "platform/gfx/canvas.h"
+#include "platform/sys/codepage.h"
 
 #include <gtest/gtest.h>
 
@@ -137,6 +138,75 @@ TEST(GfxText, UnderlinedFontUnderlinesTheWholeWidth) {
                            std::max(changed.right, x + 1), std::max(changed.bottom, y + 1)};
     EXPECT_EQ(changed.left, 2);
     EXPECT_EQ(changed.right, 2 + text_width(f, "abc"));
+}
+
+// The ink of each character of a text, in order: what drawing it adds to the text before it.
+std::vector<std::vector<Point>> ink_per_character(const Font& f, std::string_view text) {
+    const int w = text_width(f, text) + 8, h = font_metrics(f).height() + 4;
+    Surface before(w, h, white);
+    std::vector<std::vector<Point>> inks;
+    for (std::size_t end = 0; end < text.size();) {
+        sys::next_utf8(text, end);
+        Surface now(w, h, white);
+        draw_text(now, now.bounds(), 2, 2, f, 0, text.substr(0, end));
+        std::vector<Point>& ink = inks.emplace_back();
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (now.at(x, y) != before.at(x, y)) ink.push_back({x, y});
+        before = std::move(now);
+    }
+    return inks;
+}
+
+bool touch(const std::vector<Point>& a, const std::vector<Point>& b) {
+    for (const Point& p : a)
+        for (const Point& q : b)
+            if (std::abs(p.x - q.x) <= 1 && std::abs(p.y - q.y) <= 1) return true;
+    return false;
+}
+
+// The blank columns from the ink of one character to the ink of a later one.
+int blank_columns(const std::vector<Point>& a, const std::vector<Point>& b) {
+    int right = 0, left = 1 << 20;
+    for (const Point& p : a) right = std::max(right, p.x);
+    for (const Point& q : b) left = std::min(left, q.x);
+    return left - right - 1;
+}
+
+TEST(GfxText, TheScoresDigitsAndDotsStandApartAtEveryStep) {
+    // The main window's font at window-size steps 1 to 6.
+    for (int points : {2, 5, 8, 10, 12, 15}) {
+        SCOPED_TRACE(::testing::Message() << points << " points");
+        const Font f{"Helvetica",  Font::points_to_pixels(points), false, false, false,
+                     colors::Black};
+        const std::string score = "44.789.760";
+        const auto inks = ink_per_character(f, score);
+        for (std::size_t i = 0; i < score.size(); ++i) {
+            EXPECT_FALSE(inks[i].empty()) << "no ink for character " << i;
+            if (i + 1 < score.size()) {
+                EXPECT_FALSE(touch(inks[i], inks[i + 1])) << "characters " << i << " and " << i + 1;
+            }
+        }
+    }
+}
+
+TEST(GfxText, WordsArePartedByMoreThanTheirLetters) {
+    Font bold = sans();
+    bold.bold = true;
+    for (const Font& f : {sans(), bold, Font{"Helvetica", 7}, Font{"Helvetica", 16, true}}) {
+        SCOPED_TRACE(::testing::Message() << f.height << (f.bold ? " bold" : ""));
+        for (const char* text : {"Ausgetüftelt in", "Neues Spiel", "Punkte zählen"}) {
+            SCOPED_TRACE(text);
+            const auto inks = ink_per_character(f, text);
+            std::size_t space = 0;
+            while (!inks[space].empty()) ++space;
+            int widest_inside = 0;
+            for (std::size_t i = 0; i + 1 < inks.size(); ++i)
+                if (i + 1 != space && i != space)
+                    widest_inside = std::max(widest_inside, blank_columns(inks[i], inks[i + 1]));
+            EXPECT_GT(blank_columns(inks[space - 1], inks[space + 1]), widest_inside + 1);
+        }
+    }
 }
 
 TEST(GfxText, LinesBreakAtLineEndsAndWordsWithWordBreak) {

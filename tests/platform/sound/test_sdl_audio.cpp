@@ -4,7 +4,11 @@
 #include "tests/platform/sound/wave_images.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
 
 namespace platform::sound::test {
 namespace {
@@ -26,14 +30,40 @@ class SdlAudioDummy : public ::testing::Test {
   protected:
     void SetUp() override { ::setenv("SDL_AUDIODRIVER", "dummy", 1); }
     void TearDown() override { ::unsetenv("SDL_AUDIODRIVER"); }
+
+    // Waits up to two seconds for `done`, polling: the device opens and closes on a thread of
+    // its own.
+    template <typename F>
+    static bool eventually(F done) {
+        for (int i = 0; i < 400; ++i) {
+            if (done()) return true;
+            SDL_Delay(5);
+        }
+        return done();
+    }
 };
+
+// The threads of SDL's audio that run in this process.
+int audio_threads() {
+    int n = 0;
+    for (const auto& t : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(t.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        if (name.rfind("SDLAudio", 0) == 0) ++n;
+    }
+    return n;
+}
 
 TEST_F(SdlAudioDummy, QueuesTheConvertedSoundAndANewOneReplacesIt) {
     SdlAudio out;
     EXPECT_FALSE(out.is_open()); // opened only when the first sound comes
     const Bytes two_seconds = write_wave({1, 8000, 8}, filled(16000, 0x90));
-    out.play(request(two_seconds));
-    ASSERT_TRUE(out.is_open());
+    {
+        const Bytes gone_after_the_call = two_seconds; // the caller's copy lives only for play()
+        out.play(request(gone_after_the_call));
+    }
+    ASSERT_TRUE(eventually([&] { return out.queued_bytes() > 0; }));
     const std::size_t full = device_bytes(out.device_spec(), 16000);
     // The device may have taken a buffer or two already.
     EXPECT_LE(out.queued_bytes(), full + 64);
@@ -47,58 +77,53 @@ TEST_F(SdlAudioDummy, QueuesTheConvertedSoundAndANewOneReplacesIt) {
     EXPECT_EQ(out.queued_bytes(), 0u);
 }
 
-TEST_F(SdlAudioDummy, ASoundStartedWhileOpeningInTheBackgroundPlaysOnceOpen) {
-    const Bytes image = write_wave({1, 8000, 8}, filled(8000, 0x70));
-    {
-        SdlAudio out;
-        out.open_in_background();
-        {
-            const Bytes gone_after_the_call = image; // the caller's copy lives only for play()
-            out.play(request(gone_after_the_call));
-        }
-        for (int i = 0; i < 200 && out.queued_bytes() == 0; ++i) SDL_Delay(10);
-        EXPECT_TRUE(out.is_open());
-        EXPECT_GT(out.queued_bytes(), device_bytes(out.device_spec(), 8000) / 2);
-    }
-    // Stopped before the device is open, nothing is played.
+TEST_F(SdlAudioDummy, StoppedBeforeTheDeviceIsOpenNothingPlays) {
     SdlAudio out;
-    out.open_in_background();
-    out.play(request(image));
+    out.play(request(write_wave({1, 8000, 8}, filled(8000, 0x70))));
     out.stop();
-    for (int i = 0; i < 200 && !out.is_open(); ++i) SDL_Delay(10);
-    ASSERT_TRUE(out.is_open());
+    ASSERT_TRUE(eventually([&] { return out.is_open(); }));
     EXPECT_EQ(out.queued_bytes(), 0u);
 }
 
-TEST_F(SdlAudioDummy, OpenedAtTheFirstSoundInTheBackgroundNothingIsOpenBeforeIt) {
+TEST_F(SdlAudioDummy, NoAudioThreadRunsOnceTheSoundHasPlayed) {
     SdlAudio out;
-    out.open_in_background_at_first_sound();
-    out.stop();
-    SDL_Delay(50);
-    EXPECT_FALSE(out.is_open());
-    out.play(request(write_wave({1, 8000, 8}, filled(8000, 0x70))));
-    for (int i = 0; i < 200 && out.queued_bytes() == 0; ++i) SDL_Delay(10);
+    const Bytes tenth = write_wave({1, 8000, 8}, filled(800, 0x70));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        out.play(request(tenth));
+        ASSERT_TRUE(eventually([&] { return out.is_open(); }));
+        EXPECT_GT(audio_threads(), 0);
+        ASSERT_TRUE(eventually([&] { return !out.is_open(); })) << "still open after the sound";
+        EXPECT_TRUE(eventually([] { return audio_threads() == 0; }));
+    }
+    // Without SND_ASYNC the call returns when the sound has been played.
+    out.play({tenth.data(), tenth.size(), SND_NODEFAULT | SND_MEMORY, *parse_wave(tenth)});
     EXPECT_TRUE(out.is_open());
-    EXPECT_GT(out.queued_bytes(), 0u);
+    EXPECT_EQ(out.queued_bytes(), 0u);
+    // Shut down, the output stays silent; it is done once the device is closed.
+    EXPECT_TRUE(eventually([&] { return out.shut_down(); }));
+    out.play(request(tenth));
+    EXPECT_FALSE(out.is_open());
+    EXPECT_EQ(audio_threads(), 0);
 }
 
 TEST_F(SdlAudioDummy, PlaysThroughPlayMemory) {
-    backend::install_sdl_audio();
+    SdlAudio out;
+    backend::install_sdl_audio(out);
     const Bytes image = write_wave({1, 8000, 8}, filled(8000, 0x70));
     EXPECT_TRUE(play_memory(image.data(), image.size(), SND_ASYNC | SND_NODEFAULT | SND_MEMORY));
-    auto& out = static_cast<SdlAudio&>(host::audio_output());
-    EXPECT_TRUE(out.is_open());
-    EXPECT_GT(out.queued_bytes(), 0u);
+    EXPECT_TRUE(eventually([&] { return out.queued_bytes() > 0; }));
     stop();
     EXPECT_EQ(out.queued_bytes(), 0u);
     host::set_audio_output(nullptr);
 }
 
 TEST_F(SdlAudioDummy, AnImageAtARateNoOutputPlaysIsSilent) {
-    backend::install_sdl_audio();
+    SdlAudio out;
+    backend::install_sdl_audio(out);
     const Bytes five_hertz = write_wave({1, 5, 8}, filled(64000, 0x70));
     EXPECT_FALSE(play_memory(five_hertz.data(), five_hertz.size(), SND_ASYNC | SND_MEMORY));
-    EXPECT_EQ(static_cast<SdlAudio&>(host::audio_output()).queued_bytes(), 0u);
+    EXPECT_EQ(out.queued_bytes(), 0u);
     host::set_audio_output(nullptr);
 }
 
@@ -129,6 +154,34 @@ TEST(SdlAudioWithoutDevice, StaysSilentWithoutAnError) {
     out.stop();
     EXPECT_FALSE(out.is_open());
     EXPECT_EQ(out.queued_bytes(), 0u);
+    ::unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST(SdlAudioWithoutDevice, AlsasComplaintsStayOffTheConsole) {
+    ::setenv("SDL_AUDIODRIVER", "alsa", 1);
+    ::setenv("AUDIODEV", "no-such-device", 1);
+    char name[] = "/tmp/dnk-stderr-XXXXXX";
+    const int file = ::mkstemp(name);
+    ASSERT_GE(file, 0);
+    std::fflush(stderr);
+    const int console = ::dup(2);
+    ::dup2(file, 2);
+    {
+        SdlAudio out;
+        out.play(request(write_wave({1, 8000, 8}, filled(800))));
+        // Done once the search for the device has failed.
+        for (int i = 0; i < 400 && !out.shut_down(); ++i) SDL_Delay(5);
+    }
+    std::fflush(stderr);
+    ::dup2(console, 2);
+    ::close(console);
+    std::string said(4096, '\0');
+    said.resize(
+        static_cast<std::size_t>(std::max<ssize_t>(0, ::pread(file, said.data(), said.size(), 0))));
+    ::close(file);
+    ::unlink(name);
+    EXPECT_EQ(said, "");
+    ::unsetenv("AUDIODEV");
     ::unsetenv("SDL_AUDIODRIVER");
 }
 

@@ -173,20 +173,40 @@ TEST_F(ColorDialogTest, DefiningByRedGreenBlueAndAddingToTheCustomColours) {
     }));
 }
 
-TEST_F(ColorDialogTest, EveryLabelsTextFitsItsPlace) {
+// Where a label's text lies: its width, placed in the label as the label aligns it.
+Rect text_place(const Label& label, const std::string& text) {
+    const int w = platform::gfx::text_width(label.font(), text);
+    const Rect b = label.bounds();
+    const int left = label.alignment() == Alignment::Right    ? b.right - w
+                     : label.alignment() == Alignment::Center ? b.left + (b.width() - w) / 2
+                                                              : b.left;
+    return {left, b.top, left + w, b.bottom};
+}
+
+TEST_F(ColorDialogTest, EveryLabelsTextFitsItsPlaceClearOfTheOthers) {
     shown_form();
     dialog.set_color(rgb(255, 0, 0));
     execute([&](ColorDialogForm& f) {
         input().click(at(*f.define_button, 5, 5));
         input().set_script([&](const Form*) {
             shot("color_dialog.png");
+            // Texts, and the other controls, with a blank pixel around each.
+            std::vector<std::pair<Rect, std::string>> places;
             for (const auto& child : f.children()) {
                 const auto* label = dynamic_cast<const Label*>(child.get());
-                if (!label) continue;
+                if (!label) {
+                    places.emplace_back(child->bounds(), "a control");
+                    continue;
+                }
                 std::string text = label->caption();
                 std::erase(text, '&');
                 EXPECT_LE(platform::gfx::text_width(label->font(), text), label->width()) << text;
+                places.emplace_back(text_place(*label, text), text);
             }
+            for (std::size_t i = 0; i < places.size(); ++i)
+                for (std::size_t j = i + 1; j < places.size(); ++j)
+                    EXPECT_TRUE(places[i].first.inflate(1, 1).intersect(places[j].first).empty())
+                        << places[i].second << " touches " << places[j].second;
             input().key(keys::Escape);
         });
     });

@@ -205,6 +205,50 @@ TEST_F(EditField, CutCopyAndPasteGoThroughTheHostsClipboard) {
     EXPECT_EQ(e.text(), "AB");
 }
 
+// Ctrl+A selects all; what the user selects, by keys or by the mouse, is offered as the host's
+// selection, and a middle click pastes that where it points.
+TEST_F(EditField, SelectedTextIsTheHostsSelectionAndAMiddleClickPastesIt) {
+    Form& f = shown_form();
+    Edit& e = make_edit(f);
+    Edit& zahl = make_edit(f, 50);
+    zahl.numbers_only = true;
+    e.set_text("C:\\SPIELE");
+    f.set_active_control(&e);
+    run();
+    input().key(keys::End);
+    input().key('A', shift::Ctrl);
+    run();
+    EXPECT_EQ(e.sel_length(), 9);
+    EXPECT_EQ(input().selection_text(), "C:\\SPIELE");
+    EXPECT_EQ(input().clipboard_text(), "") << "the clipboard stays the user's";
+
+    input().key(keys::Home);
+    input().key(keys::Right, shift::Shift);
+    input().key(keys::Right, shift::Shift);
+    run();
+    EXPECT_EQ(input().selection_text(), "C:");
+    // Dragged over "SPIELE" with the mouse.
+    const int from = 1 + text_width(e.font(), "C:\\") + 2;
+    input().mouse_down(at(e, from + 1, 10));
+    input().move(at(e, 200, 10));
+    input().mouse_up(at(e, 200, 10));
+    run();
+    EXPECT_EQ(input().selection_text(), "SPIELE");
+
+    // Pasted at the pointer, into the other field, which takes its digits only.
+    input().set_selection_text("Reihe 12");
+    zahl.set_text("34");
+    const int between = 1 + text_width(zahl.font(), "3") + 2;
+    input().click(at(zahl, between, 10), MouseButton::Middle);
+    run();
+    EXPECT_TRUE(zahl.focused());
+    EXPECT_EQ(zahl.text(), "3124");
+    zahl.set_read_only(true);
+    input().click(at(zahl, between, 10), MouseButton::Middle);
+    run();
+    EXPECT_EQ(zahl.text(), "3124");
+}
+
 TEST_F(EditField, TabSkipsAFieldWithoutTabStopAndKeyboardFocusSelectsAll) {
     Form& f = shown_form();
     Edit& first = make_edit(f, 10);
