@@ -3,7 +3,11 @@
 
 #include "platform/sys/directory.h"
 #include "platform/sys/file.h"
+#include "platform/sys/file_lock.h"
 #include "tests/windows/temp_drive.h"
+
+#include <atomic>
+#include <thread>
 
 namespace platform::sys::test {
 namespace {
@@ -123,6 +127,25 @@ TEST_F(WindowsFiles, MayWriteAsksTheDirectoryItself) {
     EXPECT_TRUE(may_write("T:\\spiel"));
     EXPECT_EQ(names_in("spiel"), std::vector<std::string>{"x"});
     EXPECT_FALSE(may_write("T:\\weg"));
+}
+
+// Two games entering a result take turns: the second waits until the first has let go. A
+// thread stands in for the second game, which the system serves the same way.
+TEST_F(WindowsFiles, TheLockOfAFileIsHeldByOneAtATime) {
+    put("spiel/DNKHIGH.DAT");
+    std::atomic<bool> first_done = false, second_saw_first_done = false;
+    std::optional<FileLock> first(std::in_place, "T:\\spiel\\DNKHIGH.DAT");
+    ASSERT_TRUE(first->held());
+    std::thread second([&] {
+        FileLock lock("T:\\SPIEL\\dnkhigh.dat");
+        second_saw_first_done = lock.held() && first_done;
+    });
+    ::Sleep(100); // the second has had its chance to take the lock too early
+    first_done = true;
+    first.reset();
+    second.join();
+    EXPECT_TRUE(second_saw_first_done);
+    EXPECT_FALSE(FileLock("T:\\weg\\DNKHIGH.DAT").held()) << "no directory, no lock";
 }
 
 } // namespace
