@@ -30,9 +30,7 @@ starten() {
   prog_pid=$!
 }
 fenster_von() {
-  local f
-  f=$(timeout 20 xdotool search --sync --name "$1" | head -n1)
-  eval "$(xdotool getwindowgeometry --shell "$f")" # X, Y, WIDTH
+  fenster_finden "$1"
   s=$((WIDTH / 1024))
   sleep 1
 }

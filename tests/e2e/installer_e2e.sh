@@ -40,8 +40,7 @@ HOME="$tmp/home" DNK_DRIVE_C="$tmp/c" XDG_RUNTIME_DIR="$tmp/run" XDG_DATA_HOME="
   SDL_DISKAUDIOFILE="$tmp/audio.raw" "$tmp/disk/install" >"$tmp/install.log" 2>&1 &
 inst_pid=$!
 
-fenster=$(timeout 20 xdotool search --sync --name '^Installation$' | head -n1)
-eval "$(xdotool getwindowgeometry --shell "$fenster")" # X, Y, WIDTH
+fenster_finden '^Installation$'
 s=$((WIDTH / 1024))
 sleep 1
 import -window root "$tmp/bild.png"

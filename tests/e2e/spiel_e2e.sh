@@ -19,16 +19,7 @@ trap aufraeumen EXIT
 
 xvfb_starten
 
-# The game directory as the installer leaves it, in a home of its own.
-cp -r "$spiel_dir" "$tmp/game"
-mkdir -p "$tmp/home"
-HOME="$tmp/home" DNK_DRIVE_C="$tmp/home" XDG_RUNTIME_DIR="$tmp" SDL_AUDIODRIVER=dummy \
-  DNK_SCREEN=1024x768 "$tmp/game/dnk.exe" >"$tmp/game.log" 2>&1 &
-game_pid=$!
-
-fenster=$(timeout 20 xdotool search --sync --name '^Denko Maxidrall$' | head -n1)
-eval "$(xdotool getwindowgeometry --shell "$fenster")" # X, Y, WIDTH
-s=$((WIDTH / 1024))
+spiel_starten "$spiel_dir"
 sleep 1
 
 # The defaults on a 1024 x 768 screen: the main window's client area begins at 316,171; the

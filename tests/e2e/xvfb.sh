@@ -25,3 +25,22 @@ beenden() {
   done
   wait 2>/dev/null || true
 }
+
+# Finds the first window whose title matches "$1" and sets fenster, X, Y, WIDTH and HEIGHT.
+fenster_finden() {
+  fenster=$(timeout 20 xdotool search --sync --name "$1" | head -n1)
+  eval "$(xdotool getwindowgeometry --shell "$fenster")"
+}
+
+# Starts the game directory "$1" as the installer leaves it, copied to "$tmp/game", in a home of
+# its own on a 1024 x 768 screen without sound; sets game_pid, the window's place and s, the
+# host pixels of one screen pixel.
+spiel_starten() {
+  cp -r "$1" "$tmp/game"
+  mkdir -p "$tmp/home"
+  HOME="$tmp/home" DNK_DRIVE_C="$tmp/home" XDG_RUNTIME_DIR="$tmp" SDL_AUDIODRIVER=dummy \
+    DNK_SCREEN=1024x768 "$tmp/game/dnk.exe" >"$tmp/game.log" 2>&1 &
+  game_pid=$!
+  fenster_finden '^Denko Maxidrall$'
+  s=$((WIDTH / 1024))
+}

@@ -7,6 +7,7 @@
 #include "game/highscores/highscoreliste.h"
 #include "game/model/punkte.h"
 #include "tests/game/programm_fixture.h"
+#include "tests/game/stellung.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -16,28 +17,13 @@
 namespace dnk::test {
 namespace {
 
-using Reihe = std::array<std::uint8_t, 4>;
-
 class Spielzug : public LaufendesProgramm {
   protected:
     // Row 10 committed, row 9 the current one with red and blue in its first two places.
     void Ausgangslage() {
         w->StiftWeglegen();
-        S->SpielLaeuft = true;
-        S->AktReihe = 9;
-        setzen(10, {3, 4, 5, 6});
-        S->Wertung[10] = {};
-        S->Wertung[10][1] = 1;
-        setzen(9, {1, 2, 0, 0});
+        Ausgangsstellung(*S);
         Auffrischen(w->Partie);
-    }
-    void setzen(int r, Reihe farben) {
-        for (int p = 1; p <= 4; ++p) S->Tipps[r][p] = farben[static_cast<std::size_t>(p - 1)];
-    }
-    Reihe reihe(int r) const {
-        Reihe ist{};
-        for (int p = 1; p <= 4; ++p) ist[static_cast<std::size_t>(p - 1)] = S->Tipps[r][p];
-        return ist;
     }
     // Whether every cell of rows 8 to 10 shows what Tipps holds; the carried peg's image is
     // taken off for the look and put back.
@@ -68,9 +54,6 @@ class Spielzug : public LaufendesProgramm {
                 grau += c == farbe::Grau;
             }
         return grau > 0;
-    }
-    void festerCode(Reihe code) {
-        for (int p = 1; p <= 4; ++p) S->Geheimcode[p] = code[static_cast<std::size_t>(p - 1)];
     }
 };
 
@@ -145,9 +128,9 @@ TEST_F(Spielzug, BoardClickTable) {
         } else {
             zelleKlicken(f.r, f.p);
         }
-        EXPECT_EQ(reihe(9), f.reihe9) << f.name;
-        EXPECT_EQ(reihe(10), (Reihe{3, 4, 5, 6})) << f.name;
-        EXPECT_EQ(reihe(8), (Reihe{0, 0, 0, 0})) << f.name;
+        EXPECT_EQ(Lesen(*S, 9), f.reihe9) << f.name;
+        EXPECT_EQ(Lesen(*S, 10), (Reihe{3, 4, 5, 6})) << f.name;
+        EXPECT_EQ(Lesen(*S, 8), (Reihe{0, 0, 0, 0})) << f.name;
         EXPECT_EQ(S->Getragen.FarbeAmZeiger, f.getragen != 0) << f.name;
         if (f.getragen != 0) {
             EXPECT_EQ(S->Getragen.AktFarbe, f.getragen) << f.name;
@@ -176,13 +159,13 @@ TEST_F(Spielzug, NoGameNoBoardClicks) {
     zelleKlicken(9, 1);
     zelleKlicken(10, 1);
     EXPECT_FALSE(S->Getragen.FarbeAmZeiger);
-    EXPECT_EQ(reihe(9), (Reihe{1, 2, 0, 0}));
+    EXPECT_EQ(Lesen(*S, 9), (Reihe{1, 2, 0, 0}));
 }
 
 TEST_F(Spielzug, CommitWithOneEmptyCellDoesNothing) {
     S->SoundAn = true;
     audio->clear();
-    setzen(10, {1, 2, 3, 0});
+    Setzen(*S, 10, {1, 2, 3, 0});
     Auffrischen(w->Partie);
     klick(w->go, 10, 10);
     EXPECT_TRUE(S->SpielLaeuft);
@@ -194,8 +177,8 @@ TEST_F(Spielzug, CommitWithOneEmptyCellDoesNothing) {
 
 TEST_F(Spielzug, CommitMovesUpAndShowsTheMarksAtOnce) {
     S->SoundAn = false;
-    festerCode({1, 2, 3, 4});
-    setzen(10, {1, 3, 6, 6}); // one black, one white
+    CodeSetzen(*S, {1, 2, 3, 4});
+    Setzen(*S, 10, {1, 3, 6, 6}); // one black, one white
     Auffrischen(w->Partie);
     const std::int32_t vorher = S->Punkte;
     klick(w->go, 10, 10);
@@ -213,8 +196,8 @@ TEST_F(Spielzug, CommitMovesUpAndShowsTheMarksAtOnce) {
 TEST_F(Spielzug, AWinRevealsTheCodePlaysTheFanfareAndKeepsTheRow) {
     S->SoundAn = true;
     audio->clear();
-    festerCode({1, 2, 3, 4});
-    setzen(10, {1, 2, 3, 4});
+    CodeSetzen(*S, {1, 2, 3, 4});
+    Setzen(*S, 10, {1, 2, 3, 4});
     Auffrischen(w->Partie);
     const std::int32_t voll = S->Punkte; // a fresh game shows its full score
     // The list's last entry is out of reach, so the win offers no entry (that has tests of its
@@ -239,12 +222,12 @@ TEST_F(Spielzug, AWinRevealsTheCodePlaysTheFanfareAndKeepsTheRow) {
 TEST_F(Spielzug, MarksOfAWinHigherUpSurviveARepaint) {
     S->SoundAn = false;
     w->Highscoreliste[12].Score = std::numeric_limits<std::int32_t>::max(); // no entry offered
-    festerCode({1, 2, 3, 4});
+    CodeSetzen(*S, {1, 2, 3, 4});
     for (int r = 10; r >= 8; --r) {
-        setzen(r, {5, 5, 5, 1});
+        Setzen(*S, r, {5, 5, 5, 1});
         w->Go_Klick();
     }
-    setzen(7, {1, 2, 3, 4});
+    Setzen(*S, 7, {1, 2, 3, 4});
     w->Go_Klick();
     ASSERT_FALSE(S->SpielLaeuft);
     ASSERT_EQ(S->AktReihe, 7);
@@ -258,9 +241,9 @@ TEST_F(Spielzug, MarksOfAWinHigherUpSurviveARepaint) {
 TEST_F(Spielzug, ALossShowsTheCodeAndNoPoints) {
     S->SoundAn = true;
     audio->clear();
-    festerCode({1, 1, 1, 1});
+    CodeSetzen(*S, {1, 1, 1, 1});
     S->AktReihe = 1;
-    setzen(1, {2, 2, 2, 2}); // no mark at all, even in the last row
+    Setzen(*S, 1, {2, 2, 2, 2}); // no mark at all, even in the last row
     klick(w->go, 10, 10);
     EXPECT_FALSE(S->SpielLaeuft);
     EXPECT_EQ(S->AktReihe, 0);
@@ -272,7 +255,7 @@ TEST_F(Spielzug, ALossShowsTheCodeAndNoPoints) {
 }
 
 TEST_F(Spielzug, GivingUpRevealsTheCodeDropsThePegAndKeepsTheScore) {
-    setzen(10, {1, 2, 0, 0});
+    Setzen(*S, 10, {1, 2, 0, 0});
     farbeNehmen(3);
     const std::string angezeigt = w->Punkte.caption();
     w->Spielabbrechen1Click();
@@ -370,8 +353,8 @@ TEST_F(Spielzug, PaletteTakesColoursAndOpensTheDialogForTheCarriedOne) {
 TEST_F(Spielzug, ARedefinedColourRecoloursPaletteBoardAndRevealedCode) {
     std::optional<Farbwert> antwort;
     w->Partie.Ansicht.Farbdialog = [&](Farbwert) { return antwort; };
-    festerCode({3, 1, 3, 2});
-    setzen(10, {3, 3, 1, 0});
+    CodeSetzen(*S, {3, 1, 3, 2});
+    Setzen(*S, 10, {3, 3, 1, 0});
     w->Spielabbrechen1Click();
     // Cancelled: nothing changes.
     farbeNehmen(3);

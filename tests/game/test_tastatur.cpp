@@ -6,6 +6,7 @@
 #include "game/highscores/Dnkhigh2.h"
 #include "game/highscores/Dnkhighs.h"
 #include "tests/game/programm_fixture.h"
+#include "tests/game/stellung.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -14,8 +15,6 @@
 
 namespace dnk::test {
 namespace {
-
-using Reihe = std::array<std::uint8_t, 4>;
 
 class Tastatur : public LaufendesProgramm {
   protected:
@@ -26,25 +25,9 @@ class Tastatur : public LaufendesProgramm {
         S->Getragen = {};
         w->Partie.Tastencursor = {};
         S->SoundAn = false;
-        S->SpielLaeuft = true;
-        S->AktReihe = 9;
-        setzen(10, {3, 4, 5, 6});
-        S->Wertung[10] = {};
-        S->Wertung[10][1] = 1;
-        setzen(9, {1, 2, 0, 0});
+        Ausgangsstellung(*S);
         w->Highscoreliste[12].Score = std::numeric_limits<std::int32_t>::max();
         Auffrischen(w->Partie);
-    }
-    void setzen(int r, Reihe farben) {
-        for (int p = 1; p <= 4; ++p) S->Tipps[r][p] = farben[static_cast<std::size_t>(p - 1)];
-    }
-    Reihe reihe(int r) const {
-        Reihe ist{};
-        for (int p = 1; p <= 4; ++p) ist[static_cast<std::size_t>(p - 1)] = S->Tipps[r][p];
-        return ist;
-    }
-    void festerCode(Reihe code) {
-        for (int p = 1; p <= 4; ++p) S->Geheimcode[p] = code[static_cast<std::size_t>(p - 1)];
     }
     // Keys as a keyboard sends them, one character a key: digits, "+" and "-" go down and are
     // typed; "<" ">" "^" "v" the arrows, " " Space, "x" Delete, "F" F2, "E" Enter, "Q" Escape,
@@ -176,7 +159,7 @@ TEST_F(Tastatur, KeySequencesOnTheBoard) {
         SCOPED_TRACE(testing::Message() << "keys \"" << f.folge << "\"");
         Ausgangslage();
         eingeben(f.folge);
-        EXPECT_EQ(reihe(9), f.reihe9);
+        EXPECT_EQ(Lesen(*S, 9), f.reihe9);
         EXPECT_EQ(w->Partie.Tastencursor, (Cursor{true, f.cursor}));
         EXPECT_EQ(S->Getragen.FarbeAmZeiger, f.getragen != 0);
         if (f.getragen != 0) {
@@ -204,11 +187,11 @@ TEST_F(Tastatur, EnterSpaceAndEscapeWithTheFocusOnNeuesSpiel) {
     Ausgangslage();
     eingeben("T");
     ASSERT_TRUE(w->Neu.focused());
-    festerCode({6, 6, 6, 6});
-    setzen(9, {1, 2, 3, 4});
+    CodeSetzen(*S, {6, 6, 6, 6});
+    Setzen(*S, 9, {1, 2, 3, 4});
     eingeben("E");
     EXPECT_EQ(S->AktReihe, 8) << "committed, not a new game";
-    EXPECT_EQ(reihe(9), (Reihe{1, 2, 3, 4}));
+    EXPECT_EQ(Lesen(*S, 9), (Reihe{1, 2, 3, 4}));
 
     eingeben(" ");
     EXPECT_EQ(S->AktReihe, S->Reihen) << "Space pressed the button";
@@ -233,7 +216,7 @@ TEST_F(Tastatur, EnterSpaceAndEscapeWithTheFocusOnNeuesSpiel) {
 // A commit takes the cursor to the start of the next row, and says what the row got.
 TEST_F(Tastatur, ACommitMovesTheCursorAndIsSaidAloud) {
     Ausgangslage();
-    festerCode({1, 2, 3, 4});
+    CodeSetzen(*S, {1, 2, 3, 4});
     eingeben("1326E");
     EXPECT_EQ(S->AktReihe, 8);
     EXPECT_EQ(w->Partie.Tastencursor, (Cursor{true, {8, 1}}));
@@ -250,7 +233,7 @@ TEST_F(Tastatur, ACommitMovesTheCursorAndIsSaidAloud) {
     w->NeuesSpiel1Click();
     EXPECT_TRUE(cursorBei(10, 1));
     EXPECT_FALSE(cursorBei(8, 1));
-    festerCode({1, 1, 2, 2});
+    CodeSetzen(*S, {1, 1, 2, 2});
     w->Spielabbrechen1Click();
     EXPECT_EQ(gesagt().back(), "Spiel abgebrochen. Der Code war: 1 rot, 1 rot, 2 blau, 2 blau.");
 }

@@ -4,6 +4,7 @@
 #include "game/model/tasten.h"
 #include "tests/game/model/zug_ausgabe.h"
 #include "tests/game/modell_fixture.h"
+#include "tests/game/stellung.h"
 
 #include <array>
 #include <string>
@@ -11,7 +12,10 @@
 namespace dnk {
 namespace {
 
-using Reihe = std::array<int, 4>;
+using test::CodeSetzen;
+using test::Lesen;
+using test::Reihe;
+using test::Setzen;
 
 // A key sequence written one character a key: digits, "<" ">" "^" "v" for the arrows, " " for
 // Space, "x" for Delete, "+" and "-", "F" for F2.
@@ -57,20 +61,8 @@ class Tasten_ : public test::ModellTest {
     // two places, nothing carried, the cursor hidden.
     Tasten_() {
         SpielBeginnen(S);
-        S.AktReihe = 9;
-        setzen(10, {3, 4, 5, 6});
-        S.Wertung[10][1] = 1;
-        setzen(9, {1, 2, 0, 0});
+        test::Ausgangsstellung(S);
         Anfang = S;
-    }
-    void setzen(int r, Reihe farben) {
-        for (int p = 1; p <= 4; ++p)
-            S.Tipps[r][p] = static_cast<Farbindex>(farben[static_cast<std::size_t>(p - 1)]);
-    }
-    Reihe reihe(int r) const {
-        Reihe ist{};
-        for (int p = 1; p <= 4; ++p) ist[static_cast<std::size_t>(p - 1)] = S.Tipps[r][p];
-        return ist;
     }
     // The keys one after the other; the last one's move.
     Zug spielen(const std::string& folge) {
@@ -143,7 +135,7 @@ TEST_F(Tasten_, KeySequences) {
         const Zug zug = spielen(f.folge);
         EXPECT_EQ(zug.Art, f.letzter);
         EXPECT_EQ(zug.Farbe, f.farbe);
-        EXPECT_EQ(reihe(9), f.reihe9);
+        EXPECT_EQ(Lesen(S, 9), f.reihe9);
         EXPECT_TRUE(C.Sichtbar);
         EXPECT_EQ(C.Ort, f.cursor);
         for (int r = 1; r <= 30; ++r) {

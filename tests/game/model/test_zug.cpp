@@ -4,6 +4,7 @@
 #include "game/model/zug.h"
 #include "tests/game/model/zug_ausgabe.h"
 #include "tests/game/modell_fixture.h"
+#include "tests/game/stellung.h"
 
 #include <array>
 #include <string>
@@ -12,7 +13,10 @@ namespace dnk {
 
 namespace {
 
-using Reihe = std::array<int, 4>;
+using test::CodeSetzen;
+using test::Lesen;
+using test::Reihe;
+using test::Setzen;
 
 class Zug_ : public test::ModellTest {
   protected:
@@ -21,23 +25,7 @@ class Zug_ : public test::ModellTest {
     void Ausgangslage() {
         SpielBeginnen(S);
         S.Getragen = {};
-        S.AktReihe = 9;
-        setzen(10, {3, 4, 5, 6});
-        S.Wertung[10][1] = 1;
-        setzen(9, {1, 2, 0, 0});
-    }
-    void setzen(int r, Reihe farben) {
-        for (int p = 1; p <= 4; ++p)
-            S.Tipps[r][p] = static_cast<Farbindex>(farben[static_cast<std::size_t>(p - 1)]);
-    }
-    Reihe reihe(int r) const {
-        Reihe ist{};
-        for (int p = 1; p <= 4; ++p) ist[static_cast<std::size_t>(p - 1)] = S.Tipps[r][p];
-        return ist;
-    }
-    void code(Reihe c) {
-        for (int p = 1; p <= 4; ++p)
-            S.Geheimcode[p] = static_cast<Farbindex>(c[static_cast<std::size_t>(p - 1)]);
+        test::Ausgangsstellung(S);
     }
 };
 
@@ -95,7 +83,7 @@ TEST_F(Zug_, BoardClickTable) {
         const Zug zug = Klicken(S, Zelle{f.r, f.p});
         EXPECT_EQ(zug.Art, f.art);
         EXPECT_EQ(zug.Zellen, f.zellen);
-        EXPECT_EQ(reihe(9), f.reihe9);
+        EXPECT_EQ(Lesen(S, 9), f.reihe9);
         for (int r = 1; r <= 30; ++r) {
             if (r == 9) continue;
             EXPECT_EQ(S.Tipps[r], vorher.Tipps[r]) << "row " << r;
@@ -172,7 +160,7 @@ TEST_F(Zug_, PaletteClicks) {
             EXPECT_EQ(S.Getragen.AktFarbe, f.getragen);
         }
         EXPECT_FALSE(S.Getragen.VomBrett);
-        EXPECT_EQ(reihe(9), (Reihe{f.vorher == Tragen::VonZelle1 ? 0 : 1, 2, 0, 0}));
+        EXPECT_EQ(Lesen(S, 9), (Reihe{f.vorher == Tragen::VonZelle1 ? 0 : 1, 2, 0, 0}));
     }
 }
 
@@ -205,9 +193,9 @@ TEST_F(Zug_, RowCommitCases) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << "row " << f.aktReihe << ", outcome " << f.ausgang);
         SpielBeginnen(S);
-        code(f.code);
+        CodeSetzen(S, f.code);
         S.AktReihe = static_cast<std::uint8_t>(f.aktReihe);
-        setzen(f.aktReihe, f.tipp);
+        Setzen(S, f.aktReihe, f.tipp);
         const bool abgegeben = f.ausgang != Ausgang::NichtVoll;
 
         const Abgabe a = ReiheAbgeben(S);
@@ -228,7 +216,7 @@ TEST_F(Zug_, RowCommitCases) {
 
 TEST_F(Zug_, NoCommitWithoutAGame) {
     Ausgangslage();
-    setzen(9, {1, 2, 3, 4});
+    Setzen(S, 9, {1, 2, 3, 4});
     S.SpielLaeuft = false;
     const Spielstand vorher = S;
     const Abgabe a = ReiheAbgeben(S);
@@ -240,13 +228,13 @@ TEST_F(Zug_, NoCommitWithoutAGame) {
 // A commit leaves a carried peg at the pointer, unless the game ends; then it is given up.
 TEST_F(Zug_, ACarriedPegStaysUntilTheGameEnds) {
     SpielBeginnen(S);
-    code({1, 2, 3, 4});
-    setzen(10, {1, 1, 1, 1});
+    CodeSetzen(S, {1, 2, 3, 4});
+    Setzen(S, 10, {1, 1, 1, 1});
     Klicken(S, Palettenfarbe{3});
     EXPECT_EQ(ReiheAbgeben(S).Ergebnis, Ausgang::NaechsteReihe);
     EXPECT_TRUE(S.Getragen.FarbeAmZeiger);
     EXPECT_EQ(S.Getragen.AktFarbe, 3);
-    setzen(9, {1, 2, 3, 4});
+    Setzen(S, 9, {1, 2, 3, 4});
     EXPECT_EQ(ReiheAbgeben(S).Ergebnis, Ausgang::Gewonnen);
     EXPECT_FALSE(S.Getragen.FarbeAmZeiger);
 }
@@ -259,8 +247,8 @@ TEST_F(Zug_, EndingAGameGivesUpThePegAndKeepsTheBoard) {
     EXPECT_FALSE(S.SpielLaeuft);
     EXPECT_FALSE(S.Getragen.FarbeAmZeiger);
     EXPECT_FALSE(S.Getragen.VomBrett);
-    EXPECT_EQ(reihe(9), (Reihe{1, 0, 0, 0})) << "the lifted peg is removed";
-    EXPECT_EQ(reihe(10), (Reihe{3, 4, 5, 6}));
+    EXPECT_EQ(Lesen(S, 9), (Reihe{1, 0, 0, 0})) << "the lifted peg is removed";
+    EXPECT_EQ(Lesen(S, 10), (Reihe{3, 4, 5, 6}));
     EXPECT_EQ(S.AktReihe, 9);
     EXPECT_EQ(S.Punkte, punkte);
 }
