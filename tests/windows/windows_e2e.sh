@@ -15,19 +15,17 @@ native=$3
 werkzeuge_pruefen Xvfb xdotool import convert compare wine wineserver cmp
 
 tmp=$(mktemp -d)
-xvfb_pid="" prog_pid=""
+xvfb_pid="" prog_pid="" game_pid=""
 export WINEPREFIX="$wine_dir/prefix"
 aufraeumen() {
   # Every program of the prefix, the program manager among them, ends with the test.
   wineserver -k 2>/dev/null || true
-  beenden "$prog_pid" "$xvfb_pid"
+  beenden "$prog_pid" "$game_pid" "$xvfb_pid"
   rm -rf "$tmp"
 }
 trap aufraeumen EXIT
 
 xvfb_starten
-mkdir -p "$tmp/home" "$tmp/run"
-chmod 700 "$tmp/run"
 export SDL_AUDIODRIVER=dummy DNK_SCREEN=1024x768 DNK_SCALE=1
 # Programs of the prefix still running from another display would not show on this one.
 "$here/wine.sh" "$wine_dir" cmd /c exit >/dev/null 2>&1
@@ -37,16 +35,11 @@ windows_starten() {
   "$here/wine.sh" "$wine_dir" "$@" >"$tmp/prog.log" 2>&1 &
   prog_pid=$!
 }
-native_starten() {
-  HOME="$tmp/home" DNK_DRIVE_C="$tmp/home" XDG_RUNTIME_DIR="$tmp/run" \
-    XDG_DATA_HOME="$tmp/home/data" "$@" >"$tmp/prog.log" 2>&1 &
-  prog_pid=$!
-}
-# The program's window once it has drawn; W, X, Y, WIDTH and HEIGHT describe it.
+# The program's window once it has drawn, with the focus; W, X, Y, WIDTH and HEIGHT describe it.
 fenster_von() {
-  W=$(timeout 30 xdotool search --sync --name "$1" | head -n1)
+  fenster_finden "$1"
+  W=$fenster
   sleep 1.5
-  eval "$(xdotool getwindowgeometry --shell "$W")"
   xdotool windowfocus --sync "$W" 2>/dev/null || true
 }
 beendet() {
@@ -71,13 +64,15 @@ klick() {
 farbe() { convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6; }
 
 # The native game: its first frame, then its settings saved.
-cp -r "$native" "$tmp/native"
-native_starten "$tmp/native/dnk.exe"
-fenster_von '^Denko Maxidrall$'
+spiel_starten "$native"
+W=$fenster
+sleep 1.5
+xdotool windowfocus --sync "$W" 2>/dev/null || true
 import -window "$W" "$tmp/native.png"
 native_size="${WIDTH}x$HEIGHT"
 speichern
 taste alt+F4
+prog_pid=$game_pid game_pid=""
 beendet "the native game did not close"
 
 # The Windows game from a copy of its directory, the same way.
@@ -96,10 +91,10 @@ if [ "$unterschied" != 0 ]; then
   exit 1
 fi
 speichern
-for datei in "$tmp/native/denkomax.cfg" "$tmp/windows/DENKOMAX.CFG"; do
+for datei in "$tmp/game/denkomax.cfg" "$tmp/windows/DENKOMAX.CFG"; do
   [ "$(stat -c %s "$datei")" = 63 ] || { echo "$datei is not 63 bytes long"; exit 1; }
 done
-cmp "$tmp/native/denkomax.cfg" "$tmp/windows/DENKOMAX.CFG" ||
+cmp "$tmp/game/denkomax.cfg" "$tmp/windows/DENKOMAX.CFG" ||
   { echo "the saved settings differ"; exit 1; }
 
 # Two clicks put a peg: red from the palette (its paint box at 341,496 of the 1024 x 768
