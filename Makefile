@@ -9,10 +9,12 @@ WEB_DIR := build-web
 BENCH_DIR := build-bench
 FUZZ_DIR := build-fuzz
 DEB_DIR := build-deb
+WINDOWS_DIR := build-windows
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS := 60
 
-.PHONY: play build test test-build test-asan web bench fuzz deb deps clean format
+.PHONY: play build test test-build test-asan web windows test-windows bench fuzz deb deps clean \
+  format
 
 play: build
 	$(PLAY_DIR)/dnk/dnk.exe
@@ -22,9 +24,11 @@ build:
 	cmake --preset play
 	cmake --build $(PLAY_DIR) -j $(JOBS)
 
-# Every test, the browser page's among them, in a home of their own (scripts/run_tests.sh).
-test: test-build web
+# Every test, the browser page's and the Windows build's among them, in a home of their own
+# (scripts/run_tests.sh).
+test: test-build web windows
 	scripts/run_tests.sh --test-dir $(TEST_DIR) -j $(JOBS)
+	scripts/run_tests.sh --test-dir $(WINDOWS_DIR) -j $(JOBS)
 
 test-build: deps
 	cmake --preset test
@@ -39,6 +43,22 @@ web:
 	cmake --build $(PLAY_DIR) --target page_data -j $(JOBS)
 	cmake --preset web -DDNK_NATIVE_BUILD_DIR=$(abspath $(PLAY_DIR)) -DDNK_WEB_DIR=$(abspath $(PLAY_DIR))/web
 	NODE_PATH=/usr/share/nodejs$${NODE_PATH:+:$$NODE_PATH} cmake --build $(WEB_DIR) -j $(JOBS)
+
+# The Windows programs in build-windows/ (dnk/, disk/ and the medium's zip), cross-built with
+# MinGW-w64, with the data that the game's build makes (the page's and the Windows icon); their
+# libraries are built once from Debian's sources. The end-to-end test plays the game's build
+# beside them.
+windows:
+	@scripts/deps.sh play
+	scripts/windows-deps.sh $(WINDOWS_DIR)/deps
+	cmake --preset play
+	cmake --build $(PLAY_DIR) -j $(JOBS)
+	cmake --preset windows -DDNK_NATIVE_BUILD_DIR=$(abspath $(PLAY_DIR))
+	cmake --build $(WINDOWS_DIR) -j $(JOBS)
+
+# The Windows build's tests alone, under Wine (`make test` runs them too).
+test-windows: windows
+	scripts/run_tests.sh --test-dir $(WINDOWS_DIR) -j $(JOBS)
 
 # The tests again with address and undefined-behaviour sanitizers and assertions on; the
 # browser page, a build of its own, is tested by `make test`.
@@ -73,4 +93,5 @@ format:
 	scripts/format.sh --fix
 
 clean:
-	rm -rf $(PLAY_DIR) $(TEST_DIR) $(ASAN_DIR) $(WEB_DIR) $(BENCH_DIR) $(FUZZ_DIR) $(DEB_DIR)
+	rm -rf $(PLAY_DIR) $(TEST_DIR) $(ASAN_DIR) $(WEB_DIR) $(BENCH_DIR) $(FUZZ_DIR) $(DEB_DIR) \
+	  $(WINDOWS_DIR)

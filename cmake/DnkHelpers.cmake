@@ -60,13 +60,18 @@ function(dnk_add_command_test name)
 endfunction()
 
 # dnk_add_test(<name> SOURCES <files...> LIBS <targets...>)
-# A GoogleTest executable whose cases CTest discovers one by one.
+# A GoogleTest executable whose cases CTest discovers one by one, within
+# DNK_TEST_DISCOVERY_TIMEOUT seconds (60 unless a folder sets another).
 function(dnk_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT DEFINED DNK_TEST_DISCOVERY_TIMEOUT)
+    set(DNK_TEST_DISCOVERY_TIMEOUT 60)
+  endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main dnk_options)
   dnk_isolate(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT ${DNK_TEST_DISCOVERY_TIMEOUT}
+                       PROPERTIES TIMEOUT 300)
 endfunction()
 
 # dnk_embed(<target> <file> <symbol>): compiles the file's bytes into the target as

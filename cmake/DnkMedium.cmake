@@ -52,12 +52,22 @@ while(dnk_shipped_programs)
 endwhile()
 add_custom_target(dnk_stripped ALL DEPENDS ${dnk_stripped_files})
 
+# What the medium holds: source>name>compressed, the installer among them, and progman beside it
+# where the installer's conversation looks first.
+set(dnk_medium_files
+  ${DNK_STRIPPED_DIR}/dnk.exe>dnk.ex_>TRUE
+  dnk.hlp>dnk.hl_>TRUE
+  sounds.dat>sounds.da_>TRUE
+  sounds.idx>sounds.idx>FALSE
+  ${DNK_DEFAULT_CONFIG}>denkomax.cfg>FALSE
+  ${DNK_STRIPPED_DIR}/install>install>FALSE
+  ${DNK_STRIPPED_DIR}/progman>progman>FALSE)
+string(REPLACE ";" "|" dnk_medium_files "${dnk_medium_files}")
 add_custom_target(dnk_medium ALL
   COMMAND ${CMAKE_COMMAND}
           -DGAME_DIR=${DNK_GAME_DIR}
-          -DSTRIPPED_DIR=${DNK_STRIPPED_DIR}
           -DDISK_DIR=${DNK_DISK_DIR}
-          -DCONFIG=${DNK_DEFAULT_CONFIG}
+          -DFILES=${dnk_medium_files}
           -P ${CMAKE_CURRENT_LIST_DIR}/assemble_medium.cmake
   COMMENT "Assembling the distribution medium in ${DNK_DISK_DIR}"
   VERBATIM)

@@ -1,10 +1,10 @@
-# cmake -DGAME_DIR=<dir> -DSTRIPPED_DIR=<dir> -DDISK_DIR=<dir> -DCONFIG=<file>
+# cmake -DGAME_DIR=<dir> -DDISK_DIR=<dir> -DFILES=<source>><target>><compress>|...
 #       -P assemble_medium.cmake
-# Fills the distribution medium from the game directory and the stripped programs. A file is
-# compressed again only when its source is newer; a source that is missing is left out with a
-# note. The settings file is the freshly generated one, never what a player saved in the game
-# directory.
-
+# Fills the distribution medium with FILES, entries parted by "|": each source (a path relative to the game directory,
+# or an absolute one) goes to the medium under its target name, compressed in SZDD when
+# <compress> is TRUE. A file is compressed again only when its source is newer; a source that
+# is missing is left out with a note. The callers name the freshly generated settings file,
+# never what a player saved in the game directory.
 file(MAKE_DIRECTORY "${DISK_DIR}")
 
 function(medium_file source target compress)
@@ -34,12 +34,8 @@ function(medium_file source target compress)
   endif()
 endfunction()
 
-medium_file(${STRIPPED_DIR}/dnk.exe dnk.ex_ TRUE)
-medium_file(dnk.hlp dnk.hl_ TRUE)
-medium_file(sounds.dat sounds.da_ TRUE)
-medium_file(sounds.idx sounds.idx FALSE)
-medium_file(${CONFIG} denkomax.cfg FALSE)
-
-# The installer, and progman beside it where the installer's conversation looks first.
-medium_file(${STRIPPED_DIR}/install install FALSE)
-medium_file(${STRIPPED_DIR}/progman progman FALSE)
+string(REPLACE "|" ";" FILES "${FILES}")
+foreach(entry IN LISTS FILES)
+  string(REPLACE ">" ";" entry "${entry}")
+  medium_file(${entry})
+endforeach()

@@ -1,5 +1,7 @@
 #include "progman/command_parser.h"
 
+#include "platform/sys/codepage.h"
+
 namespace progman {
 namespace {
 
@@ -104,6 +106,15 @@ class Parser {
 
 std::optional<std::vector<Command>> parse_commands(std::string_view text) {
     return Parser(text).commands();
+}
+
+bool printable_text(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto c = platform::sys::next_utf8(s, i);
+        if (!c || *c < 0x20 || (*c >= 0x7F && *c < 0xA0)) return false;
+    }
+    return true;
 }
 
 } // namespace progman

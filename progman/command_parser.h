@@ -24,4 +24,8 @@ struct Command {
 // The commands of a text in their order (none for an empty text), or nothing when refused.
 std::optional<std::vector<Command>> parse_commands(std::string_view text);
 
+// Valid UTF-8 without control characters: what may stand in an argument that names something
+// (a group, a title, a menu file's value) at all.
+bool printable_text(std::string_view s);
+
 } // namespace progman

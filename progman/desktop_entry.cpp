@@ -1,17 +1,6 @@
 #include "progman/desktop_entry.h"
 
-#include "platform/sys/codepage.h"
-
 namespace progman {
-
-bool printable_text(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto c = platform::sys::next_utf8(s, i);
-        if (!c || *c < 0x20 || (*c >= 0x7F && *c < 0xA0)) return false;
-    }
-    return true;
-}
 
 std::string escape_value(std::string_view s) {
     std::string out;

@@ -1,15 +1,14 @@
 #pragma once
 // Text of freedesktop.org menu files: desktop entries, directory entries and menu merge files.
 
+#include "progman/command_parser.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace progman {
-
-// Valid UTF-8 without control characters: what may stand in a value or a menu name at all.
-bool printable_text(std::string_view s);
 
 // A value of the string types: a backslash becomes "\\", a leading space "\s".
 std::string escape_value(std::string_view s);

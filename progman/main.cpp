@@ -5,17 +5,16 @@
 //   progman [--idle-seconds=S]     S: how long to wait without a conversation (default 5)
 
 #include "platform/dde/server.h"
+#include "platform/dde/service_process.h"
 #include "platform/sys/command_line.h"
 #include "progman/menu_files.h"
 #include "progman/program_manager.h"
 
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
-#include <unistd.h>
 
 namespace {
 
@@ -48,9 +47,7 @@ int main(int argc, char** argv) {
                      "Aufruf: progman [--idle-seconds=S]\nMehr dazu mit „progman --help“.\n");
         return 2;
     }
-    std::signal(SIGPIPE, SIG_IGN);
-    // Hold no directory busy; every path it is given is a full one.
-    if (::chdir("/") != 0) return 1;
+    if (!platform::dde::become_service_process()) return 1;
 
     auto started = platform::dde::DdeServer::listen("PROGMAN");
     if (started.status == platform::dde::DdeServer::Status::AlreadyRunning) return 0;

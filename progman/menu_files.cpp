@@ -39,8 +39,11 @@ std::string encoded(std::string_view s) {
 MenuLocations MenuLocations::from_environment() {
     const fs::path data = platform::sys::user_data_directory();
     const fs::path config = platform::sys::xdg_directory("XDG_CONFIG_HOME", ".config");
-    return {data / "applications", data / "desktop-directories",
-            config / "menus" / "applications-merged", data / "icons"};
+    return {data / "applications",
+            data / "desktop-directories",
+            config / "menus" / "applications-merged",
+            data / "icons",
+            {}};
 }
 
 namespace {

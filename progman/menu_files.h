@@ -19,9 +19,11 @@ struct MenuLocations {
     std::filesystem::path directories;  // $XDG_DATA_HOME/desktop-directories
     std::filesystem::path merged_menus; // $XDG_CONFIG_HOME/menus/applications-merged
     std::filesystem::path icon_themes;  // $XDG_DATA_HOME/icons
+    // On Windows the user's Start menu folder of programs, and the others stay empty.
+    std::filesystem::path programs;
 
     // From XDG_DATA_HOME and XDG_CONFIG_HOME, or ~/.local/share and ~/.config when they are
-    // unset or not absolute.
+    // unset or not absolute; on Windows from the shell's known folders.
     static MenuLocations from_environment();
 };
 

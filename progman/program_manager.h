@@ -9,10 +9,12 @@
 //
 // Arguments beyond these are accepted and not used. Commands it does not know, and known ones
 // whose arguments do not fit, are passed over; a text that does not parse is ignored whole.
-// It never runs what it is given: it only writes menu files.
+// It never runs what it is given: it only writes menu files (on Windows, the Start menu's
+// folders and shortcuts).
 
 #include "progman/menu_files.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,16 +31,21 @@ class ProgramManager {
     bool execute(std::string_view text);
 
   private:
-    struct Group {
-        std::string name;
-        std::string id;
-    };
     bool create_group(const std::vector<std::string>& args);
     bool show_group(const std::vector<std::string>& args);
     bool add_item(const std::vector<std::string>& args);
 
+    // The host's menu (program_manager_xdg.cpp; start_menu_win32.cpp on Windows). Each is
+    // false for a name the host cannot take and throws std::system_error when it cannot write.
+    // Makes the group, or brings an existing one up to date.
+    bool make_group(const std::string& name);
+    bool has_group(const std::string& name) const;
+    // The item for the program, a full host path, in the group.
+    bool make_item(const std::string& group, const std::filesystem::path& program,
+                   const std::string& title);
+
     MenuLocations where_;
-    std::optional<Group> active_;
+    std::optional<std::string> active_; // the active group's name
 };
 
 } // namespace progman

@@ -7,6 +7,7 @@
 #   scripts/deps.sh bench   that, and the benchmark library
 #   scripts/deps.sh fuzz    that, and clang with libFuzzer for the fuzz harnesses
 #   scripts/deps.sh deb     that, and what builds and checks the Debian package
+#   scripts/deps.sh windows what cross-builds the Windows programs and tests them under Wine
 set -euo pipefail
 
 play=(
@@ -28,6 +29,12 @@ pinned=(clang-format-14)
 bench=(libbenchmark-dev xvfb)
 fuzz=(clang libclang-rt-dev)
 deb=(dpkg-dev lintian desktop-file-utils appstream)
+# The Windows libraries are built from Debian's sources of the Linux build's own (the -dev
+# packages say which versions); GoogleTest from googletest's source tree.
+windows=(
+  mingw-w64 wine wine64 dpkg-dev mscompress libsdl2-dev libmspack-dev googletest
+  xvfb xdotool imagemagick
+)
 
 case "${1:-test}" in
   play) packages=("${play[@]}") ;;
@@ -36,7 +43,8 @@ case "${1:-test}" in
   bench) packages=("${play[@]}" "${bench[@]}") ;;
   fuzz) packages=("${play[@]}" "${fuzz[@]}") ;;
   deb) packages=("${play[@]}" "${deb[@]}") ;;
-  *) echo "usage: scripts/deps.sh [play|web|test|bench|fuzz|deb]" >&2; exit 2 ;;
+  windows) packages=("${play[@]}" "${windows[@]}") ;;
+  *) echo "usage: scripts/deps.sh [play|web|test|bench|fuzz|deb|windows]" >&2; exit 2 ;;
 esac
 
 missing=()

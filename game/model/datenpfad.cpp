@@ -46,7 +46,7 @@ std::string Datenpfad(const std::string& datei) {
 
 std::string Spielerverzeichnis() {
     try {
-        return sys::to_dos(sys::user_data_directory() / "denko-maxidrall") + "\\";
+        return sys::to_dos(sys::game_data_directory()) + "\\";
     } catch (const sys::DosError&) {
         return {};
     }

@@ -18,8 +18,9 @@ std::string DatenverzeichnisSetzen(std::string dos_verzeichnis);
 // The full DOS path of the executable, cut after its last backslash, followed by `datei`.
 std::string Datenpfad(const std::string& datei);
 
-// The player's data directory $XDG_DATA_HOME/denko-maxidrall\ in DOS form (normally
-// ~/.local/share/denko-maxidrall); empty when no drive holds it.
+// The player's data directory in DOS form: $XDG_DATA_HOME/denko-maxidrall\ (normally
+// ~/.local/share/denko-maxidrall), on Windows %APPDATA%\Denko Maxidrall\; empty when no drive
+// holds it.
 std::string Spielerverzeichnis();
 
 // The player's own files, DENKOMAX.CFG and DNKHIGH.DAT, lie beside the executable where the

@@ -2,16 +2,10 @@
 
 #include "platform/dde/launch.h"
 #include "platform/dde/protocol.h"
-#include "platform/dde/socket_dir.h"
+#include "platform/dde/transport.h"
 
-#include <cerrno>
 #include <chrono>
-#include <cstring>
-#include <poll.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <thread>
-#include <unistd.h>
 
 namespace platform::dde {
 namespace {
@@ -23,28 +17,6 @@ constexpr auto start_wait = 1000ms;
 constexpr auto start_poll = 20ms;
 // How long a service may take to answer whether it takes a conversation.
 constexpr auto answer_wait = 1000ms;
-// A service that stops reading cannot hold us longer than this per send.
-constexpr timeval send_timeout{1, 0};
-
-// A connected socket to a server of this user, or nothing.
-UniqueFd connect_to(std::string_view service) {
-    const auto path = service_file(service, ".sock", false);
-    if (!path) return {};
-    UniqueFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    if (!fd) return {};
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    std::memcpy(addr.sun_path, path->c_str(), path->native().size());
-    if (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0) return {};
-    ucred peer{};
-    socklen_t len = sizeof peer;
-    if (::getsockopt(fd.get(), SOL_SOCKET, SO_PEERCRED, &peer, &len) != 0 ||
-        peer.uid != ::geteuid()) {
-        return {};
-    }
-    ::setsockopt(fd.get(), SOL_SOCKET, SO_SNDTIMEO, &send_timeout, sizeof send_timeout);
-    return fd;
-}
 
 } // namespace
 
@@ -56,7 +28,7 @@ DdeClientConv::DdeClientConv(std::string service, std::string topic,
 }
 
 bool DdeClientConv::connect_once() {
-    socket_ = connect_to(service_);
+    socket_ = connect_to_service(service_);
     answers_ = FrameReader();
     unanswered_ = 0;
     last_answer_ = 0;
@@ -95,44 +67,13 @@ void DdeClientConv::close_link() noexcept {
     socket_.reset();
 }
 
-bool DdeClientConv::send_frame(char kind, std::string_view payload) {
-    const std::string bytes = encode_frame(kind, payload);
-    std::size_t sent = 0;
-    while (sent < bytes.size()) {
-        const ssize_t n =
-            ::send(socket_.get(), bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            // Part of a frame may be out: the stream cannot be trusted any more.
-            close_link();
-            return false;
-        }
-        sent += static_cast<std::size_t>(n);
+bool DdeClientConv::take_answers(const char* data, std::size_t n) {
+    answers_.feed(data, n);
+    while (auto f = answers_.next()) {
+        last_answer_ = f->kind;
+        if (unanswered_ > 0) --unanswered_;
     }
-    return true;
-}
-
-bool DdeClientConv::read_answers(int timeout_ms) {
-    if (timeout_ms > 0) {
-        pollfd p{socket_.get(), POLLIN, 0};
-        if (::poll(&p, 1, timeout_ms) <= 0) return true;
-    }
-    char buffer[512];
-    for (;;) {
-        const ssize_t n = ::recv(socket_.get(), buffer, sizeof buffer, MSG_DONTWAIT);
-        if (n > 0) {
-            answers_.feed(buffer, static_cast<std::size_t>(n));
-            while (auto f = answers_.next()) {
-                last_answer_ = f->kind;
-                if (unanswered_ > 0) --unanswered_;
-            }
-            if (!answers_.broken()) continue;
-        }
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return true;
-        close_link();
-        return false;
-    }
+    return !answers_.broken();
 }
 
 bool DdeClientConv::send_execute(std::string_view command) {

@@ -1,6 +1,6 @@
 #pragma once
 // A DDE client conversation: a link to a service of this user, reached through a local socket
-// named after the service (PROTOCOL.md).
+// (on Windows a named pipe) named after the service (PROTOCOL.md).
 
 #include "platform/dde/protocol.h"
 #include "platform/dde/unique_fd.h"
@@ -55,6 +55,8 @@ class DdeClientConv {
     // Reads the answers that have come, waiting up to `timeout` for the first; false when the
     // service has gone (the link is then closed).
     bool read_answers(int timeout_ms);
+    // Takes bytes of the answers' stream; false when it is broken.
+    bool take_answers(const char* data, std::size_t n);
     bool send_execute(std::string_view command);
 
     std::string service_;

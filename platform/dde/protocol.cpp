@@ -1,6 +1,16 @@
 #include "platform/dde/protocol.h"
 
+#include <cctype>
+
 namespace platform::dde {
+
+bool valid_service_name(std::string_view service) {
+    if (service.empty() || service.size() > 32) return false;
+    for (char c : service) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') return false;
+    }
+    return true;
+}
 
 std::string encode_frame(char kind, std::string_view payload) {
     const auto n = static_cast<std::uint32_t>(payload.size());

@@ -24,6 +24,10 @@ struct Frame {
     std::string payload;
 };
 
+// A service name is 1 to 32 letters, digits, '-' or '_'; it is matched without regard to case,
+// as DDE names are. Anything else names no service.
+bool valid_service_name(std::string_view service);
+
 // The bytes of one frame; the payload must not be longer than frame::MaxPayload.
 std::string encode_frame(char kind, std::string_view payload);
 

@@ -1,6 +1,7 @@
 #include "platform/dde/server.h"
 
 #include "platform/dde/protocol.h"
+#include "platform/dde/session_room.h"
 #include "platform/dde/socket_dir.h"
 
 #include <algorithm>
@@ -154,17 +155,7 @@ void DdeServer::accept_all(std::vector<std::unique_ptr<Session>>& sessions, cons
 }
 
 bool DdeServer::make_room(std::vector<std::unique_ptr<Session>>& sessions, const Limits& limits) {
-    if (sessions.size() < limits.max_conversations) return true;
-    // Idle clients must not keep a well-behaved one out: the longest idle makes way.
-    const auto now = Clock::now();
-    auto oldest = sessions.end();
-    for (auto it = sessions.begin(); it != sessions.end(); ++it)
-        if ((*it)->idle_for(limits.evictable_after, now) &&
-            (oldest == sessions.end() || (*it)->last_frame < (*oldest)->last_frame))
-            oldest = it;
-    if (oldest == sessions.end()) return false;
-    sessions.erase(oldest);
-    return true;
+    return detail::make_room(sessions, limits, Clock::now());
 }
 
 void DdeServer::run(std::chrono::milliseconds idle, const ExecuteHandler& on_execute) {

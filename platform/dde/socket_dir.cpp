@@ -1,5 +1,7 @@
 #include "platform/dde/socket_dir.h"
 
+#include "platform/dde/protocol.h"
+
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
@@ -40,14 +42,6 @@ std::optional<fs::path> socket_directory(bool create) {
     if (create && ::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return std::nullopt;
     if (!private_directory(dir)) return std::nullopt;
     return dir;
-}
-
-bool valid_service_name(std::string_view service) {
-    if (service.empty() || service.size() > 32) return false;
-    for (char c : service) {
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') return false;
-    }
-    return true;
 }
 
 std::optional<fs::path> service_file(std::string_view service, std::string_view suffix,

@@ -13,10 +13,6 @@ namespace platform::dde {
 // is missing or fails a check.
 std::optional<std::filesystem::path> socket_directory(bool create);
 
-// A service name is 1 to 32 letters, digits, '-' or '_'; it is matched without regard to case,
-// as DDE names are. Anything else names no service.
-bool valid_service_name(std::string_view service);
-
 // <directory>/<service in lower case><suffix>, e.g. "progman.sock". Nothing for an invalid
 // name, a missing directory or a path too long for a socket address.
 std::optional<std::filesystem::path> service_file(std::string_view service, std::string_view suffix,

@@ -1,12 +1,12 @@
-// Faces from the glyph atlas that the build rendered with the native font code: the page has
-// no font files and no font libraries, and draws the same pixels as the desktop.
+// Faces from the glyph atlas that the build rendered with the native font code: the page and
+// the Windows programs have no font files and no font libraries, and draw the same pixels as
+// the desktop.
 
+#include "platform/gfx/font_atlas_source.h"
 #include "platform/gfx/font_cache.h"
 #include "platform/gfx/glyph_atlas.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -16,18 +16,14 @@ namespace platform::gfx::detail {
 
 namespace {
 
-// Where the page's loader puts the atlas.
-constexpr const char* atlas_path = DNK_WEB_ATLAS;
-
 class AtlasLibrary {
   public:
     AtlasLibrary() {
-        std::ifstream in(atlas_path, std::ios::binary);
-        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+        const AtlasSource source = glyph_atlas_source();
         try {
-            atlas_ = atlas::decode(bytes);
+            atlas_ = atlas::decode(source.bytes);
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "%s: %s\n", atlas_path, e.what());
+            std::fprintf(stderr, "%s: %s\n", source.where.c_str(), e.what());
         }
         faces_.resize(atlas_.faces.size());
     }

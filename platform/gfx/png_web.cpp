@@ -4,8 +4,8 @@
 #include "platform/gfx/png_decode.h"
 #include "platform/gfx/surface.h"
 
-#include <fstream>
-#include <iterator>
+#include <cstdio>
+#include <memory>
 #include <stdexcept>
 
 namespace platform::gfx {
@@ -14,10 +14,16 @@ bool write_png(const Surface&, const std::string&) {
     return false;
 }
 
+// Through C's streams: the standard library's would bring its locales into every program.
 Surface read_png(const std::string& host_path) {
-    std::ifstream in(host_path, std::ios::binary);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(host_path.c_str(), "rb"),
+                                                       std::fclose);
     if (!in) throw std::runtime_error("PNG " + host_path + ": cannot open");
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
+    std::vector<unsigned char> bytes;
+    unsigned char block[64 * 1024];
+    for (std::size_t n; (n = std::fread(block, 1, sizeof block, in.get())) > 0;)
+        bytes.insert(bytes.end(), block, block + n);
+    if (std::ferror(in.get())) throw std::runtime_error("PNG " + host_path + ": cannot read");
     return decode_png(bytes);
 }
 

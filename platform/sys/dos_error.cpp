@@ -1,7 +1,5 @@
 #include "platform/sys/dos_error.h"
 
-#include <cerrno>
-
 namespace platform::sys {
 
 std::string dos_error_text(int code) {
@@ -46,39 +44,5 @@ std::string dos_error_text(int code) {
 }
 
 DosError::DosError(int code) : std::runtime_error(dos_error_text(code)), code_(code) {}
-
-int dos_code_from_errno(int err) {
-    switch (err) {
-    case ENOENT:
-        return dos::FileNotFound;
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP:
-        return dos::PathNotFound;
-    case EMFILE:
-    case ENFILE:
-        return dos::TooManyOpenFiles;
-    case EBADF:
-        return dos::InvalidHandle;
-    case ENOMEM:
-        return dos::NotEnoughMemory;
-    case EXDEV:
-        return dos::NotSameDevice;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        return dos::DiskWriteError;
-    case EIO:
-        return dos::ReadFault;
-    case ENXIO:
-    case ENODEV:
-    case ENOMEDIUM:
-        return dos::DriveNotReady;
-    case EINVAL:
-        return dos::InvalidFunction;
-    default:
-        return dos::AccessDenied; // EACCES, EPERM, EROFS, EEXIST, EISDIR, ENOTEMPTY, ...
-    }
-}
 
 } // namespace platform::sys

@@ -41,8 +41,8 @@ class DosError : public std::runtime_error {
     int code_;
 };
 
-// Maps a host errno onto the nearest DOS code. ENOENT gives FileNotFound; the file services
-// tell a missing directory on the way (PathNotFound) apart themselves.
+// Maps a host errno onto the nearest DOS code (POSIX hosts). ENOENT gives FileNotFound; the file
+// services tell a missing directory on the way (PathNotFound) apart themselves.
 int dos_code_from_errno(int err);
 
 } // namespace platform::sys

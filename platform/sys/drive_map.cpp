@@ -1,24 +1,19 @@
 #include "platform/sys/drive_map.h"
 
 #include "platform/sys/dos_error.h"
+#include "platform/sys/host_fs.h"
 #include "platform/sys/paths.h"
-#include "platform/sys/user_dirs.h"
 
-#include <array>
 #include <cctype>
-#include <cstdlib>
 #include <mutex>
 #include <string_view>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace platform::sys {
 namespace fs = std::filesystem;
 
 namespace {
 
-using DriveTable = std::array<std::optional<fs::path>, 26>;
+using detail::DriveTable;
 
 std::mutex map_mutex;
 bool map_loaded = false;
@@ -34,24 +29,21 @@ fs::path clean_root(const fs::path& dir) {
     return p;
 }
 
-// C: home, Z: /, then every DNK_DRIVE_<letter>; an empty value takes the drive away.
+// The host's own drives, then every DNK_DRIVE_<letter>; an empty value takes the drive away.
 DriveTable read_drive_map() {
-    DriveTable t;
-    if (auto home = home_directory()) t['C' - 'A'] = clean_root(*home);
-    t['Z' - 'A'] = fs::path("/");
+    DriveTable t = detail::host_drives();
+    for (auto& root : t)
+        if (root) root = clean_root(*root);
     constexpr std::string_view Prefix = "DNK_DRIVE_";
-    for (char** e = environ; e && *e; ++e) {
-        std::string_view entry = *e;
-        if (entry.size() < Prefix.size() + 2 || !entry.starts_with(Prefix)) continue;
-        const char letter = entry[Prefix.size()];
-        if (entry[Prefix.size() + 1] != '=' || !std::isalpha(static_cast<unsigned char>(letter)))
-            continue;
-        const std::string_view value = entry.substr(Prefix.size() + 2);
+    for (const auto& [name, value] : detail::host_environment()) {
+        if (name.size() != Prefix.size() + 1 || !name.starts_with(Prefix)) continue;
+        const char letter = name.back();
+        if (!std::isalpha(static_cast<unsigned char>(letter))) continue;
         auto& slot = t[std::toupper(static_cast<unsigned char>(letter)) - 'A'];
         if (value.empty())
             slot.reset();
         else
-            slot = clean_root(fs::path(value));
+            slot = clean_root(host_path(value));
     }
     return t;
 }
@@ -68,7 +60,7 @@ bool is_below(const fs::path& p, const fs::path& root, fs::path& rest) {
     auto pi = p.begin();
     for (auto ri = root.begin(); ri != root.end(); ++ri, ++pi) {
         if (ri->empty()) continue; // the empty name after a trailing separator
-        if (pi == p.end() || *pi != *ri) return false;
+        if (pi == p.end() || !detail::same_host_name(*pi, *ri)) return false;
     }
     rest.clear();
     for (; pi != p.end(); ++pi) {
@@ -124,17 +116,16 @@ std::string to_dos(const fs::path& host_path) {
     bool first = true;
     for (const auto& part : hit->rest) {
         if (!first) dos += '\\';
-        dos += part.string();
+        dos += host_text(part);
         first = false;
     }
     return dos;
 }
 
 std::string module_file_name() {
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) throw DosError(dos::FileNotFound);
-    return to_dos(exe);
+    const auto exe = detail::host_executable();
+    if (!exe) throw DosError(dos::FileNotFound);
+    return to_dos(*exe);
 }
 
 } // namespace platform::sys

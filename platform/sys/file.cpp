@@ -1,6 +1,5 @@
 #include "platform/sys/file.h"
 
-#include "platform/host/file_store.h"
 #include "platform/sys/dos_error.h"
 #include "platform/sys/host.h"
 #include "platform/sys/paths.h"
@@ -16,10 +15,6 @@
 namespace platform::sys {
 namespace fs = std::filesystem;
 using detail::throw_host_error;
-
-void detail::file_changed(const fs::path& host) {
-    if (!host::file_changed(host.string())) throw DosError(dos::DiskWriteError);
-}
 
 namespace {
 

@@ -10,7 +10,7 @@ namespace platform::sys {
 
 FileLock::FileLock(const std::string& dos_path) {
     try {
-        handle_ = host::lock_store(to_host(dos_path).string());
+        handle_ = host::lock_store(host_text(to_host(dos_path)));
     } catch (const DosError&) {
     }
 }

@@ -5,7 +5,43 @@
 
 #include <cerrno>
 
-namespace platform::sys::detail {
+namespace platform::sys {
+
+int dos_code_from_errno(int err) {
+    switch (err) {
+    case ENOENT:
+        return dos::FileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+        return dos::PathNotFound;
+    case EMFILE:
+    case ENFILE:
+        return dos::TooManyOpenFiles;
+    case EBADF:
+        return dos::InvalidHandle;
+    case ENOMEM:
+        return dos::NotEnoughMemory;
+    case EXDEV:
+        return dos::NotSameDevice;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return dos::DiskWriteError;
+    case EIO:
+        return dos::ReadFault;
+    case ENXIO:
+    case ENODEV:
+    case ENOMEDIUM:
+        return dos::DriveNotReady;
+    case EINVAL:
+        return dos::InvalidFunction;
+    default:
+        return dos::AccessDenied; // EACCES, EPERM, EROFS, EEXIST, EISDIR, ENOTEMPTY, ...
+    }
+}
+
+namespace detail {
 
 int dos_code_for(int err, const std::filesystem::path& host) {
     if (err != ENOENT) return dos_code_from_errno(err);
@@ -26,4 +62,5 @@ unsigned dos_attributes(const struct stat& st, std::string_view host_name) {
     return a;
 }
 
-} // namespace platform::sys::detail
+} // namespace detail
+} // namespace platform::sys

@@ -1,5 +1,7 @@
 #pragma once
-// Internal: host file-system results seen through DOS eyes.
+// Internal: POSIX file-system results seen through DOS eyes.
+
+#include "platform/sys/host_fs.h"
 
 #include <filesystem>
 #include <string_view>
@@ -11,10 +13,6 @@ namespace platform::sys::detail {
 // directory exists and PathNotFound when the directory is missing too.
 int dos_code_for(int err, const std::filesystem::path& host);
 [[noreturn]] void throw_host_error(int err, const std::filesystem::path& host);
-
-// Tells the backend's file store (host::set_file_change_hook) that the file at `host` was put in
-// place or removed; DiskWriteError when the store cannot follow.
-void file_changed(const std::filesystem::path& host);
 
 // DOS attributes of a host entry: Directory, ReadOnly (no owner-write bit), Hidden (a name
 // starting with a dot), Archive (every plain file).

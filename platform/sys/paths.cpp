@@ -3,10 +3,9 @@
 #include "platform/sys/dos_error.h"
 #include "platform/sys/dos_name.h"
 #include "platform/sys/drive_map.h"
+#include "platform/sys/host_fs.h"
 
 #include <cctype>
-#include <dirent.h>
-#include <sys/stat.h>
 #include <vector>
 
 namespace platform::sys {
@@ -45,30 +44,12 @@ Base working_directory() {
     if (ec) throw DosError(dos::PathNotFound);
     if (auto hit = detail::drive_containing(cwd)) {
         Base base{hit->root, {}};
-        for (const auto& part : hit->rest) base.parts.push_back(part.string());
+        for (const auto& part : hit->rest) base.parts.push_back(host_text(part));
         return base;
     }
     Base base{cwd.root_path(), {}};
-    for (const auto& part : cwd.relative_path()) base.parts.push_back(part.string());
+    for (const auto& part : cwd.relative_path()) base.parts.push_back(host_text(part));
     return base;
-}
-
-// The host's spelling of `name` in `dir`: the exact name first, then one that differs in case
-// only (the first in byte order, so that the choice never changes).
-std::optional<std::string> host_name(const fs::path& dir, const std::string& name) {
-    struct stat st {};
-    if (::lstat((dir / name).c_str(), &st) == 0) return name;
-    DIR* d = ::opendir(dir.c_str());
-    if (!d) return std::nullopt;
-    std::optional<std::string> found;
-    while (const dirent* e = ::readdir(d)) {
-        const std::string_view candidate = e->d_name;
-        if (candidate == "." || candidate == "..") continue;
-        if (detail::same_name(candidate, name) && (!found || candidate < *found))
-            found = std::string(candidate);
-    }
-    ::closedir(d);
-    return found;
 }
 
 // True when the first n + 1 names of `parts` on drive `drive` are the directories that the
@@ -126,9 +107,9 @@ fs::path to_host(const std::string& dos_path) {
     fs::path host = base.root;
     bool exists = true;
     for (const auto& part : base.parts) {
-        std::optional<std::string> name = exists ? host_name(host, part) : std::nullopt;
+        std::optional<std::string> name = exists ? detail::host_spelling(host, part) : std::nullopt;
         exists = name.has_value();
-        host /= name ? *name : part;
+        host /= host_path(name ? *name : part);
     }
     return host;
 }

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform::sys {
 
@@ -30,6 +31,11 @@ std::filesystem::path to_host(const std::string& dos_path);
 // The DOS form of a host path, through the most specific drive whose directory contains it,
 // keeping the host's case. Throws DosError(PathNotFound) when no drive contains it.
 std::string to_dos(const std::filesystem::path& host_path);
+
+// A host path from UTF-8 text, and the UTF-8 text of a host path, alike on every host (Windows
+// keeps its paths in UTF-16).
+std::filesystem::path host_path(std::string_view utf8);
+std::string host_text(const std::filesystem::path& p);
 
 // Full DOS path of the running executable, e.g. "Z:\work\build\dnk\dnk.exe".
 std::string module_file_name();

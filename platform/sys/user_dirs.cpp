@@ -24,4 +24,8 @@ fs::path user_data_directory() {
     return xdg_directory("XDG_DATA_HOME", ".local/share");
 }
 
+fs::path game_data_directory() {
+    return user_data_directory() / "denko-maxidrall";
+}
+
 } // namespace platform::sys

@@ -1,5 +1,5 @@
 #pragma once
-// The user's own directories on the host: home, and the XDG base directories.
+// The user's own directories on the host: home, and where programs keep the user's data.
 
 #include <filesystem>
 #include <optional>
@@ -10,10 +10,15 @@ namespace platform::sys {
 std::optional<std::filesystem::path> home_directory();
 
 // The XDG base directory in `variable` when that is an absolute path, else `below_home` under
-// the home directory (under / without one).
+// the home directory (under / without one). POSIX hosts only.
 std::filesystem::path xdg_directory(const char* variable, const char* below_home);
 
-// $XDG_DATA_HOME, normally ~/.local/share.
+// Where programs keep the user's data: $XDG_DATA_HOME, normally ~/.local/share; on Windows the
+// roaming application data, %APPDATA%.
 std::filesystem::path user_data_directory();
+
+// The game's own directory in it: denko-maxidrall on POSIX hosts, "Denko Maxidrall" on Windows
+// (as programs name theirs there).
+std::filesystem::path game_data_directory();
 
 } // namespace platform::sys

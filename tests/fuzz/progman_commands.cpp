@@ -13,8 +13,11 @@ namespace fs = std::filesystem;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fs::path base = dnk::fuzz::drive().root() / "menus";
-    const progman::MenuLocations where{base / "applications", base / "desktop-directories",
-                                       base / "applications-merged", base / "icons"};
+    const progman::MenuLocations where{base / "applications",
+                                       base / "desktop-directories",
+                                       base / "applications-merged",
+                                       base / "icons",
+                                       {}};
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     progman::parse_commands(text);
     {

@@ -4,6 +4,7 @@
 
 #include "platform/backend/host_screen.h"
 #include "platform/backend/run_body.h"
+#include "platform/backend/sdl/host_desktop.h"
 #include "platform/backend/sdl/sdl_audio.h"
 #include "platform/backend/sdl/sdl_display.h"
 #include "platform/host/clock.h"
@@ -23,8 +24,9 @@ namespace platform::backend {
 namespace {
 
 [[noreturn]] void no_display(std::string_view name) {
-    std::fprintf(stderr, "%.*s: kein Bildschirm gefunden (DISPLAY/WAYLAND_DISPLAY)\n",
-                 static_cast<int>(name.size()), name.data());
+    const std::string_view hint = no_display_hint();
+    std::fprintf(stderr, "%.*s: kein Bildschirm gefunden%.*s\n", static_cast<int>(name.size()),
+                 name.data(), static_cast<int>(hint.size()), hint.data());
     std::exit(1);
 }
 
@@ -43,18 +45,9 @@ void present_while_busy() {
 // A desktop's screen has room for any main window: `main_window` is for the page.
 int run_program(const std::function<void()>& body, std::string_view name, std::string_view app_id,
                 const MainWindowSize&) {
-    // The window's class (app id on Wayland) names the desktop entry that the window belongs to.
-    const std::string id(app_id);
-    setenv("SDL_VIDEO_X11_WMCLASS", id.c_str(), 1);
-    setenv("SDL_VIDEO_WAYLAND_WMCLASS", id.c_str(), 1);
     // The window framebuffer is drawn in software: no OpenGL context at start.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if ((!x11 || !*x11) && (!wayland || !*wayland)) no_display(name);
-    if (!wayland || !*wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) no_display(name);
+    if (!prepare_host_video(app_id) || SDL_Init(SDL_INIT_VIDEO) != 0) no_display(name);
     // Without a desktop SDL falls back to drivers that show nothing.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if (driver.empty() || driver == "offscreen" || driver == "dummy" || driver == "evdev") {
@@ -63,10 +56,10 @@ int run_program(const std::function<void()>& body, std::string_view name, std::s
     }
     SDL_Rect usable{};
     std::optional<ui::Size> host;
-    // The window's frame and title bar need room too; their size is known only once it is open.
-    constexpr int title_bar_room = 48;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > title_bar_room)
-        host = ui::Size{usable.w, usable.h - title_bar_room};
+    // The window's frame and title bar need room too.
+    const int room = title_bar_room();
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > room)
+        host = ui::Size{usable.w, usable.h - room};
     const HostScreen chosen =
         choose_host_screen(host, ui::screen_setting(), parse_scale(std::getenv("DNK_SCALE")));
     const ui::Size size = chosen.size;

@@ -1,0 +1,14 @@
+#pragma once
+// Internal: how a client reaches a service on this host (client_socket.cpp on POSIX hosts,
+// client_pipe_win32.cpp on Windows), as a descriptor that closes itself.
+
+#include "platform/dde/unique_fd.h"
+
+#include <string_view>
+
+namespace platform::dde {
+
+// A connection to the service's server of this user, or nothing.
+UniqueFd connect_to_service(std::string_view service);
+
+} // namespace platform::dde

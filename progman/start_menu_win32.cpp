@@ -1,0 +1,147 @@
+// The program manager's groups and items in the Windows Start menu: a group is a folder of the
+// user's Start menu programs, an item a shortcut (.lnk) in it, made with IShellLinkW, to the
+// program, started in the program's directory and shown with its icon. Names that Windows
+// cannot take as file names are refused. Each shortcut is saved beside its place first and
+// moved over it when complete, so a failure leaves the one that was there whole.
+
+#include "platform/sys/paths.h"
+#include "progman/program_manager.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <objbase.h>
+#include <random>
+#include <shlobj.h>
+#include <string_view>
+#include <system_error>
+#include <windows.h>
+
+namespace progman {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void fail(DWORD err, const std::string& what) {
+    throw std::system_error(static_cast<int>(err), std::system_category(), what);
+}
+
+void check(HRESULT hr, const char* what) {
+    if (FAILED(hr)) fail(static_cast<DWORD>(hr), what);
+}
+
+// A name Windows takes for a file: no character it forbids, no trailing dot or space, and no
+// device's name (CON, NUL, COM1, ...), with or without an extension.
+bool windows_file_name(std::string_view name) {
+    if (name.empty() || name.size() > 200 || name.back() == '.' || name.back() == ' ') return false;
+    for (char c : name) {
+        if (static_cast<unsigned char>(c) < 0x20 ||
+            std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos)
+            return false;
+    }
+    std::string stem(name.substr(0, name.find('.')));
+    while (!stem.empty() && stem.back() == ' ') stem.pop_back();
+    for (char& c : stem) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    static const std::array<std::string_view, 4> devices = {"CON", "PRN", "AUX", "NUL"};
+    if (std::find(devices.begin(), devices.end(), stem) != devices.end()) return false;
+    return !(stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) &&
+             stem[3] >= '0' && stem[3] <= '9');
+}
+
+void make_directories(const fs::path& dir) {
+    if (dir.empty()) return;
+    const DWORD a = ::GetFileAttributesW(dir.c_str());
+    if (a != INVALID_FILE_ATTRIBUTES) {
+        if (!(a & FILE_ATTRIBUTE_DIRECTORY)) fail(ERROR_ALREADY_EXISTS, "folder");
+        return;
+    }
+    make_directories(dir.parent_path());
+    if (!::CreateDirectoryW(dir.c_str(), nullptr) && ::GetLastError() != ERROR_ALREADY_EXISTS)
+        fail(::GetLastError(), "folder");
+}
+
+// COM for this thread, as long as a shortcut is being made.
+class ComUse {
+  public:
+    ComUse() : hr_(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE)) {
+        if (FAILED(hr_) && hr_ != RPC_E_CHANGED_MODE) check(hr_, "COM");
+    }
+    ~ComUse() {
+        if (SUCCEEDED(hr_)) ::CoUninitialize();
+    }
+    ComUse(const ComUse&) = delete;
+    ComUse& operator=(const ComUse&) = delete;
+
+  private:
+    HRESULT hr_;
+};
+
+template <class T>
+struct Released {
+    T* p = nullptr;
+    ~Released() {
+        if (p) p->Release();
+    }
+};
+
+void save_shortcut(const fs::path& file, const fs::path& program, const std::string& title) {
+    ComUse com;
+    Released<IShellLinkW> link;
+    check(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                             reinterpret_cast<void**>(&link.p)),
+          "shortcut");
+    check(link.p->SetPath(program.c_str()), "shortcut");
+    check(link.p->SetWorkingDirectory(program.parent_path().c_str()), "shortcut");
+    check(link.p->SetIconLocation(program.c_str(), 0), "shortcut");
+    check(link.p->SetDescription(platform::sys::host_path(title).c_str()), "shortcut");
+    Released<IPersistFile> persist;
+    check(link.p->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&persist.p)),
+          "shortcut");
+    check(persist.p->Save(file.c_str(), TRUE), "shortcut");
+}
+
+} // namespace
+
+MenuLocations MenuLocations::from_environment() {
+    MenuLocations where;
+    wchar_t* found = nullptr;
+    if (SUCCEEDED(::SHGetKnownFolderPath(FOLDERID_Programs, KF_FLAG_CREATE, nullptr, &found)))
+        where.programs = fs::path(found);
+    ::CoTaskMemFree(found);
+    return where;
+}
+
+bool ProgramManager::make_group(const std::string& name) {
+    if (!windows_file_name(name) || where_.programs.empty()) return false;
+    make_directories(where_.programs / platform::sys::host_path(name));
+    return true;
+}
+
+bool ProgramManager::has_group(const std::string& name) const {
+    if (!windows_file_name(name) || where_.programs.empty()) return false;
+    const DWORD a =
+        ::GetFileAttributesW((where_.programs / platform::sys::host_path(name)).c_str());
+    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool ProgramManager::make_item(const std::string& group, const fs::path& program,
+                               const std::string& title) {
+    if (!windows_file_name(title) || !has_group(group)) return false;
+    const fs::path folder = where_.programs / platform::sys::host_path(group);
+    const fs::path target = folder / platform::sys::host_path(title + ".lnk");
+    static std::random_device random;
+    const fs::path temp =
+        folder / platform::sys::host_path("." + title + ".lnk." + std::to_string(random()));
+    try {
+        save_shortcut(temp, program, title);
+        if (!::MoveFileExW(temp.c_str(), target.c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            fail(::GetLastError(), "shortcut");
+    } catch (...) {
+        ::DeleteFileW(temp.c_str());
+        throw;
+    }
+    return true;
+}
+
+} // namespace progman

@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# The Windows programs end to end under Wine and Xvfb, beside the native build: the game's
+# first frame equals the native game's pixel for pixel at the same screen; two clicks put a
+# peg; "Speichern" writes the 63-byte DENKOMAX.CFG that the native game writes; INSTALL.EXE
+# from the medium installs the five files byte for byte into the prefix's C:\DNK and leaves
+# RX-Spiele\Denko Maxidrall.lnk in the prefix's Start menu, which starts the installed game.
+# Usage: windows_e2e.sh <wine directory> <Windows build directory> <native game directory>
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../e2e/xvfb.sh"
+
+wine_dir=$1
+windows=$2
+native=$3
+werkzeuge_pruefen Xvfb xdotool import convert compare wine wineserver cmp
+
+tmp=$(mktemp -d)
+xvfb_pid="" prog_pid="" game_pid=""
+export WINEPREFIX="$wine_dir/prefix"
+aufraeumen() {
+  # Every program of the prefix, the program manager among them, ends with the test.
+  wineserver -k 2>/dev/null || true
+  beenden "$prog_pid" "$game_pid" "$xvfb_pid"
+  rm -rf "$tmp"
+}
+trap aufraeumen EXIT
+
+xvfb_starten
+export SDL_AUDIODRIVER=dummy DNK_SCREEN=1024x768 DNK_SCALE=1
+# Programs of the prefix still running from another display would not show on this one.
+"$here/wine.sh" "$wine_dir" cmd /c exit >/dev/null 2>&1
+wineserver -k 2>/dev/null || true
+
+windows_starten() {
+  "$here/wine.sh" "$wine_dir" "$@" >"$tmp/prog.log" 2>&1 &
+  prog_pid=$!
+}
+# The program's window once it has drawn, with the focus; W, X, Y, WIDTH and HEIGHT describe it.
+fenster_von() {
+  fenster_finden "$1"
+  W=$fenster
+  sleep 1.5
+  xdotool windowfocus --sync "$W" 2>/dev/null || true
+}
+beendet() {
+  for _ in $(seq 100); do kill -0 "$prog_pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$prog_pid" 2>/dev/null; then echo "$1"; exit 1; fi
+  wait "$prog_pid" || true
+  prog_pid=""
+}
+taste() {
+  xdotool key "$@"
+  sleep 0.4
+}
+speichern() {
+  taste alt+o
+  taste s # "Speichern"
+}
+punkt() { echo $((X + $1)) $((Y + $2)); }
+klick() {
+  xdotool mousemove $(punkt "$1" "$2") click 1
+  sleep 0.4
+}
+farbe() { convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6; }
+
+# The native game: its first frame, then its settings saved.
+spiel_starten "$native"
+W=$fenster
+sleep 1.5
+xdotool windowfocus --sync "$W" 2>/dev/null || true
+import -window "$W" "$tmp/native.png"
+native_size="${WIDTH}x$HEIGHT"
+speichern
+taste alt+F4
+prog_pid=$game_pid game_pid=""
+beendet "the native game did not close"
+
+# The Windows game from a copy of its directory, the same way.
+cp -r "$windows/dnk" "$tmp/windows"
+windows_starten "$tmp/windows/DNK.EXE"
+fenster_von '^Denko Maxidrall$'
+import -window "$W" "$tmp/windows.png"
+[ "${WIDTH}x$HEIGHT" = "$native_size" ] || {
+  echo "the windows differ: ${WIDTH}x$HEIGHT under Wine, $native_size native"
+  exit 1
+}
+unterschied=$(compare -metric AE "$tmp/native.png" "$tmp/windows.png" "$tmp/diff.png" 2>&1 || true)
+if [ "$unterschied" != 0 ]; then
+  echo "the first frames differ in $unterschied pixels"
+  [ -d "${E2E_KEEP:-}" ] && cp "$tmp/native.png" "$tmp/windows.png" "$tmp/diff.png" "$E2E_KEEP"
+  exit 1
+fi
+speichern
+for datei in "$tmp/game/denkomax.cfg" "$tmp/windows/DENKOMAX.CFG"; do
+  [ "$(stat -c %s "$datei")" = 63 ] || { echo "$datei is not 63 bytes long"; exit 1; }
+done
+cmp "$tmp/game/denkomax.cfg" "$tmp/windows/DENKOMAX.CFG" ||
+  { echo "the saved settings differ"; exit 1; }
+
+# Two clicks put a peg: red from the palette (its paint box at 341,496 of the 1024 x 768
+# screen), into row 10's first place (the board's paint box at 469,248).
+klick 355 510
+klick 487 594
+import -window "$W" "$tmp/peg.png"
+[ "$(farbe "$tmp/peg.png" 487 602)" = FF0000 ] ||
+  { echo "no red peg in row 10: $(farbe "$tmp/peg.png" 487 602)"; exit 1; }
+taste alt+F4
+beendet "the Windows game did not close"
+
+# The installer from the medium, into the prefix's C:\DNK.
+drive_c="$WINEPREFIX/drive_c"
+rm -rf "$drive_c/DNK"
+rm -rf "$drive_c"/users/*/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs/RX-Spiele
+cp -r "$windows/disk" "$tmp/disk"
+windows_starten "$tmp/disk/INSTALL.EXE"
+fenster_von '^Installation$'
+taste Return # "Installieren", the path being C:\DNK
+for _ in $(seq 150); do
+  link=$(find "$drive_c/users" -path '*/Start Menu/Programs/RX-Spiele/Denko Maxidrall.lnk' 2>/dev/null | head -n1)
+  [ -n "$link" ] && [ -f "$drive_c/DNK/denkomax.cfg" ] && break
+  sleep 0.1
+done
+[ -n "$link" ] || { echo "no Start-menu entry RX-Spiele\\Denko Maxidrall.lnk"; exit 1; }
+taste Return # the message that the game was installed
+beendet "the installer did not close"
+for pair in dnk.exe:dnk/DNK.EXE dnk.hlp:dnk/DNK.HLP sounds.dat:dnk/SOUNDS.DAT \
+  sounds.idx:dnk/SOUNDS.IDX denkomax.cfg:disk/DENKOMAX.CFG; do
+  cmp "$drive_c/DNK/${pair%%:*}" "$windows/${pair#*:}" ||
+    { echo "C:\\DNK\\${pair%%:*} is not the medium's"; exit 1; }
+done
+[ "$(find "$drive_c/DNK" -type f | wc -l)" = 5 ] || { echo "C:\\DNK holds more than the five files"; exit 1; }
+grep -aqF 'C:\DNK\DNK.EXE' "$link" || { echo "the shortcut does not point at C:\\DNK\\DNK.EXE"; exit 1; }
+
+# The Start-menu entry starts the installed game.
+windows_starten start /unix "$link"
+fenster_von '^Denko Maxidrall$'
+taste alt+F4
+for _ in $(seq 100); do xdotool search --name '^Denko Maxidrall$' >/dev/null || break; sleep 0.1; done
+if xdotool search --name '^Denko Maxidrall$' >/dev/null; then echo "the started game did not close"; exit 1; fi
+echo "installed and played under Wine"
