@@ -285,6 +285,40 @@ Module.dnk = (() => {
     notice.style.display = "block";
     document.getElementById("notice-ok").onclick = () => { notice.style.display = "none"; };
   }
+  // Reads the storage from IndexedDB (`populate`) or writes it there; resolves to the error,
+  // or null.
+  function syncfs(populate) {
+    return new Promise(resolve => {
+      try {
+        FS.syncfs(populate, err => resolve(err || null));
+      } catch (e) {
+        resolve(e);
+      }
+    });
+  }
+  // The storage's lock, which every tab of the page takes turns with. Where the browser has no
+  // Web Locks, or refuses them, there is no lock and nothing waits.
+  const storageLock = "dnk-storage";
+  const heldLocks = new Map();
+  let lastLock = 0;
+  function takeLock() {
+    const token = ++lastLock;
+    return new Promise(resolve => {
+      const granted = () => new Promise(release => {
+        heldLocks.set(token, release);
+        resolve(token);
+      });
+      try {
+        navigator.locks.request(storageLock, granted).catch(e => {
+          console.warn("Web Locks verweigert:", e);
+          resolve(-1);
+        });
+      } catch (e) {
+        console.warn("Web Locks verweigert:", e);
+        resolve(-1);
+      }
+    });
+  }
   // Opens the storage's own database (at the version it has, or a new and empty one, which the
   // storage then sets up as it would have).
   function indexedDbWorks(name) {
@@ -339,7 +373,8 @@ Module.dnk = (() => {
         if (typeof indexedDB === "undefined" || !indexedDB) throw "kein IndexedDB";
         if (!await indexedDbWorks(directory)) throw "IndexedDB verweigert";
         FS.mount(IDBFS, {}, directory);
-        await new Promise((resolve, reject) => FS.syncfs(true, err => err ? reject(err) : resolve()));
+        const err = await syncfs(true);
+        if (err) throw err;
         return 0;
       } catch (e) {
         withoutStorage(e);
@@ -348,17 +383,34 @@ Module.dnk = (() => {
     },
     // Writes the storage through to IndexedDB; resolves to 0, or 1 when that failed. Without
     // storage the files stay for this visit, as the page has said.
-    syncStorage() {
-      if (!storage) return Promise.resolve(0);
+    async syncStorage() {
+      if (!storage) return 0;
       // Asked once, at the first save: keep the saves when the browser runs short of space.
       if (!persistAsked && navigator.storage && navigator.storage.persist) {
         persistAsked = true;
         navigator.storage.persist().catch(() => {});
       }
-      return new Promise(resolve => FS.syncfs(false, err => {
-        if (err) console.error("Speichern im Browser fehlgeschlagen:", err);
-        resolve(err ? 1 : 0);
-      }));
+      const err = await syncfs(false);
+      if (err) console.error("Speichern im Browser fehlgeschlagen:", err);
+      return err ? 1 : 0;
+    },
+    // The storage lock's name in the browser's Web Locks.
+    storageLock,
+    // Waits until no other tab holds the storage's lock, then reads the storage afresh, so that
+    // what another tab saved is there; resolves to the lock's token for `unlockStorage`, or -1
+    // where there is nothing to share or no lock to take.
+    async lockStorage() {
+      if (!storage || !navigator.locks) return -1;
+      const token = await takeLock();
+      if (token < 0) return -1;
+      const err = await syncfs(true);
+      if (err) console.error("Browser-Speicher nicht lesbar:", err);
+      return token;
+    },
+    unlockStorage(token) {
+      const release = heldLocks.get(token);
+      heldLocks.delete(token);
+      if (release) release();
     },
     setScreenSize(w, h) {
       width = frame.width = w;

@@ -8,6 +8,11 @@ std::function<bool(const std::string&)>& change_hook() {
     return hook;
 }
 
+StoreLock& store_lock() {
+    static StoreLock hooks;
+    return hooks;
+}
+
 } // namespace
 
 void set_file_change_hook(std::function<bool(const std::string& host_path)> hook) {
@@ -16,6 +21,18 @@ void set_file_change_hook(std::function<bool(const std::string& host_path)> hook
 
 bool file_changed(const std::string& host_path) {
     return !change_hook() || change_hook()(host_path);
+}
+
+void set_store_lock(StoreLock hooks) {
+    store_lock() = std::move(hooks);
+}
+
+int lock_store(const std::string& host_path) {
+    return store_lock().lock ? store_lock().lock(host_path) : -1;
+}
+
+void unlock_store(int token) {
+    if (token >= 0 && store_lock().unlock) store_lock().unlock(token);
 }
 
 } // namespace platform::host

@@ -1,6 +1,8 @@
 #pragma once
 // Where a backend keeps the program's files in a store of its own as well (the browser page:
 // its storage), it hears of every file that a rename has put in place or a delete removed.
+// Where programs running at once share that store (the page's tabs), it also gives the lock
+// they take turns with.
 
 #include <functional>
 #include <string>
@@ -12,5 +14,17 @@ namespace platform::host {
 void set_file_change_hook(std::function<bool(const std::string& host_path)> hook);
 // Tells the store of a changed file; true without a store.
 bool file_changed(const std::string& host_path);
+
+// The store's lock: `lock` waits until no other program holds it, brings the file at the host
+// path up to date from the store (so that it reads as the last holder left it) and returns a
+// token for `unlock`; a negative token where the store has no lock to give. None by default.
+struct StoreLock {
+    std::function<int(const std::string& host_path)> lock;
+    std::function<void(int token)> unlock;
+};
+void set_store_lock(StoreLock hooks);
+// The token of the held lock for the file; negative without a store that gives one.
+int lock_store(const std::string& host_path);
+void unlock_store(int token);
 
 } // namespace platform::host

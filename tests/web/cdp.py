@@ -1,7 +1,10 @@
 """A headless Chromium driven through the DevTools protocol, with the standard library only:
-a small WebSocket client, the browser started on a fresh profile, one page to drive."""
+a small WebSocket client, the browser started on a fresh profile, a page to drive and more
+tabs beside it."""
 
 import base64
+import copy
+import itertools
 import json
 import os
 import re
@@ -109,23 +112,40 @@ class Browser(Driver):
             self.close()
             raise RuntimeError("chromium did not start")
         self.ws = WebSocket(url)
-        self.next_id = 0
-        self.events = []
-        target = self.call("Target.createTarget", url="about:blank")["targetId"]
-        self.session = self.call("Target.attachToTarget", targetId=target, flatten=True)["sessionId"]
-        self.console = []
+        self.ids = itertools.count(1)  # one count for the tabs of the connection
+        self.consoles = {}  # each tab's console, by its session
+        self._attach()
+
+    def _attach(self):
+        """Drives a new tab in a window of its own, shown as the first one is."""
+        self.target = self.call("Target.createTarget", url="about:blank",
+                                newWindow=True)["targetId"]
+        self.session = self.call("Target.attachToTarget", targetId=self.target,
+                                 flatten=True)["sessionId"]
         for domain in ("Page", "Runtime"):
             self.call(domain + ".enable", session=True)
 
+    def new_tab(self):
+        """Another tab of this browser, sharing the first one's storage and locks; closing it
+        leaves the browser running."""
+        tab = copy.copy(self)
+        tab.process = tab.profile = None
+        tab._attach()
+        return tab
+
+    @property
+    def console(self):
+        return self.consoles.setdefault(self.session, [])
+
     def call(self, method, session=False, **params):
-        self.next_id += 1
-        message = {"id": self.next_id, "method": method, "params": params}
+        n = next(self.ids)
+        message = {"id": n, "method": method, "params": params}
         if session:
             message["sessionId"] = self.session
         self.ws.send(json.dumps(message))
         while True:
             reply = json.loads(self.ws.receive())
-            if reply.get("id") == self.next_id:
+            if reply.get("id") == n:
                 if "error" in reply:
                     raise RuntimeError(f"{method}: {reply['error']}")
                 return reply.get("result", {})
@@ -133,12 +153,18 @@ class Browser(Driver):
 
     def _event(self, event):
         method = event.get("method")
+        console = self.consoles.setdefault(event.get("sessionId"), [])
         if method == "Runtime.consoleAPICalled":
-            self.console.append(" ".join(str(a.get("value", a.get("description", "")))
-                                         for a in event["params"]["args"]))
+            console.append(" ".join(str(a.get("value", a.get("description", "")))
+                                    for a in event["params"]["args"]))
         elif method == "Runtime.exceptionThrown":
-            self.console.append(event["params"]["exceptionDetails"].get("text", "exception"))
-        self.events.append(method)
+            console.append(event["params"]["exceptionDetails"].get("text", "exception"))
+
+    def close(self):
+        if self.process is None:
+            self.call("Target.closeTarget", targetId=self.target)
+        else:
+            super().close()
 
     def evaluate(self, expression, await_promise=False):
         result = self.call("Runtime.evaluate", session=True, expression=expression,

@@ -2,6 +2,8 @@
 offering what cdp.Browser offers the page's test."""
 
 import base64
+import copy
+import itertools
 import json
 import os
 import shutil
@@ -61,9 +63,21 @@ class Firefox(Driver):
             time.sleep(0.1)
         self.sock = socket.create_connection(("127.0.0.1", int(open(port_file).read())), timeout=60)
         self.stream = self.sock.makefile("rb")
-        self.next_id = 0
+        self.ids = itertools.count(1)  # one count for the windows of the session
         self._read()  # the greeting
+        self.handle = None
         self.call("WebDriver:NewSession", capabilities={})
+        self.handle = self.call("WebDriver:GetWindowHandle")["value"]
+        self.current = [self.handle]  # the window that commands go to, shared by all
+
+    def new_tab(self):
+        """The page in another window of this browser, sharing the first one's storage and
+        locks (a window rather than a tab, so that neither is in the background); closing it
+        leaves the browser running."""
+        tab = copy.copy(self)
+        tab.process = tab.profile = None
+        tab.handle = self.call("WebDriver:NewWindow", type="window")["handle"]
+        return tab
 
     def _read(self):
         length = b""
@@ -75,12 +89,15 @@ class Firefox(Driver):
         return json.loads(self.stream.read(int(length[:-1])))
 
     def call(self, command, **params):
-        self.next_id += 1
-        data = json.dumps([0, self.next_id, command, params]).encode()
+        if self.handle is not None and self.current[0] != self.handle:
+            self.current[0] = self.handle
+            self.call("WebDriver:SwitchToWindow", handle=self.handle)
+        n = next(self.ids)
+        data = json.dumps([0, n, command, params]).encode()
         self.sock.sendall(str(len(data)).encode() + b":" + data)
         while True:
             reply = self._read()
-            if reply[0] == 1 and reply[1] == self.next_id:
+            if reply[0] == 1 and reply[1] == n:
                 if reply[2]:
                     raise RuntimeError(f"{command}: {reply[2]}")
                 return reply[3]
@@ -130,6 +147,12 @@ class Firefox(Driver):
                        [{"type": "keyUp", "value": "\ue00a"}])
         self.call("WebDriver:PerformActions", actions=[
             {"type": "key", "id": "keyboard", "actions": actions}])
+
+    def close(self):
+        if self.process is None:
+            self.call("WebDriver:CloseWindow")
+        else:
+            super().close()
 
     def ask_to_quit(self):
         try:

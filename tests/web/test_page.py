@@ -6,7 +6,8 @@ marks and the revealed code read back from the canvas); the high score and the s
 and both found again after a reload, at twice the scale; the help, the info box and the colour
 dialog, every font found in the glyph atlas; a row and a whole game played by keys, with what
 the live region says after a row and at the end; the keys the game takes and those that stay
-the browser's; the game's menu from the keyboard, and the game ended from it.
+the browser's; the game's menu from the keyboard, and the game ended from it. Two tabs of the
+page entering results one after the other and at once: the stored list keeps each.
 
 On other devices and conditions: a missing dnk.data named, with a button that loads again; a
 laptop's 1366 x 625 viewport showing the whole game window without a scroll bar; a reload with
@@ -14,8 +15,8 @@ the network off after one visit, and the page installable (Chromium); a new buil
 started at once and kept offline in place of the old; a phone in portrait and in landscape
 playing a one-colour game by taps, the name typed through the hidden input, the game closed by
 a double tap; the loading line counting bytes on a slow link, a page without IndexedDB that
-starts, says so and plays, and every screen pixel a whole block of device pixels at ratios
-1.25, 1.5, 2 and 3 (Chromium).
+starts, says so and plays, one without Web Locks that keeps a result, and every screen pixel
+a whole block of device pixels at ratios 1.25, 1.5, 2 and 3 (Chromium).
 
 Usage: test_page.py <page directory> --desktop-frame <program> --shipped <files...>
 Exit code 77 (skipped) without Chromium or emscripten."""
@@ -91,8 +92,19 @@ def compare_frames(page_rgb, desktop_rgb, width=1024):
 
 
 def one_colour_game(page, at, name):
-    """Options set to one colour, that colour put in every position of the bottom row and the
-    row committed: the code is revealed and the row has four black marks; then the name."""
+    """Options set to one colour, a game won with it, the name entered and the list closed."""
+    one_colour(page, at)
+    one_colour_win(page, at, name)
+    enter_result(page, at)
+
+
+def enter_result(page, at):
+    page.click(at.name_ok())
+    page.click(at.list_weiter())
+
+
+def one_colour(page, at):
+    """Options set to one colour: the running game ends."""
     page.click(at.menu_optionen())
     page.click(at.menu_einstellen())
     for _ in range(5):
@@ -102,6 +114,11 @@ def one_colour_game(page, at, name):
     page.expect(at.palette(2), GREY, "one colour after the options")
     if not page.announced().startswith("Spiel abgebrochen. Der Code war: "):
         raise Failure(f"the game ended by the options is said as {page.announced()!r}")
+
+
+def one_colour_win(page, at, name):
+    """The one colour put in every position of the bottom row and the row committed: the code
+    is revealed and the row has four black marks; then the name typed into the field."""
     for p in range(1, 5):
         page.click(at.palette(1))
         page.click(at.cell(10, p))
@@ -121,8 +138,6 @@ def one_colour_game(page, at, name):
         keyboard_name(page, at, name)
     else:
         page.type(name)
-    page.click(at.name_ok())
-    page.click(at.list_weiter())
 
 
 def first_row_by_keys(page):
@@ -286,6 +301,81 @@ def desktop(page, desktop_rgb):
         raise Failure(f"fonts drawn with a stand-in: {missing}")
 
 
+def stored_names(page):
+    """The names of the high-score list that the browser's storage keeps (IndexedDB, a record
+    for each file in the database named after the storage's directory)."""
+    record = page.b.evaluate(
+        "new Promise((resolve, reject) => { const open = indexedDB.open('/persist');"
+        " open.onerror = () => reject(open.error); open.onsuccess = () => {"
+        " const db = open.result; const get = db.transaction('FILE_DATA')"
+        ".objectStore('FILE_DATA').get('/persist/DNKHIGH.DAT');"
+        " get.onsuccess = () => { db.close();"
+        " resolve(get.result ? Array.from(get.result.contents) : null); };"
+        " get.onerror = () => { db.close(); reject(get.error); }; }; })", await_promise=True)
+    if not record or len(record) != 666:
+        raise Failure(f"the storage keeps no high-score list: {record and len(record)} bytes")
+    record = bytes(v & 0xFF for v in record)  # kept as the page wrote it, maybe as signed bytes
+    entries = [record[6 + 55 * k:6 + 55 * (k + 1)] for k in range(12)]
+    return [e[5:5 + e[4]].decode("cp1252") for e in entries]
+
+
+def expect_stored(page, names, what):
+    kept = stored_names(page)
+    if not set(names) <= set(kept):
+        raise Failure(f"{what}: the stored list holds {kept}, not all of {names}")
+
+
+def load_one_colour(page):
+    """The page loaded with the settings of one colour that an earlier visit saved."""
+    page.view(1024, 768)
+    page.load()
+    page.expect(DESKTOP.palette(2), GREY, "the saved settings' one colour")
+
+
+def two_tabs(page):
+    """Two tabs of the page, each holding the list it loaded, enter results: one after the
+    other with neither loaded again in between, then at once, both waiting on the storage's
+    lock while the test holds it; then each saves the settings. The stored list keeps every
+    entry."""
+    other = Page(page.b.new_tab(), page.url)
+    tabs = (page, other)
+    try:
+        for tab in tabs:
+            load_one_colour(tab)
+        for tab, name in zip(tabs, ("Erster", "Zweiter")):
+            one_colour_win(tab, DESKTOP, name)
+            enter_result(tab, DESKTOP)
+        expect_stored(page, ["Erster", "Zweiter"], "two tabs one after the other")
+
+        for tab, name in zip(tabs, ("Dritter", "Vierter")):
+            load_one_colour(tab)
+            one_colour_win(tab, DESKTOP, name)
+        lock = page.b.evaluate("Module.dnk.storageLock")
+        page.b.evaluate(f"new Promise(held => navigator.locks.request({lock!r}, () => {{"
+                        " held(); return new Promise(r => { window.releaseLock = r; }); }))",
+                        await_promise=True)
+        for tab in tabs:
+            tab.click(DESKTOP.name_ok(), settle=False)
+        page.b.wait_for("(() => { navigator.locks.query().then(q => { window.waiting ="
+                        f" q.pending.filter(l => l.name === {lock!r}).length; }});"
+                        " return window.waiting === 2; })()", 30,
+                        "both tabs to wait for the storage's lock")
+        page.b.evaluate("window.releaseLock()")
+        for tab in tabs:
+            tab.settle()
+            tab.click(DESKTOP.list_weiter())
+        every = ["Erster", "Zweiter", "Dritter", "Vierter"]
+        expect_stored(page, every, "two tabs at once")
+        # The storage is written through whole: the settings saved in the tab whose list is
+        # older put it back over the other's, unless read afresh under the lock first.
+        for tab in tabs:
+            tab.click(DESKTOP.menu_optionen())
+            tab.click(DESKTOP.menu_speichern())
+            expect_stored(page, every, "the settings saved in a tab after both entered results")
+    finally:
+        other.b.close()
+
+
 def missing_file(page, server):
     """Before any visit has kept the files: dnk.data missing is named, and the button loads the
     page again once it is back."""
@@ -441,6 +531,19 @@ def without_indexeddb(page):
         page.b.forget(script)
 
 
+def without_web_locks(page):
+    """A browser without Web Locks: a result is entered and kept all the same, nothing waits."""
+    script = page.b.before_each_load("Object.defineProperty(Navigator.prototype, 'locks',"
+                                     " { value: undefined, configurable: true });")
+    try:
+        load_one_colour(page)
+        one_colour_win(page, DESKTOP, "Ohne")
+        enter_result(page, DESKTOP)
+        expect_stored(page, ["Ohne"], "a result entered without Web Locks")
+    finally:
+        page.b.forget(script)
+
+
 def whole_pixels(page):
     """At every device pixel ratio each screen pixel is a block of whole device pixels."""
     for width, height, ratio in ((1229, 615, 1.25), (1280, 672, 1.5), (1280, 720, 2),
@@ -468,6 +571,7 @@ def run(name, start, server, desktop_rgb):
         page = Page(browser, server.url())
         missing_file(page, server)
         desktop(page, desktop_rgb)
+        two_tabs(page)
         laptop(page)
         offline(page, server)
         update(page, server.directory)
@@ -476,6 +580,7 @@ def run(name, start, server, desktop_rgb):
         if isinstance(browser, Browser):
             progress(page)
             without_indexeddb(page)
+            without_web_locks(page)
             whole_pixels(page)
     except (Failure, TimeoutError) as e:
         print(f"{name}: {e}")

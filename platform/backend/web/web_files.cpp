@@ -20,11 +20,23 @@ EM_ASYNC_JS(int, dnk_mount_storage, (const char* directory), {
 
 // Writes the storage through to IndexedDB; 0 on success.
 EM_ASYNC_JS(int, dnk_sync_storage, (), { return await Module.dnk.syncStorage(); });
+
+// Waits for the storage's lock and reads the storage afresh; the lock's token, or -1.
+EM_ASYNC_JS(int, dnk_lock_storage, (), { return await Module.dnk.lockStorage(); });
+EM_JS(void, dnk_unlock_storage, (int token), { Module.dnk.unlockStorage(token); });
 // clang-format on
 
 const fs::path& program_directory() {
     static const fs::path directory = fs::path(program_file).parent_path();
     return directory;
+}
+
+// The stored file, copied over the program's own.
+void take_stored(const fs::path& stored) {
+    std::error_code ec;
+    fs::copy_file(stored, program_directory() / stored.filename(),
+                  fs::copy_options::overwrite_existing, ec);
+    if (ec) std::fprintf(stderr, "%s: %s\n", stored.c_str(), ec.message().c_str());
 }
 
 } // namespace
@@ -36,10 +48,7 @@ void install_program_files() {
     std::error_code ec;
     fs::create_directories(program_directory(), ec);
     for (const fs::directory_entry& e : fs::directory_iterator(storage_directory, ec)) {
-        if (!e.is_regular_file()) continue;
-        fs::copy_file(e.path(), program_directory() / e.path().filename(),
-                      fs::copy_options::overwrite_existing, ec);
-        if (ec) std::fprintf(stderr, "%s: %s\n", e.path().c_str(), ec.message().c_str());
+        if (e.is_regular_file()) take_stored(e.path());
     }
     // The module file name is read from here, as on Linux.
     ::unlink("/proc/self/exe");
@@ -57,6 +66,21 @@ bool keep_in_storage(const std::string& host_path) {
         fs::remove(stored, ec);
     if (ec) return false;
     return dnk_sync_storage() == 0;
+}
+
+int lock_storage(const std::string& host_path) {
+    const fs::path path(host_path);
+    if (path.parent_path() != program_directory()) return -1;
+    const int token = dnk_lock_storage();
+    const fs::path stored = fs::path(storage_directory) / path.filename();
+    std::error_code ec;
+    // A file that no tab has saved yet stays as it shipped.
+    if (token >= 0 && fs::is_regular_file(stored, ec)) take_stored(stored);
+    return token;
+}
+
+void unlock_storage(int token) {
+    dnk_unlock_storage(token);
 }
 
 } // namespace platform::backend
