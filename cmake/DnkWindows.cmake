@@ -37,30 +37,36 @@ set(DNK_NATIVE_SOUNDS_DAT ${DNK_NATIVE_BUILD_DIR}/dnk/sounds.dat)
 set(DNK_NATIVE_SOUNDS_IDX ${DNK_NATIVE_BUILD_DIR}/dnk/sounds.idx)
 set(DNK_DEFAULT_CONFIG ${DNK_NATIVE_BUILD_DIR}/generated/denkomax.cfg)
 set(DNK_FONT_ATLAS ${DNK_NATIVE_BUILD_DIR}/generated/glyphs.atlas)
+set(DNK_DIALOGS_ATLAS ${DNK_NATIVE_BUILD_DIR}/generated/glyphs-dialogs.atlas)
 set(DNK_WINDOWS_ICON ${DNK_NATIVE_BUILD_DIR}/icons/dnk.ico)
 foreach(file DNK_NATIVE_HELP DNK_NATIVE_SOUNDS_DAT DNK_NATIVE_SOUNDS_IDX DNK_DEFAULT_CONFIG
-             DNK_FONT_ATLAS DNK_WINDOWS_ICON)
+             DNK_FONT_ATLAS DNK_DIALOGS_ATLAS DNK_WINDOWS_ICON)
   if(NOT EXISTS ${${file}})
     message(FATAL_ERROR "${${file}} is missing: build the native program first (make build)")
   endif()
 endforeach()
 
-# The glyph atlas travels compressed: the programs inflate it with the PNG reader's own code.
-set(DNK_FONT_ATLAS_GZ ${CMAKE_BINARY_DIR}/generated/glyphs.atlas.gz)
-add_custom_command(
-  OUTPUT ${DNK_FONT_ATLAS_GZ}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
-  COMMAND ${CMAKE_COMMAND} -DIN=${DNK_FONT_ATLAS} -DOUT=${DNK_FONT_ATLAS_GZ}
-          -P ${PROJECT_SOURCE_DIR}/cmake/gzip_file.cmake
-  DEPENDS ${DNK_FONT_ATLAS} ${PROJECT_SOURCE_DIR}/cmake/gzip_file.cmake
-  COMMENT "Compressing the glyph atlas")
-add_custom_target(dnk_glyphs DEPENDS ${DNK_FONT_ATLAS_GZ})
+# The glyph atlases travel compressed: the programs inflate them with the PNG reader's own code.
+set(dnk_atlas_all ${DNK_FONT_ATLAS})
+set(dnk_atlas_dialogs ${DNK_DIALOGS_ATLAS})
+foreach(atlas all dialogs)
+  set(in ${dnk_atlas_${atlas}})
+  set(gz ${CMAKE_BINARY_DIR}/generated/glyphs-${atlas}.atlas.gz)
+  add_custom_command(
+    OUTPUT ${gz}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
+    COMMAND ${CMAKE_COMMAND} -DIN=${in} -DOUT=${gz} -P ${PROJECT_SOURCE_DIR}/cmake/gzip_file.cmake
+    DEPENDS ${in} ${PROJECT_SOURCE_DIR}/cmake/gzip_file.cmake
+    COMMENT "Compressing the glyph atlas (${atlas})")
+  add_custom_target(dnk_glyphs_${atlas} DEPENDS ${gz})
+endforeach()
 
-# dnk_windows_program(<target> <file name> <description> [GLYPHS]): a GUI program (no console
-# window) with the game's icon, the programs' manifest and version information as resources;
-# with GLYPHS also the glyph atlas that its text is drawn from.
+# dnk_windows_program(<target> <file name> <description> [GLYPHS all|dialogs]): a GUI program
+# (no console window) with the game's icon, the programs' manifest and version information as
+# resources; with GLYPHS also the glyph atlas that its text is drawn from, whole or only the faces
+# of forms and boxes.
 function(dnk_windows_program target name description)
-  cmake_parse_arguments(P "GLYPHS" "" "" ${ARGN})
+  cmake_parse_arguments(P "" "GLYPHS" "" ${ARGN})
   set(DNK_RC_NAME ${name})
   set(DNK_RC_DESCRIPTION ${description})
   set(DNK_RC_ICON ${DNK_WINDOWS_ICON})
@@ -68,9 +74,13 @@ function(dnk_windows_program target name description)
   set(DNK_RC_GLYPHS "")
   set(depends ${DNK_WINDOWS_ICON} ${PROJECT_SOURCE_DIR}/cmake/windows_program.manifest)
   if(P_GLYPHS)
-    set(DNK_RC_GLYPHS "DNK_GLYPHS RCDATA \"${DNK_FONT_ATLAS_GZ}\"")
-    list(APPEND depends ${DNK_FONT_ATLAS_GZ})
-    add_dependencies(${target} dnk_glyphs)
+    if(NOT P_GLYPHS MATCHES "^(all|dialogs)$")
+      message(FATAL_ERROR "dnk_windows_program: GLYPHS is all or dialogs, not ${P_GLYPHS}")
+    endif()
+    set(gz ${CMAKE_BINARY_DIR}/generated/glyphs-${P_GLYPHS}.atlas.gz)
+    set(DNK_RC_GLYPHS "DNK_GLYPHS RCDATA \"${gz}\"")
+    list(APPEND depends ${gz})
+    add_dependencies(${target} dnk_glyphs_${P_GLYPHS})
   endif()
   set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
   configure_file(${PROJECT_SOURCE_DIR}/cmake/windows_program.rc.in ${rc} @ONLY)

@@ -2,9 +2,11 @@
 # The Windows programs end to end under Wine and Xvfb, beside the native build: the game's
 # first frame equals the native game's pixel for pixel at the same screen; two clicks put a
 # peg; "Speichern" writes the 63-byte DENKOMAX.CFG that the native game writes; INSTALL.EXE
-# from the medium installs the five files byte for byte into the prefix's C:\DNK and leaves
+# from the medium shows the native installer's first window, drawn from its smaller glyph atlas,
+# and installs the five files byte for byte into the prefix's C:\DNK and leaves
 # RX-Spiele\Denko Maxidrall.lnk in the prefix's Start menu, which starts the installed game.
 # Usage: windows_e2e.sh <wine directory> <Windows build directory> <native game directory>
+#                       <native medium directory>
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../e2e/xvfb.sh"
@@ -12,6 +14,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 wine_dir=$1
 windows=$2
 native=$3
+native_medium=$4
 werkzeuge_pruefen Xvfb xdotool import convert compare wine wineserver cmp
 
 tmp=$(mktemp -d)
@@ -107,6 +110,17 @@ import -window "$W" "$tmp/peg.png"
 taste alt+F4
 beendet "the Windows game did not close"
 
+# The native installer's first window, for the Windows one to equal.
+mkdir -p "$tmp/c"
+cp -r "$native_medium" "$tmp/native-disk"
+DNK_DRIVE_C="$tmp/c" "$tmp/native-disk/install" >"$tmp/native-install.log" 2>&1 &
+prog_pid=$!
+fenster_von '^Installation$'
+import -window "$W" "$tmp/native-install.png"
+kill "$prog_pid"
+wait "$prog_pid" 2>/dev/null || true
+prog_pid=""
+
 # The installer from the medium, into the prefix's C:\DNK.
 drive_c="$WINEPREFIX/drive_c"
 rm -rf "$drive_c/DNK"
@@ -114,6 +128,13 @@ rm -rf "$drive_c"/users/*/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs
 cp -r "$windows/disk" "$tmp/disk"
 windows_starten "$tmp/disk/INSTALL.EXE"
 fenster_von '^Installation$'
+import -window "$W" "$tmp/install.png"
+unterschied=$(compare -metric AE "$tmp/native-install.png" "$tmp/install.png" "$tmp/diff.png" 2>&1 || true)
+if [ "$unterschied" != 0 ]; then
+  echo "the installers' first windows differ in $unterschied pixels"
+  [ -d "${E2E_KEEP:-}" ] && cp "$tmp/native-install.png" "$tmp/install.png" "$tmp/diff.png" "$E2E_KEEP"
+  exit 1
+fi
 taste Return # "Installieren", the path being C:\DNK
 for _ in $(seq 150); do
   link=$(find "$drive_c/users" -path '*/Start Menu/Programs/RX-Spiele/Denko Maxidrall.lnk' 2>/dev/null | head -n1)

@@ -1,6 +1,8 @@
 // Renders the faces the game and its platform draw with into a glyph atlas, through the native
 // font code, so that the browser page shows the desktop's very pixels without font libraries.
-// make_font_atlas <out.atlas>
+// make_font_atlas [--dialogs] <out.atlas>
+// With --dialogs only the faces of the platform's forms and boxes: a program that draws no board
+// (the installer) carries half the atlas.
 
 #include "platform/gfx/font_cache.h"
 #include "platform/gfx/glyph_atlas.h"
@@ -9,6 +11,7 @@
 
 #include <cstdio>
 #include <map>
+#include <string_view>
 #include <vector>
 
 namespace gfx = platform::gfx;
@@ -39,6 +42,7 @@ struct Request {
     const char* family;
     bool bold, italic;
     int lowest, highest; // pixel heights
+    bool dialogs;        // drawn by the forms and boxes of the platform
 };
 
 // The fonts of the forms, the dialogs, the menus and the help, and some sizes around them; the
@@ -46,13 +50,13 @@ struct Request {
 // outside these draws with the nearest one.
 // clang-format off
 constexpr Request requests[] = {
-    {"Helvetica",     false, false, 1, 40},
-    {"Helvetica",     true,  false, 8, 24},
-    {"Helvetica",     false, true, 27, 27},
-    {"MS Sans Serif", false, false, 8, 24},
-    {"MS Sans Serif", true,  false, 8, 24},
-    {"System",        false, false, 8, 24},
-    {"System",        true,  false, 8, 24},
+    {"Helvetica",     false, false, 1, 40, false},
+    {"Helvetica",     true,  false, 8, 24, true},  // the marks of the message boxes
+    {"Helvetica",     false, true, 27, 27, false},
+    {"MS Sans Serif", false, false, 8, 24, true},
+    {"MS Sans Serif", true,  false, 8, 24, true},
+    {"System",        false, false, 8, 24, true},
+    {"System",        true,  false, 8, 24, true},
 };
 // clang-format on
 
@@ -70,15 +74,18 @@ AtlasFace render(gfx::detail::FontFace& face, const std::vector<char32_t>& chars
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_font_atlas <out.atlas>\n");
+    const bool dialogs = argc == 3 && std::string_view(argv[1]) == "--dialogs";
+    if (argc != 2 && !dialogs) {
+        std::fprintf(stderr, "usage: make_font_atlas [--dialogs] <out.atlas>\n");
         return 2;
     }
+    const char* out = argv[argc - 1];
     const std::vector<char32_t> chars = characters();
     Atlas atlas;
     // Fonts that resolve to the same pixels share one face.
     std::map<std::vector<std::uint8_t>, int> seen;
     for (const Request& r : requests) {
+        if (dialogs && !r.dialogs) continue;
         for (int h = r.lowest; h <= r.highest; ++h) {
             gfx::Font font;
             font.family = r.family;
@@ -100,7 +107,7 @@ int main(int argc, char** argv) {
         }
     }
     const std::vector<std::uint8_t> bytes = gfx::atlas::encode(atlas);
-    if (!tools::write_output("make_font_atlas", argv[1], bytes)) return 1;
+    if (!tools::write_output("make_font_atlas", out, bytes)) return 1;
     std::printf("%zu faces, %zu fonts, %zu bytes\n", atlas.faces.size(), atlas.keys.size(),
                 bytes.size());
     return 0;
