@@ -16,7 +16,7 @@ import tempfile
 import time
 import urllib.parse
 
-from driver import Driver
+from driver import Driver, PageGone
 
 
 class WebSocket:
@@ -75,6 +75,11 @@ class WebSocket:
                 message += payload
                 if b0 & 0x80:
                     return message.decode()
+
+
+# What Chromium answers to an evaluation whose document went away while it ran.
+GONE = re.compile(r"context was destroyed|Cannot find context|target navigated or closed",
+                  re.IGNORECASE)
 
 
 def find_chromium():
@@ -167,14 +172,21 @@ class Browser(Driver):
             super().close()
 
     def evaluate(self, expression, await_promise=False):
-        result = self.call("Runtime.evaluate", session=True, expression=expression,
-                           returnByValue=True, awaitPromise=await_promise)
+        try:
+            result = self.call("Runtime.evaluate", session=True, expression=expression,
+                               returnByValue=True, awaitPromise=await_promise)
+        except RuntimeError as e:
+            if GONE.search(str(e)):
+                raise PageGone(str(e)) from e
+            raise
         if "exceptionDetails" in result:
             raise RuntimeError(f"{expression}: {result['exceptionDetails']}")
         return result["result"].get("value")
 
-    def navigate(self, url):
-        self.call("Page.navigate", session=True, url=url)
+    def go(self, url):
+        reply = self.call("Page.navigate", session=True, url=url)
+        if reply.get("errorText"):
+            raise RuntimeError(f"{url}: {reply['errorText']}")
 
     def view(self, width, height, ratio=1, touch=False):
         """The page's viewport in CSS pixels at a device pixel ratio; with `touch`, a phone's

@@ -6,13 +6,14 @@ import copy
 import itertools
 import json
 import os
+import re
 import shutil
 import socket
 import subprocess
 import tempfile
 import time
 
-from driver import Driver
+from driver import Driver, PageGone
 
 # A quiet profile: no first-run pages, no updates, no reports; Marionette on a free port.
 PREFS = {
@@ -34,6 +35,11 @@ PREFS = {
 # WebDriver's codes of the keys that type no character.
 SPECIAL_KEYS = {"Enter": "\ue007", "Escape": "\ue00c", "Tab": "\ue004", "ArrowLeft": "\ue012",
                 "ArrowRight": "\ue014"}
+
+
+# What Marionette answers to a script whose document went away while it ran.
+GONE = re.compile(r"unloaded|navigated|no such (frame|window)|discarded|actor.*destroyed",
+                  re.IGNORECASE)
 
 
 def find_firefox():
@@ -104,10 +110,15 @@ class Firefox(Driver):
 
     def evaluate(self, expression, await_promise=False):
         # Evaluated in the page's global scope as the DevTools do; WebDriver awaits a promise.
-        return self.call("WebDriver:ExecuteScript", script="return (0, eval)(arguments[0]);",
-                         args=[expression])["value"]
+        try:
+            return self.call("WebDriver:ExecuteScript", script="return (0, eval)(arguments[0]);",
+                             args=[expression])["value"]
+        except RuntimeError as e:
+            if GONE.search(str(e)):
+                raise PageGone(str(e)) from e
+            raise
 
-    def navigate(self, url):
+    def go(self, url):
         self.call("WebDriver:Navigate", url=url)
 
     def view(self, width, height, ratio=1, touch=False):

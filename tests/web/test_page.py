@@ -388,7 +388,7 @@ def missing_file(page, server):
     if "dnk.data" not in text or "404" not in text:
         raise Failure(f"the message of the missing file: {text!r}")
     server.missing.clear()
-    page.b.evaluate("document.getElementById('reload').click()")
+    page.b.reload_by("document.getElementById('reload').click()")
     page.b.wait_for("window.dnkFirstFrame !== undefined", 60, "the first frame after Neu laden")
     page.settle()
 
