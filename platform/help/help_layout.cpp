@@ -64,17 +64,19 @@ class Pager {
     Pager(int width, int height) : width_(width), height_(height) { pages_.emplace_back(); }
 
     // Lays out words from x0, wrapping at the page's width; a bullet stands before the first
-    // line. A word longer than a whole line is broken at the right edge.
+    // line. A word longer than a whole line is broken at the right edge; on a page narrower
+    // than the indent, a line still takes one character.
     void flow(const std::vector<Word>& words, int x0, bool bullet = false) {
         x0_ = x_ = x0;
         line_height_ = 0;
+        const int room = std::max(1, width_ - x0_);
         if (bullet) line_.push_back({4, 0, "\u2022", Style::Bullet, {}});
         for (const Word& w : words) {
             const gfx::Font f = font_of(w.style);
             std::string text = w.text;
-            while (gfx::text_width(f, trimmed(text)) > width_ - x0_) {
+            while (!trimmed(text).empty() && gfx::text_width(f, trimmed(text)) > room) {
                 if (x_ > x0_) end_line();
-                const std::size_t cut = fitting_prefix(f, text, width_ - x0_);
+                const std::size_t cut = fitting_prefix(f, text, room);
                 place(f, {text.substr(0, cut), w.style, w.link});
                 end_line();
                 text.erase(0, cut);
