@@ -2,12 +2,12 @@
 // only, and drawn and presented), the repaint of the whole window, and one move of the outline
 // while the window is sized.
 
-#include "game/Dnkmain.h"
 #include "game/board/anordnen.h"
 #include "game/board/neuzeichnen.h"
 #include "game/model/datenpfad.h"
 #include "game/model/zug.h"
-#include "game/programm.h"
+#include "game/window/Dnkmain.h"
+#include "game/window/programm.h"
 #include "platform/backend/headless/headless_display.h"
 #include "platform/backend/headless/recording_audio.h"
 #include "platform/sys/paths.h"

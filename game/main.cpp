@@ -1,7 +1,7 @@
 // Program entry of DNK.EXE: the title, the six forms in the order of their creation, the loop.
 
 #include "game/board/geometrie.h"
-#include "game/programm.h"
+#include "game/window/programm.h"
 #include "platform/backend/start.h"
 #include "platform/sys/command_line.h"
 #include "platform/ui/application.h"

@@ -25,7 +25,8 @@ game/sound	10
 game/board	10
 game/highscores	11
 game/settings	11
-game	12
+game/window	12
+game	13
 installer	7
 progman	7
 LEVELS

@@ -4,9 +4,9 @@
 // and first activated. Helpers click and move at window coordinates, read pixels, answer the
 // dialogs and tell which sounds were played.
 
-#include "game/Dnkmain.h"
 #include "game/board/geometrie.h"
-#include "game/programm.h"
+#include "game/window/Dnkmain.h"
+#include "game/window/programm.h"
 #include "platform/backend/headless/headless_display.h"
 #include "platform/backend/headless/recording_audio.h"
 #include "tests/game/datenordner.h"

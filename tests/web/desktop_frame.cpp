@@ -2,7 +2,7 @@
 // compare the canvas with. desktop_frame <game directory> <out.rgb>
 
 #include "game/model/datenpfad.h"
-#include "game/programm.h"
+#include "game/window/programm.h"
 #include "platform/backend/headless/headless_display.h"
 #include "platform/backend/headless/recording_audio.h"
 #include "platform/sys/paths.h"

@@ -1,13 +1,13 @@
 // The main window's play: the clicks on the palette and the board and the commit of a row go to
 // the rules, and what they return is drawn, sounded and asked here; then the end of a game.
 
-#include "game/Dnkmain.h"
 #include "game/board/geometrie.h"
 #include "game/board/neuzeichnen.h"
 #include "game/board/zeichnen.h"
 #include "game/highscores/highscore_eintragen.h"
 #include "game/model/ansage.h"
-#include "game/programm.h"
+#include "game/window/Dnkmain.h"
+#include "game/window/programm.h"
 #include "platform/ui/screen.h"
 
 namespace dnk {

@@ -2,9 +2,9 @@
 // stands for, and what they return is drawn as for a click, with the cursor on its cell and a
 // carried peg's image hanging at it.
 
-#include "game/Dnkmain.h"
 #include "game/board/geometrie.h"
 #include "game/board/neuzeichnen.h"
+#include "game/window/Dnkmain.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "game/Dnkmain.h"
+#include "game/window/Dnkmain.h"
 
 #include "game/board/anordnen.h"
 #include "game/board/geometrie.h"
@@ -7,9 +7,9 @@
 #include "game/highscores/Dnkhighs.h"
 #include "game/model/datenpfad.h"
 #include "game/model/geheimcode.h"
-#include "game/programm.h"
 #include "game/settings/Dnkoptio.h"
 #include "game/settings/einstellungen.h"
+#include "game/window/programm.h"
 #include "platform/ui/application.h"
 
 #include <algorithm>

@@ -1,11 +1,11 @@
-#include "game/programm.h"
+#include "game/window/programm.h"
 
-#include "game/Dnkmain.h"
 #include "game/dialogs/Dnkfehlr.h"
 #include "game/dialogs/Dnkinfo.h"
 #include "game/highscores/Dnkhigh2.h"
 #include "game/highscores/Dnkhighs.h"
 #include "game/settings/Dnkoptio.h"
+#include "game/window/Dnkmain.h"
 #include "platform/ui/application.h"
 
 namespace dnk {
