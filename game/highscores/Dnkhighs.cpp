@@ -109,7 +109,7 @@ void HighscoresZeigen(THighScoreWin& d, const HighscoreTabelle& Highscoreliste, 
         d.Name[k]->set_caption(Highscoreliste[k].Name);
         d.Score[k]->set_caption(PunkteText(Highscoreliste[k].Score));
     }
-    if (SoundAn) sounds.SoundSpielen(5);
+    if (SoundAn) sounds.SoundSpielen(Sound::Highscoreliste);
     d.set_active_control(&d.OKBtn);
     d.ShowCentered();
     sounds.SoundStoppen();

@@ -21,7 +21,7 @@ bool HighscoreAbgleichenUndSpeichern(HighscoreTabelle& Highscoreliste, std::int3
 void HighscoreEintragen(HighscoreTabelle& Highscoreliste, Soundbank& sounds, const Spielstand& s,
                         const Eintragsdialoge& dialoge) {
     const std::int32_t p = s.Punkte;
-    if (s.SoundAn) sounds.SoundSpielen(4);
+    if (s.SoundAn) sounds.SoundSpielen(Sound::NeuerHighscore);
     const int r = HighscoreRang(Highscoreliste, p);
     // Pre-filled with the name of the one who holds the rank now; there is no declining.
     const std::string name = NamenAbfragen(dialoge.HS_Ein_Win, Highscoreliste[r].Name, p);

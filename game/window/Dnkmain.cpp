@@ -189,7 +189,7 @@ void TMainWindow::Inits() {
         // The high scores must still be loaded and the window laid out before any game can
         // end.
         SoundsLadenOderMelden();
-        Sounds.SoundSpielen(1);
+        Sounds.SoundSpielen(Sound::Start);
     }
     HighscoresLaden(Highscoreliste);
     s.Getragen = {};

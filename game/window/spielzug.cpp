@@ -68,7 +68,7 @@ void TMainWindow::Go_Klick() {
     Spielstand& s = Partie.Stand;
     const Abgabe abgabe = ReiheAbgeben(s);
     if (abgabe.Ergebnis == Ausgang::KeinSpiel || abgabe.Ergebnis == Ausgang::NichtVoll) return;
-    if (s.SoundAn && abgabe.OhneMarke) Sounds.SoundSpielen(3);
+    if (s.SoundAn && abgabe.OhneMarke) Sounds.SoundSpielen(Sound::OhneMarke);
     platform::gfx::Canvas& marken = Auswertung_PB.canvas();
     const int r = abgabe.Reihe;
     for (int k = 1; k <= s.Spalten; ++k)
@@ -93,7 +93,7 @@ void TMainWindow::EndeZeigen(bool Gewonnen) {
     Partie.Zeigerstift.StiftVerbergen();
     CodeAufdecken(Loesung_PB.canvas(), s);
     if (Gewonnen && s.SoundAn) {
-        Sounds.SoundSpielen(2);
+        Sounds.SoundSpielen(Sound::Gewonnen);
         Sounds.SoundAbwarten();
     }
     if (Gewonnen && s.Punkte > Highscoreliste[AnzahlHighscores].Score)
