@@ -4,7 +4,7 @@
 
 #include "game/board/anordnen.h"
 #include "game/board/neuzeichnen.h"
-#include "game/model/datenpfad.h"
+#include "game/files/datenpfad.h"
 #include "game/model/zug.h"
 #include "game/window/Dnkmain.h"
 #include "game/window/programm.h"

@@ -4,7 +4,7 @@
 // process, since what the first help window pays for (faces, glyphs, the file) stays for the
 // later ones; help.sh runs it several times.
 
-#include "game/model/datenpfad.h"
+#include "game/files/datenpfad.h"
 #include "game/window/Dnkmain.h"
 #include "game/window/programm.h"
 #include "platform/backend/headless/headless_display.h"

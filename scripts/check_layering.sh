@@ -44,6 +44,10 @@ room_of() {
     if [[ -n ${level[$dir]+x} ]]; then room=$dir; fi
 }
 
+# The platform's rooms above its base, as one alternation for the rules below.
+platform_above_base=$(awk -F'\t' '$1 ~ /^platform\// && $1 != "platform/base" { print $1 }' \
+                          <<<"$levels" | paste -sd'|')
+
 # Who may include a backend's own headers: the backends, the programs' entries, tests, benchmarks.
 backend_users='^(platform/backend/|(game|installer|progman)/main\.cpp$|tests/|bench/)'
 
@@ -52,7 +56,7 @@ backend_users='^(platform/backend/|(game|installer|progman)/main\.cpp$|tests/|be
 # rule's words.
 rules=$(cat <<RULES
 ^platform/	-	^(game|installer|progman)/	the platform includes no program
-^game/model/	-	^platform/(gfx|ui)/	the game's model does not draw
+^game/model/	-	^(${platform_above_base})/	the game's model uses platform/base only
 ^	$backend_users	^platform/backend/[^/]+/	a backend's own header is for the backends and the programs' entries
 ^game/	-	^installer/	game and installer are apart
 ^installer/	-	^game/	game and installer are apart

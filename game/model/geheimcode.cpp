@@ -1,13 +1,10 @@
 #include "game/model/geheimcode.h"
 
-#include "platform/sys/clock.h"
-
 namespace dnk {
 
-void Zufallsstart(Spielstand& s) {
-    const platform::sys::TimeOfDay t = platform::sys::time_of_day();
-    const auto niedrig = static_cast<std::uint32_t>(t.hour * 256 + t.minute);
-    const auto hoch = static_cast<std::uint32_t>(t.second * 256 + t.hundredth);
+void Zufallsstart(Spielstand& s, Tageszeit t) {
+    const auto niedrig = static_cast<std::uint32_t>(t.Stunde * 256 + t.Minute);
+    const auto hoch = static_cast<std::uint32_t>(t.Sekunde * 256 + t.Hundertstel);
     s.Zufallswert = (hoch << 16) | (niedrig & 0xFFFFu);
 }
 

@@ -20,7 +20,7 @@ double Potenz(const Spielstand& s) {
 
 } // namespace
 
-std::string PunkteBerechnen(Spielstand& s) {
+void PunkteBerechnen(Spielstand& s) {
     if (s.AktReihe != 0) {
         const auto basis = static_cast<std::int64_t>(Runden(Potenz(s) * (31 - s.Reihen)));
         const std::int64_t produkt = (s.Reihen - s.AktReihe) * basis;
@@ -28,7 +28,6 @@ std::string PunkteBerechnen(Spielstand& s) {
             static_cast<std::int64_t>(Runden(static_cast<double>(produkt) / 2.0 / (s.Reihen - 1)));
         s.Punkte = static_cast<std::int32_t>(basis - abzug);
     }
-    return PunkteText(s.Punkte) + " ";
 }
 
 std::string PunkteText(std::int32_t v) {

@@ -18,7 +18,7 @@ void Standardeinstellungen(Spielstand& s) {
     StandardfarbenSetzen(s);
 }
 
-std::string SpielBeginnen(Spielstand& s) {
+void SpielBeginnen(Spielstand& s) {
     s.SpielLaeuft = true;
     s.AktReihe = s.Reihen;
     CodeZiehen(s);
@@ -29,7 +29,7 @@ std::string SpielBeginnen(Spielstand& s) {
             s.Wertung[r][p] = 0;
         }
     }
-    return PunkteBerechnen(s);
+    PunkteBerechnen(s);
 }
 
 } // namespace dnk

@@ -5,7 +5,6 @@
 #include "game/model/feld.h"
 
 #include <cstdint>
-#include <string>
 
 namespace dnk {
 
@@ -81,8 +80,8 @@ inline constexpr Farbwert Standardfarben[AnzahlFarben] = {
 void Standardeinstellungen(Spielstand& s);
 void StandardfarbenSetzen(Spielstand& s);
 
-// Sets up a new game with the settings in effect; the carried peg is untouched. Returns the
-// score panel's caption for it.
-std::string SpielBeginnen(Spielstand& s);
+// Sets up a new game with the settings in effect and computes its score; the carried peg is
+// untouched.
+void SpielBeginnen(Spielstand& s);
 
 } // namespace dnk

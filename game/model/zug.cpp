@@ -90,7 +90,7 @@ Abgabe ReiheAbgeben(Spielstand& s) {
     const bool gewonnen = ReiheGewonnen(s);
     if (!gewonnen) --s.AktReihe;
     if (s.AktReihe == 0) s.Punkte = 0;
-    a.Punkteanzeige = PunkteBerechnen(s);
+    PunkteBerechnen(s);
     a.Ergebnis = gewonnen          ? Ausgang::Gewonnen
                  : s.AktReihe == 0 ? Ausgang::Verloren
                                    : Ausgang::NaechsteReihe;

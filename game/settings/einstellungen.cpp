@@ -1,7 +1,7 @@
 #include "game/settings/einstellungen.h"
 
 #include "game/board/geometrie.h"
-#include "game/model/datenpfad.h"
+#include "game/files/datenpfad.h"
 #include "game/model/spielstand.h"
 #include "game/settings/einstellungssatz.h"
 #include "platform/gfx/color.h"

@@ -1,7 +1,7 @@
 #include "game/sound/soundbank.h"
 
+#include "game/files/datenpfad.h"
 #include "game/files/kleinendian.h"
-#include "game/model/datenpfad.h"
 #include "platform/sound/sound.h"
 #include "platform/sys/clock.h"
 #include "platform/sys/dos_error.h"

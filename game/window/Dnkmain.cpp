@@ -4,12 +4,14 @@
 #include "game/board/geometrie.h"
 #include "game/board/neuzeichnen.h"
 #include "game/dialogs/Dnkinfo.h"
+#include "game/files/datenpfad.h"
 #include "game/highscores/Dnkhighs.h"
-#include "game/model/datenpfad.h"
 #include "game/model/geheimcode.h"
+#include "game/model/punkte.h"
 #include "game/settings/Dnkoptio.h"
 #include "game/settings/einstellungen.h"
 #include "game/window/programm.h"
+#include "platform/sys/clock.h"
 #include "platform/ui/application.h"
 
 #include <algorithm>
@@ -73,7 +75,7 @@ TMainWindow::TMainWindow(Programm& eigner)
     Punkte_label.name = "Punkte_label";
     Punkte_label.set_caption("Punkte");
     Punkte.set_alignment(ui::Alignment::Right);
-    Punkte.set_caption("0 ");
+    Punkte.set_caption(Punkteanzeige(0));
     Farbdialog.set_color(gfx::colors::Red);
 
     MenueAnlegen();
@@ -183,7 +185,9 @@ void TMainWindow::SoundsLadenOderMelden() {
 
 void TMainWindow::Inits() {
     Spielstand& s = Partie.Stand;
-    Zufallsstart(s);
+    // The model reads no clock: the seed's time of day is handed to it.
+    const platform::sys::TimeOfDay t = platform::sys::time_of_day();
+    Zufallsstart(s, {t.hour, t.minute, t.second, t.hundredth});
     EinstellungenLaden(s);
     if (s.SoundAn) {
         // The high scores must still be loaded and the window laid out before any game can
@@ -262,6 +266,10 @@ void TMainWindow::OptionenUebernehmen(const TOptionen& dialog) {
 
 void TMainWindow::Hilfe2Click() {
     Eigner.Hilfe.win_help(this, Datenpfad("DNK.HLP"), platform::help::HELP_CONTEXT, 0);
+}
+
+std::string Punkteanzeige(std::int32_t Punkte) {
+    return PunkteText(Punkte) + " ";
 }
 
 } // namespace dnk

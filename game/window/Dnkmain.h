@@ -16,6 +16,9 @@
 #include "platform/ui/paint_box.h"
 #include "platform/ui/panel.h"
 
+#include <cstdint>
+#include <string>
+
 namespace dnk {
 
 class Programm;
@@ -112,5 +115,9 @@ class TMainWindow : public platform::ui::Form, public Spielbesitzer {
     // win is played and may enter the high-score list.
     void EndeZeigen(bool Gewonnen);
 };
+
+// The score panel's caption for `Punkte`: its text followed by a blank, which keeps it off the
+// panel's right edge.
+std::string Punkteanzeige(std::int32_t Punkte);
 
 } // namespace dnk

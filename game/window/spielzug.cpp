@@ -73,7 +73,7 @@ void TMainWindow::Go_Klick() {
     const int r = abgabe.Reihe;
     for (int k = 1; k <= s.Spalten; ++k)
         MarkeZeichnen(marken, s, MarkeX(s, k), MarkeY(s, r), s.Wertung[r][k]);
-    Punkte.set_caption(abgabe.Punkteanzeige);
+    Punkte.set_caption(Punkteanzeige(s.Punkte));
     const Cursor vorher = Partie.Tastencursor;
     CursorZurReihe(Partie.Tastencursor, s);
     CursorNachziehen(vorher);
@@ -102,7 +102,8 @@ void TMainWindow::EndeZeigen(bool Gewonnen) {
 }
 
 void TMainWindow::NeuesSpielBeginnen() {
-    Punkte.set_caption(SpielBeginnen(Partie.Stand));
+    SpielBeginnen(Partie.Stand);
+    Punkte.set_caption(Punkteanzeige(Partie.Stand.Punkte));
     CursorZurReihe(Partie.Tastencursor, Partie.Stand);
 }
 

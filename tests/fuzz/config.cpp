@@ -4,7 +4,7 @@
 
 #include "fuzz_support.h"
 #include "game/board/geometrie.h"
-#include "game/model/datenpfad.h"
+#include "game/files/datenpfad.h"
 #include "game/model/spielstand.h"
 #include "game/settings/einstellungen.h"
 #include "game/settings/einstellungssatz.h"

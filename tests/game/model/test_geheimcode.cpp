@@ -1,6 +1,4 @@
 #include "game/model/geheimcode.h"
-#include "platform/backend/headless/fake_clock.h"
-#include "platform/host/clock.h"
 #include "tests/game/modell_fixture.h"
 
 #include <algorithm>
@@ -101,9 +99,8 @@ TEST_F(Geheimcode_, GeneratorIsTheExactCongruentialSequence) {
 }
 
 TEST_F(Geheimcode_, SeedComesFromTheTimeOfDay) {
-    platform::backend::FakeClock uhr;
-    uhr.day = {13, 45, 27, 89};
-    Zufallsstart(S);
+    Tageszeit uhr{13, 45, 27, 89};
+    Zufallsstart(S, uhr);
     EXPECT_EQ(S.Zufallswert, 0x1B590D2Du);
 
     S.Farben = 6;
@@ -114,11 +111,11 @@ TEST_F(Geheimcode_, SeedComesFromTheTimeOfDay) {
         (std::vector<int>{2, 1, 1, 4}));
 
     // Another hundredth of a second, another sequence; the same time, the same codes.
-    uhr.day.hundredth = 90;
-    Zufallsstart(S);
+    uhr.Hundertstel = 90;
+    Zufallsstart(S, uhr);
     const std::uint32_t anders = S.Zufallswert;
-    uhr.day.hundredth = 89;
-    Zufallsstart(S);
+    uhr.Hundertstel = 89;
+    Zufallsstart(S, uhr);
     EXPECT_NE(anders, S.Zufallswert);
     CodeZiehen(S);
     EXPECT_EQ(S.Geheimcode[4], 4);

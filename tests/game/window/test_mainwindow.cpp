@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <tuple>
+#include <utility>
 
 namespace dnk {
 namespace {
@@ -88,6 +89,22 @@ TEST_F(MainWindow_, FirstActivationDrawsOneNewCodeAndLaterOnesNone) {
     session.run_until_idle();
     EXPECT_EQ(S->Zufallswert, vorher);
     EXPECT_TRUE(S->SpielLaeuft);
+}
+
+// The model reads no clock: the window's creation hands it the time of day for the seed.
+TEST_F(MainWindow_, CreationSeedsTheGeneratorFromTheTimeOfDay) {
+    session.clock().day = {13, 45, 27, 89};
+    Starten();
+    // Seeded with 0x1B590D2D, then the creation's game of four positions drew its code.
+    EXPECT_EQ(nachInits, Weiter(0x1B590D2Du, 4));
+    EXPECT_EQ(w->Punkte.caption(), "756 ");
+}
+
+// The score panel aligns right: its caption keeps a blank from the edge.
+TEST(Punkteanzeige, TheScoresTextWithATrailingBlank) {
+    const std::pair<std::int32_t, const char*> faelle[] = {
+        {0, "0 "}, {15569, "15.569 "}, {44789760, "44.789.760 "}};
+    for (const auto& [punkte, anzeige] : faelle) EXPECT_EQ(Punkteanzeige(punkte), anzeige);
 }
 
 TEST_F(MainWindow_, AFailingSoundBankIsReportedAndStartUpGoesOn) {
