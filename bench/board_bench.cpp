@@ -33,9 +33,9 @@ class Programmlauf {
         window_->show();
         session_.run_until_idle();
         Spielstand& s = window_->Partie.Stand;
-        s.Reihen = static_cast<std::uint8_t>(R);
-        s.Spalten = static_cast<std::uint8_t>(S);
-        s.SoundAn = false;
+        s.Einstellungen.Reihen = static_cast<std::uint8_t>(R);
+        s.Einstellungen.Spalten = static_cast<std::uint8_t>(S);
+        s.Einstellungen.SoundAn = false;
         SpielBeginnen(s);
         Anordnen(window_->Partie, static_cast<std::uint8_t>(u));
         session_.run_until_idle();

@@ -19,7 +19,7 @@ const char* Farbname(Farbwert wert) {
 
 std::string Marken(const Spielstand& s, int r) {
     int schwarz = 0, weiss = 0;
-    for (int k = 1; k <= s.Spalten; ++k) {
+    for (int k = 1; k <= s.Einstellungen.Spalten; ++k) {
         schwarz += s.Wertung[r][k] == 2;
         weiss += s.Wertung[r][k] == 1;
     }
@@ -34,11 +34,12 @@ std::string Marken(const Spielstand& s, int r) {
 // Each peg by the number that types it, and by its colour's name where it has one.
 std::string Code(const Spielstand& s) {
     std::string text = "Der Code war: ";
-    for (int p = 1; p <= s.Spalten; ++p) {
+    for (int p = 1; p <= s.Einstellungen.Spalten; ++p) {
         const Farbindex f = s.Geheimcode[p];
         if (p > 1) text += ", ";
         text += std::to_string(f);
-        if (const char* name = Farbname(s.Farbtabelle[f])) text += std::string(" ") + name;
+        if (const char* name = Farbname(s.Einstellungen.Farbtabelle[f]))
+            text += std::string(" ") + name;
     }
     return text + ".";
 }
@@ -46,8 +47,8 @@ std::string Code(const Spielstand& s) {
 } // namespace
 
 std::string AbgabeAnsage(const Spielstand& s, const Abgabe& a) {
-    std::string text =
-        "Reihe " + std::to_string(s.Reihen - a.Reihe + 1) + ": " + Marken(s, a.Reihe) + ".";
+    std::string text = "Reihe " + std::to_string(s.Einstellungen.Reihen - a.Reihe + 1) + ": " +
+                       Marken(s, a.Reihe) + ".";
     if (a.Ergebnis == Ausgang::Gewonnen)
         text += " Gewonnen mit " + PunkteText(s.Punkte) + (s.Punkte == 1 ? " Punkt." : " Punkten.");
     else if (a.Ergebnis == Ausgang::Verloren)

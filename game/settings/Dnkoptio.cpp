@@ -135,6 +135,23 @@ TOptionen::TOptionen(Spielbesitzer& besitzer)
     set_active_control(&OKBtn);
 }
 
+std::optional<Einstellungen> TOptionen::Bearbeiten(const Einstellungen& e) {
+    InKraft = e;
+    reihen_anz.set_text(ZahlAlsText(e.Reihen));
+    spalten_anz.set_text(ZahlAlsText(e.Spalten));
+    farben_anz.set_text(ZahlAlsText(e.Farben));
+    fenster_anz.set_text(ZahlAlsText(e.Fenster));
+    SoundBox.set_checked(e.SoundAn);
+    if (ShowCentered() != ui::mrOk) return std::nullopt;
+    Einstellungen neu = e;
+    neu.SoundAn = SoundBox.checked();
+    neu.Reihen = static_cast<std::uint8_t>(TextAlsZahl(reihen_anz.text()));
+    neu.Spalten = static_cast<std::uint8_t>(TextAlsZahl(spalten_anz.text()));
+    neu.Farben = static_cast<std::uint8_t>(TextAlsZahl(farben_anz.text()));
+    neu.Fenster = static_cast<std::uint8_t>(TextAlsZahl(fenster_anz.text()));
+    return neu;
+}
+
 void TOptionen::Aendern(ui::Window& Sender, ui::BitButton& plus, ui::Edit& anzeige, Bereich bereich,
                         const std::function<int()>& grenze) {
     int n = TextAlsZahl(anzeige.text());
@@ -153,7 +170,7 @@ void TOptionen::reihen_aend(ui::Window& Sender) {
 
 void TOptionen::spalten_aend(ui::Window& Sender) {
     Aendern(Sender, spalten_pl, spalten_anz, SpaltenBereich,
-            [this] { return int{MaxSpalten(Besitzer.Einstellungen().Spalten)}; });
+            [this] { return int{MaxSpalten(InKraft.Spalten)}; });
 }
 
 void TOptionen::farben_aend(ui::Window& Sender) {

@@ -9,7 +9,7 @@
 #include "game/model/geheimcode.h"
 #include "game/model/punkte.h"
 #include "game/settings/Dnkoptio.h"
-#include "game/settings/einstellungen.h"
+#include "game/settings/einstellungsdatei.h"
 #include "game/window/programm.h"
 #include "platform/sys/clock.h"
 #include "platform/ui/application.h"
@@ -188,8 +188,8 @@ void TMainWindow::Inits() {
     // The model reads no clock: the seed's time of day is handed to it.
     const platform::sys::TimeOfDay t = platform::sys::time_of_day();
     Zufallsstart(s, {t.hour, t.minute, t.second, t.hundredth});
-    EinstellungenLaden(s);
-    if (s.SoundAn) {
+    s.Einstellungen = EinstellungenLaden();
+    if (s.Einstellungen.SoundAn) {
         // The high scores must still be loaded and the window laid out before any game can
         // end.
         SoundsLadenOderMelden();
@@ -198,8 +198,8 @@ void TMainWindow::Inits() {
     HighscoresLaden(Highscoreliste);
     s.Getragen = {};
     // Taken as a larger step than the one in effect, so that the window opens centred.
-    s.Fenster = static_cast<std::uint8_t>(s.Fenster - 1);
-    Anordnen(Partie, static_cast<std::uint8_t>(s.Fenster + 1));
+    s.Einstellungen.Fenster = static_cast<std::uint8_t>(s.Einstellungen.Fenster - 1);
+    Anordnen(Partie, static_cast<std::uint8_t>(s.Einstellungen.Fenster + 1));
     NeuesSpielBeginnen();
 }
 
@@ -225,42 +225,36 @@ void TMainWindow::Beenden1Click() {
 
 // These hand over to the high-score list, the settings file, the options dialog and the help.
 void TMainWindow::Hiscores1Click() {
-    HighscoresZeigen(Eigner.HighScoreWin, Highscoreliste, Sounds, Partie.Stand.SoundAn);
+    HighscoresZeigen(Eigner.HighScoreWin, Highscoreliste, Sounds,
+                     Partie.Stand.Einstellungen.SoundAn);
 }
 
 void TMainWindow::Einstellungenspeichern1Click() {
-    EinstellungenSpeichern(Partie.Stand, Eigner.FehlerWin);
+    EinstellungenSpeichern(Partie.Stand.Einstellungen, Eigner.FehlerWin);
 }
 
 void TMainWindow::Optionen_KIick() {
-    TOptionen& dialog = Eigner.Optionen;
-    const Spielstand& s = Partie.Stand;
-    dialog.reihen_anz.set_text(ZahlAlsText(s.Reihen));
-    dialog.spalten_anz.set_text(ZahlAlsText(s.Spalten));
-    dialog.farben_anz.set_text(ZahlAlsText(s.Farben));
-    dialog.fenster_anz.set_text(ZahlAlsText(s.Fenster));
-    dialog.SoundBox.set_checked(s.SoundAn);
-    if (dialog.ShowCentered() == ui::mrOk) OptionenUebernehmen(dialog);
+    if (const auto neu = Eigner.Optionen.Bearbeiten(Partie.Stand.Einstellungen))
+        OptionenUebernehmen(*neu);
     Auffrischen(Partie);
 }
 
-void TMainWindow::OptionenUebernehmen(const TOptionen& dialog) {
+void TMainWindow::OptionenUebernehmen(const Einstellungen& neu) {
     Spielstand& s = Partie.Stand;
-    s.SoundAn = dialog.SoundBox.checked();
+    Einstellungen& e = s.Einstellungen;
+    e.SoundAn = neu.SoundAn;
     // The other values still apply when the bank cannot be loaded; the sounds stay silent.
-    if (s.SoundAn) SoundsLadenOderMelden();
-    const int reihen = TextAlsZahl(dialog.reihen_anz.text());
-    const int spalten = TextAlsZahl(dialog.spalten_anz.text());
-    const int farben = TextAlsZahl(dialog.farben_anz.text());
-    const int schritt = TextAlsZahl(dialog.fenster_anz.text());
-    const bool geaendert = reihen != s.Reihen || spalten != s.Spalten || farben != s.Farben;
-    if (!geaendert && schritt == s.Fenster) return;
+    if (e.SoundAn) SoundsLadenOderMelden();
+    const bool geaendert = SpielGeaendert(e, neu);
+    if (!geaendert && neu.Fenster == e.Fenster) return;
+    // The running game ends as it was played, its code shown with the old settings.
     if (geaendert && s.SpielLaeuft) SpielEnde(false);
-    s.Reihen = static_cast<std::uint8_t>(reihen);
-    s.Spalten = static_cast<std::uint8_t>(spalten);
-    s.Farben = static_cast<std::uint8_t>(farben);
+    e.Reihen = neu.Reihen;
+    e.Spalten = neu.Spalten;
+    e.Farben = neu.Farben;
     // Never below 1, even where not one step fits the screen.
-    Anordnen(Partie, static_cast<std::uint8_t>(std::max(1, std::min<int>(schritt, MaxFenster(s)))));
+    Anordnen(Partie,
+             static_cast<std::uint8_t>(std::max(1, std::min<int>(neu.Fenster, MaxFenster(s)))));
     if (geaendert) NeuesSpielBeginnen();
 }
 

@@ -22,7 +22,6 @@
 namespace dnk {
 
 class Programm;
-class TOptionen;
 
 class TMainWindow : public platform::ui::Form, public Spielbesitzer {
   public:
@@ -88,7 +87,6 @@ class TMainWindow : public platform::ui::Form, public Spielbesitzer {
     // OnKeyPress: the digits, "+" and "-" as typed, whatever the keyboard's layout.
     void ZeichenGetippt(char32_t& ch);
 
-    const Spielstand& Einstellungen() const override { return Partie.Stand; }
     void StiftWeglegen() override;
     const platform::ui::Form& Hauptform() const override { return *this; }
 
@@ -99,7 +97,9 @@ class TMainWindow : public platform::ui::Form, public Spielbesitzer {
     void EreignisseBinden();
     void AnsichtEintragen();
     void SoundsLadenOderMelden();
-    void OptionenUebernehmen(const TOptionen& dialog);
+    // Applies the settings `neu` that the options dialog was confirmed with: the sound at once,
+    // the game's shape and the step only where they changed, a running game ended first.
+    void OptionenUebernehmen(const Einstellungen& neu);
     // SpielBeginnen, with its score in the panel; no repaint.
     void NeuesSpielBeginnen();
     // Shows a move of the palette, the board or a key: the cells it changed, the cursor moved

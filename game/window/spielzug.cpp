@@ -18,7 +18,7 @@ namespace {
 
 // The image's corner for a peg centred on the pointer.
 std::int16_t Ecke(const Spielstand& s, int v) {
-    return static_cast<std::int16_t>(v - 5 * s.Fenster / 2);
+    return static_cast<std::int16_t>(v - 5 * s.Einstellungen.Fenster / 2);
 }
 
 } // namespace
@@ -39,7 +39,7 @@ void TMainWindow::ZugZeigen(const Zug& zug, const Cursor& vorher, ui::Window& pa
 
 void TMainWindow::FarbeNeuBestimmen(int k) {
     Partie.Zeigerstift.StiftVerbergen();
-    Feld<Farbwert, AnzahlFarben>& tabelle = Partie.Stand.Farbtabelle;
+    Feld<Farbwert, AnzahlFarben>& tabelle = Partie.Stand.Einstellungen.Farbtabelle;
     if (Partie.Ansicht.Farbdialog) {
         if (const auto neu = Partie.Ansicht.Farbdialog(tabelle[k])) tabelle[k] = *neu;
     }
@@ -68,10 +68,10 @@ void TMainWindow::Go_Klick() {
     Spielstand& s = Partie.Stand;
     const Abgabe abgabe = ReiheAbgeben(s);
     if (abgabe.Ergebnis == Ausgang::KeinSpiel || abgabe.Ergebnis == Ausgang::NichtVoll) return;
-    if (s.SoundAn && abgabe.OhneMarke) Sounds.SoundSpielen(Sound::OhneMarke);
+    if (s.Einstellungen.SoundAn && abgabe.OhneMarke) Sounds.SoundSpielen(Sound::OhneMarke);
     platform::gfx::Canvas& marken = Auswertung_PB.canvas();
     const int r = abgabe.Reihe;
-    for (int k = 1; k <= s.Spalten; ++k)
+    for (int k = 1; k <= s.Einstellungen.Spalten; ++k)
         MarkeZeichnen(marken, s, MarkeX(s, k), MarkeY(s, r), s.Wertung[r][k]);
     Punkte.set_caption(Punkteanzeige(s.Punkte));
     const Cursor vorher = Partie.Tastencursor;
@@ -92,7 +92,7 @@ void TMainWindow::EndeZeigen(bool Gewonnen) {
     const Spielstand& s = Partie.Stand;
     Partie.Zeigerstift.StiftVerbergen();
     CodeAufdecken(Loesung_PB.canvas(), s);
-    if (Gewonnen && s.SoundAn) {
+    if (Gewonnen && s.Einstellungen.SoundAn) {
         Sounds.SoundSpielen(Sound::Gewonnen);
         Sounds.SoundAbwarten();
     }

@@ -9,9 +9,9 @@ namespace {
 class Punkte_ : public test::ModellTest {
   protected:
     std::int32_t Berechne(int farben, int reihen, int spalten, int aktReihe) {
-        S.Farben = static_cast<std::uint8_t>(farben);
-        S.Reihen = static_cast<std::uint8_t>(reihen);
-        S.Spalten = static_cast<std::uint8_t>(spalten);
+        S.Einstellungen.Farben = static_cast<std::uint8_t>(farben);
+        S.Einstellungen.Reihen = static_cast<std::uint8_t>(reihen);
+        S.Einstellungen.Spalten = static_cast<std::uint8_t>(spalten);
         S.AktReihe = static_cast<std::uint8_t>(aktReihe);
         PunkteBerechnen(S);
         return S.Punkte;
