@@ -10,6 +10,7 @@
 #include "game/model/punkte.h"
 #include "game/settings/Dnkoptio.h"
 #include "game/settings/einstellungsdatei.h"
+#include "game/texte/texte.h"
 #include "game/window/programm.h"
 #include "platform/sys/clock.h"
 #include "platform/ui/application.h"
@@ -43,9 +44,9 @@ ui::PaintBox& Malflaeche(ui::PaintBox& pb, const char* name) {
     return pb;
 }
 
-ui::Button& Knopf(ui::Button& b, const char* name, const char* caption) {
+ui::Button& Knopf(ui::Button& b, const char* name, Text caption) {
     b.name = name;
-    b.set_caption(caption);
+    b.set_caption(Texte[caption]);
     return b;
 }
 
@@ -55,8 +56,8 @@ TMainWindow::TMainWindow(Programm& eigner)
     : Punkte_label(add<ui::Label>()), Punkte(Rahmen(add<ui::Panel>(), "Punkte")),
       Auswahl(Rahmen(add<ui::Panel>(), "Auswahl")),
       Auswahl_PB(Malflaeche(Auswahl.add<ui::PaintBox>(), "Auswahl_PB")),
-      go(Knopf(add<ui::Button>(), "go", "&Ich hab's!")),
-      Neu(Knopf(add<ui::Button>(), "Neu", "&Neues Spiel")),
+      go(Knopf(add<ui::Button>(), "go", Text::KnopfAbgeben)),
+      Neu(Knopf(add<ui::Button>(), "Neu", Text::KnopfNeuesSpiel)),
       Loesung(Rahmen(add<ui::Panel>(), "Loesung")),
       Loesung_PB(Malflaeche(Loesung.add<ui::PaintBox>(), "Loesung_PB")),
       Brett(Rahmen(add<ui::Panel>(), "Brett")),
@@ -66,14 +67,14 @@ TMainWindow::TMainWindow(Programm& eigner)
       Eigner(eigner) {
     name = "MainWindow";
     hide();
-    set_caption("Denko Maxidrall");
+    set_caption(Texte[Text::Spielname]);
     set_border_style(ui::BorderStyle::Sizeable);
     set_border_icons({true, true, false});
     set_font({"Helvetica", 14, false, false, false, gfx::colors::Black});
     icon = gfx::read_png_memory(dnk_icon_png, dnk_icon_png_size);
 
     Punkte_label.name = "Punkte_label";
-    Punkte_label.set_caption("Punkte");
+    Punkte_label.set_caption(Texte[Text::PunkteUeberschrift]);
     Punkte.set_alignment(ui::Alignment::Right);
     Punkte.set_caption(Punkteanzeige(0));
     Farbdialog.set_color(gfx::colors::Red);
@@ -83,27 +84,34 @@ TMainWindow::TMainWindow(Programm& eigner)
 }
 
 void TMainWindow::MenueAnlegen() {
-    auto methode = [this](void (TMainWindow::*handler)()) {
-        return [this, handler](ui::MenuItem&) { (this->*handler)(); };
+    using Handler = void (TMainWindow::*)();
+    const auto eintrag = [this](ui::MenuItem& menue, Text text, Handler handler,
+                                const char* eintragsname) {
+        menue.add(
+            std::string(Texte[text]), [this, handler](ui::MenuItem&) { (this->*handler)(); },
+            eintragsname);
     };
-    ui::MenuItem& spiel = MainMenu1.add("&Spiel", {}, "Spiel1");
-    spiel.add("&Neues Spiel", methode(&TMainWindow::NeuesSpiel1Click), "NeuesSpiel");
-    spiel.add("&Spiel abbrechen", methode(&TMainWindow::Spielabbrechen1Click), "Spielabbrechen");
+    const auto menue = [this](Text text, const char* menuename) -> ui::MenuItem& {
+        return MainMenu1.add(std::string(Texte[text]), {}, menuename);
+    };
+    ui::MenuItem& spiel = menue(Text::MenueSpiel, "Spiel1");
+    eintrag(spiel, Text::MenueNeuesSpiel, &TMainWindow::NeuesSpiel1Click, "NeuesSpiel");
+    eintrag(spiel, Text::MenueSpielAbbrechen, &TMainWindow::Spielabbrechen1Click, "Spielabbrechen");
     spiel.add_separator("N3");
-    spiel.add("&Hiscores", methode(&TMainWindow::Hiscores1Click), "Hiscores1");
+    eintrag(spiel, Text::MenueHiscores, &TMainWindow::Hiscores1Click, "Hiscores1");
     spiel.add_separator("N1");
-    spiel.add("&Beenden", methode(&TMainWindow::Beenden1Click), "Beenden1");
+    eintrag(spiel, Text::MenueBeenden, &TMainWindow::Beenden1Click, "Beenden1");
 
-    ui::MenuItem& optionen = MainMenu1.add("&Optionen", {}, "Optionen1");
-    optionen.add("&Einstellen", methode(&TMainWindow::Optionen_KIick), "Spiel2");
+    ui::MenuItem& optionen = menue(Text::MenueOptionen, "Optionen1");
+    eintrag(optionen, Text::MenueEinstellen, &TMainWindow::Optionen_KIick, "Spiel2");
     optionen.add_separator("N4");
-    optionen.add("&Speichern", methode(&TMainWindow::Einstellungenspeichern1Click),
-                 "Einstellungenspeichern1");
+    eintrag(optionen, Text::MenueSpeichern, &TMainWindow::Einstellungenspeichern1Click,
+            "Einstellungenspeichern1");
 
-    ui::MenuItem& hilfe = MainMenu1.add("&Hilfe", {}, "Hilfe1");
-    hilfe.add("&Hilfe", methode(&TMainWindow::Hilfe2Click), "Hilfe2");
+    ui::MenuItem& hilfe = menue(Text::MenueHilfe, "Hilfe1");
+    eintrag(hilfe, Text::MenueHilfeOeffnen, &TMainWindow::Hilfe2Click, "Hilfe2");
     hilfe.add_separator("N5");
-    hilfe.add("&Info", methode(&TMainWindow::Info2Click), "Info2");
+    eintrag(hilfe, Text::MenueInfo, &TMainWindow::Info2Click, "Info2");
     MainMenu1.changed();
 }
 
