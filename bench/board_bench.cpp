@@ -2,12 +2,12 @@
 // only, and drawn and presented), the repaint of the whole window, and one move of the outline
 // while the window is sized.
 
-#include "game/Dnkmain.h"
 #include "game/board/anordnen.h"
 #include "game/board/neuzeichnen.h"
-#include "game/model/datenpfad.h"
+#include "game/files/datenpfad.h"
 #include "game/model/zug.h"
-#include "game/programm.h"
+#include "game/window/Dnkmain.h"
+#include "game/window/programm.h"
 #include "platform/backend/headless/headless_display.h"
 #include "platform/backend/headless/recording_audio.h"
 #include "platform/sys/paths.h"
@@ -33,9 +33,9 @@ class Programmlauf {
         window_->show();
         session_.run_until_idle();
         Spielstand& s = window_->Partie.Stand;
-        s.Reihen = static_cast<std::uint8_t>(R);
-        s.Spalten = static_cast<std::uint8_t>(S);
-        s.SoundAn = false;
+        s.Einstellungen.Reihen = static_cast<std::uint8_t>(R);
+        s.Einstellungen.Spalten = static_cast<std::uint8_t>(S);
+        s.Einstellungen.SoundAn = false;
         SpielBeginnen(s);
         Anordnen(window_->Partie, static_cast<std::uint8_t>(u));
         session_.run_until_idle();

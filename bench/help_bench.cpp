@@ -4,9 +4,9 @@
 // process, since what the first help window pays for (faces, glyphs, the file) stays for the
 // later ones; help.sh runs it several times.
 
-#include "game/Dnkmain.h"
-#include "game/model/datenpfad.h"
-#include "game/programm.h"
+#include "game/files/datenpfad.h"
+#include "game/window/Dnkmain.h"
+#include "game/window/programm.h"
 #include "platform/backend/headless/headless_display.h"
 #include "platform/backend/headless/recording_audio.h"
 #include "platform/sys/paths.h"

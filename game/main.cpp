@@ -1,27 +1,17 @@
 // Program entry of DNK.EXE: the title, the six forms in the order of their creation, the loop.
 
 #include "game/board/geometrie.h"
-#include "game/programm.h"
+#include "game/texte/texte.h"
+#include "game/window/programm.h"
 #include "platform/backend/start.h"
 #include "platform/sys/command_line.h"
 #include "platform/ui/application.h"
 
-namespace {
-
-constexpr platform::sys::ProgramInfo info{
-    "Denko Maxidrall, ein Farbcode-Knobelspiel für einen Spieler.", "",
-    "Einstellungen der Plattform (Umgebungsvariablen):\n"
-    "  DNK_SCREEN=BxH         Größe des Bildschirms in Pixeln, z. B. 800x600\n"
-    "  DNK_SCALE=N            ganzzahliger Vergrößerungsfaktor (1 bis 16)\n"
-    "  DNK_DRIVE_<L>=<Verz.>  legt das Laufwerk L: auf ein Verzeichnis\n"
-    "                         (C: ist das Home-Verzeichnis, Z: ist /)\n"
-    "  DNK_AUDIO_LOG=1        zeigt, was SDL und ALSA zum Tongerät melden\n"
-    "\n"
-    "F11 oder Alt+Eingabe schaltet das Fenster auf Vollbild und zurück.\n"};
-
-} // namespace
-
 int main(int argc, char** argv) {
+    using dnk::Text;
+    using dnk::Texte;
+    const platform::sys::ProgramInfo info{Texte[Text::HilfeBeschreibung], "",
+                                          Texte[Text::HilfePlattform]};
     if (const auto code = platform::sys::answer_command_line(argc, argv, info)) return *code;
     const auto hauptfenster = [](platform::Size schirm) {
         const dnk::Platz p = dnk::StandardfensterAuf(schirm.width, schirm.height);
@@ -32,5 +22,5 @@ int main(int argc, char** argv) {
             const auto programm = dnk::ProgrammAnlegen();
             platform::ui::application().run();
         },
-        "Denko Maxidrall", "denko-maxidrall", hauptfenster);
+        Texte[Text::Spielname], "denko-maxidrall", hauptfenster);
 }

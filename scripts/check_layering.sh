@@ -18,14 +18,16 @@ platform/dde	3
 platform/ui	4
 platform/help	5
 platform/backend	6
-game/model	7
-game/dialogs	8
-game/files	9
-game/sound	10
-game/board	10
-game/highscores	11
-game/settings	11
-game	12
+game/texte	7
+game/model	8
+game/dialogs	9
+game/files	10
+game/sound	11
+game/board	11
+game/highscores	12
+game/settings	12
+game/window	13
+game	14
 installer	7
 progman	7
 LEVELS
@@ -43,6 +45,10 @@ room_of() {
     if [[ -n ${level[$dir]+x} ]]; then room=$dir; fi
 }
 
+# The platform's rooms above its base, as one alternation for the rules below.
+platform_above_base=$(awk -F'\t' '$1 ~ /^platform\// && $1 != "platform/base" { print $1 }' \
+                          <<<"$levels" | paste -sd'|')
+
 # Who may include a backend's own headers: the backends, the programs' entries, tests, benchmarks.
 backend_users='^(platform/backend/|(game|installer|progman)/main\.cpp$|tests/|bench/)'
 
@@ -51,7 +57,7 @@ backend_users='^(platform/backend/|(game|installer|progman)/main\.cpp$|tests/|be
 # rule's words.
 rules=$(cat <<RULES
 ^platform/	-	^(game|installer|progman)/	the platform includes no program
-^game/model/	-	^platform/(gfx|ui)/	the game's model does not draw
+^game/(model|texte)/	-	^(${platform_above_base})/	the game's model and texts use platform/base only
 ^	$backend_users	^platform/backend/[^/]+/	a backend's own header is for the backends and the programs' entries
 ^game/	-	^installer/	game and installer are apart
 ^installer/	-	^game/	game and installer are apart

@@ -13,8 +13,8 @@ namespace {
 // new size fits the screen (strictly), else centred.
 void Platzieren(const Spielstand& s, ui::Window& f, bool groesser, int n) {
     const Bildschirmmasse m = BildschirmmasseAbfragen();
-    const int breite = AussenBreite(s.Spalten, s.Fenster, m);
-    const int hoehe = AussenHoehe(s.Reihen, s.Fenster, n, m);
+    const int breite = AussenBreite(s.Einstellungen.Spalten, s.Einstellungen.Fenster, m);
+    const int hoehe = AussenHoehe(s.Einstellungen.Reihen, s.Einstellungen.Fenster, n, m);
     if (!groesser && f.left() + breite < m.cxScreen && f.top() + hoehe < m.cyScreen)
         f.set_bounds(f.left(), f.top(), breite, hoehe);
     else
@@ -54,18 +54,20 @@ struct Anordnungsphase {
 void Anordnen(Spiel& spiel, std::uint8_t Schritt) {
     const Anordnungsphase phase(spiel.InAnordnung);
     Spielstand& s = spiel.Stand;
-    const bool groesser = Schritt > s.Fenster;
-    s.Fenster = Schritt;
+    const bool groesser = Schritt > s.Einstellungen.Fenster;
+    s.Einstellungen.Fenster = Schritt;
     ui::Window& f = *spiel.Ansicht.Hauptform;
 
     platform::gfx::Font schrift = f.font();
-    schrift.set_points(SchriftPunkte(s.Fenster));
+    schrift.set_points(SchriftPunkte(s.Einstellungen.Fenster));
     f.set_font(schrift);
 
     Platzieren(s, f, groesser, 1);
-    SteuerelementeSetzen(spiel.Ansicht, AnordnungBerechnen(s.Reihen, s.Spalten, s.Fenster));
+    SteuerelementeSetzen(spiel.Ansicht,
+                         AnordnungBerechnen(s.Einstellungen.Reihen, s.Einstellungen.Spalten,
+                                            s.Einstellungen.Fenster));
     // A narrow window wraps its menu bar, which takes client height from the board.
-    const int brettUnten = (9 * s.Reihen + 22) * s.Fenster;
+    const int brettUnten = (9 * s.Einstellungen.Reihen + 22) * s.Einstellungen.Fenster;
     if (f.client_height() < brettUnten) {
         Platzieren(s, f, groesser, 2);
         if (f.client_height() < brettUnten) Platzieren(s, f, groesser, 3);

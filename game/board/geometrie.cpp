@@ -6,16 +6,16 @@
 namespace dnk {
 
 std::int16_t SpalteX(const Spielstand& s, int p) {
-    return static_cast<std::int16_t>((8 * (p - 1) + 1) * s.Fenster);
+    return static_cast<std::int16_t>((8 * (p - 1) + 1) * s.Einstellungen.Fenster);
 }
 std::int16_t ReiheY(const Spielstand& s, int r) {
-    return static_cast<std::int16_t>((9 * (r - 1) + 2) * s.Fenster);
+    return static_cast<std::int16_t>((9 * (r - 1) + 2) * s.Einstellungen.Fenster);
 }
 std::int16_t MarkeX(const Spielstand& s, int k) {
-    return static_cast<std::int16_t>((3 * (k - 1) + 1) * s.Fenster);
+    return static_cast<std::int16_t>((3 * (k - 1) + 1) * s.Einstellungen.Fenster);
 }
 std::int16_t MarkeY(const Spielstand& s, int r) {
-    return static_cast<std::int16_t>((9 * (r - 1) + 5) * s.Fenster);
+    return static_cast<std::int16_t>((9 * (r - 1) + 5) * s.Einstellungen.Fenster);
 }
 
 Anordnung AnordnungBerechnen(int R, int S, int u) {
@@ -74,19 +74,19 @@ std::uint8_t FensterFuerGroesse(int breite, int hoehe, int R, int S, const Bilds
 }
 
 int ReiheBei(const Spielstand& s, int y) {
-    for (int i = 1; i <= s.Reihen; ++i)
-        if (ReiheY(s, i) <= y && y <= ReiheY(s, i + 1) - 2 * s.Fenster) return i;
+    for (int i = 1; i <= s.Einstellungen.Reihen; ++i)
+        if (ReiheY(s, i) <= y && y <= ReiheY(s, i + 1) - 2 * s.Einstellungen.Fenster) return i;
     return 0;
 }
 
 int SpalteBei(const Spielstand& s, int x) {
-    for (int j = 1; j <= s.Spalten; ++j)
-        if (SpalteX(s, j) <= x && x <= SpalteX(s, j + 1) - s.Fenster) return j;
+    for (int j = 1; j <= s.Einstellungen.Spalten; ++j)
+        if (SpalteX(s, j) <= x && x <= SpalteX(s, j + 1) - s.Einstellungen.Fenster) return j;
     return 0;
 }
 
 int PalettenfarbeBei(const Spielstand& s, int x, int y) {
-    const int zelle = 6 * s.Fenster;
+    const int zelle = 6 * s.Einstellungen.Fenster;
     const int c = x / zelle;
     const int q = y / zelle;
     int k = 4 * q + c + 1;

@@ -18,19 +18,20 @@ Platz StandardfensterAuf(int schirmBreite, int schirmHoehe) {
     Bildschirmmasse m = BildschirmmasseAbfragen();
     m.cxScreen = schirmBreite;
     m.cyScreen = schirmHoehe;
-    const int passt = MaxFenster(StandardReihen, StandardSpalten, m);
-    const int u = std::clamp(passt, 1, static_cast<int>(StandardFenster));
+    const int passt = MaxFenster(Standardeinstellungen.Reihen, Standardeinstellungen.Spalten, m);
+    const int u = std::clamp(passt, 1, static_cast<int>(Standardeinstellungen.Fenster));
     const int menuzeilen = u >= 3 ? 1 : u == 2 ? 2 : 3;
-    return {0, 0, AussenBreite(StandardSpalten, u, m),
-            AussenHoehe(StandardReihen, u, menuzeilen, m)};
+    return {0, 0, AussenBreite(Standardeinstellungen.Spalten, u, m),
+            AussenHoehe(Standardeinstellungen.Reihen, u, menuzeilen, m)};
 }
 
 std::uint8_t MaxFenster(const Spielstand& s) {
-    return MaxFenster(s.Reihen, s.Spalten, BildschirmmasseAbfragen());
+    return MaxFenster(s.Einstellungen.Reihen, s.Einstellungen.Spalten, BildschirmmasseAbfragen());
 }
 
 std::uint8_t FensterFuerGroesse(const Spielstand& s, std::int16_t Breite, std::int16_t Hoehe) {
-    return FensterFuerGroesse(Breite, Hoehe, s.Reihen, s.Spalten, BildschirmmasseAbfragen());
+    return FensterFuerGroesse(Breite, Hoehe, s.Einstellungen.Reihen, s.Einstellungen.Spalten,
+                              BildschirmmasseAbfragen());
 }
 
 } // namespace dnk

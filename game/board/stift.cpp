@@ -22,7 +22,7 @@ ui::Window& HandleVon(ui::Window& sender) {
 } // namespace
 
 int Stift::Seite() const {
-    return 5 * Stand.Fenster;
+    return 5 * Stand.Einstellungen.Fenster;
 }
 
 // Copies the square at (x, y) of the window into the background bitmap. Parts outside the
@@ -45,7 +45,7 @@ void Stift::Zurueckschreiben(gfx::Canvas& dc) {
 void Stift::Bild(gfx::Canvas& dc, int x, int y) const {
     const int seite = Seite();
     dc.pen = {gfx::colors::Black, gfx::PenStyle::Solid};
-    dc.brush = {Stand.Farbtabelle[Stand.Getragen.AktFarbe], gfx::BrushStyle::Solid};
+    dc.brush = {Stand.Einstellungen.Farbtabelle[Stand.Getragen.AktFarbe], gfx::BrushStyle::Solid};
     dc.ellipse(x, y, x + seite, y + seite);
 }
 

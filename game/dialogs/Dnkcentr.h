@@ -2,7 +2,6 @@
 // The base of every dialog of the game: it opens modally over the middle of the main window,
 // kept inside the screen as far as its rule allows, after a carried peg was put away.
 
-#include "game/model/spielstand.h"
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"
 
@@ -10,12 +9,10 @@
 
 namespace dnk {
 
-// The main window as the dialogs see it: the owner of the game, whose settings some of them
-// read, which puts away a peg carried at the pointer before one of them opens, and over whose
-// form they open.
+// The main window as the dialogs see it: the owner of the game, which puts away a peg carried
+// at the pointer before one of them opens, and over whose form they open.
 class Spielbesitzer {
   public:
-    virtual const Spielstand& Einstellungen() const = 0;
     virtual void StiftWeglegen() = 0;
     virtual const platform::ui::Form& Hauptform() const = 0;
 

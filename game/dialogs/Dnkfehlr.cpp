@@ -1,20 +1,20 @@
 #include "game/dialogs/Dnkfehlr.h"
 
+#include "game/texte/texte.h"
+
 namespace dnk {
 
 namespace ui = platform::ui;
 namespace gfx = platform::gfx;
 
 TFehlerWin::TFehlerWin(Spielbesitzer& besitzer)
-    : TCenteredForm(besitzer, "Fehler", 416, 174,
+    : TCenteredForm(besitzer, Texte[Text::FehlerTitel], 416, 174,
                     {"MS Sans Serif", 14, false, false, false, gfx::colors::Black}),
       Panel1(add<ui::Panel>()),
       Fehler(Textzeile(Panel1.add<ui::Label>(), "Fehler", 11, 11, 380, "")),
-      Label1(Textzeile(Panel1.add<ui::Label>(), "Label1", 13, 30, 378,
-                       "Das kann z.B. daran liegen, daß Sie das Spiel von einer")),
-      Label2(Textzeile(Panel1.add<ui::Label>(), "Label2", 13, 48, 337, "CD-ROM gestartet haben.")),
-      Label3(Textzeile(Panel1.add<ui::Label>(), "Label3", 13, 66, 378,
-                       "Abhilfe schafft eine Installation auf der Festplatte.")),
+      Label1(Textzeile(Panel1.add<ui::Label>(), "Label1", 13, 30, 378, Texte[Text::FehlerZeile1])),
+      Label2(Textzeile(Panel1.add<ui::Label>(), "Label2", 13, 48, 337, Texte[Text::FehlerZeile2])),
+      Label3(Textzeile(Panel1.add<ui::Label>(), "Label3", 13, 66, 378, Texte[Text::FehlerZeile3])),
       CheckBox(add<ui::CheckBox>()), OKButton(add<ui::BitButton>(ui::BitButtonKind::Ok)) {
     name = "FehlerWin";
     Panel1.name = "Panel1";
@@ -25,7 +25,7 @@ TFehlerWin::TFehlerWin(Spielbesitzer& besitzer)
 
     CheckBox.name = "CheckBox";
     CheckBox.set_bounds(10, 109, 352, 17);
-    CheckBox.set_caption("Diese Fehlermeldung nicht mehr anzeigen.");
+    CheckBox.set_caption(Texte[Text::FehlerNichtMehrZeigen]);
     CheckBox.tab_stop = true;
 
     OKButton.name = "OKButton";
@@ -34,9 +34,8 @@ TFehlerWin::TFehlerWin(Spielbesitzer& besitzer)
     OKButton.tab_stop = true;
 }
 
-const char* Speicherfehlertext(std::uint8_t art) {
-    return art == 1 ? "Die Highscoreliste kann nicht gespeichert werden."
-                    : "Die Einstellungen können nicht gespeichert werden.";
+std::string_view Speicherfehlertext(std::uint8_t art) {
+    return Texte[art == ArtHighscores ? Text::FehlerHighscores : Text::FehlerEinstellungen];
 }
 
 void SpeicherfehlerMelden(TFehlerWin& notiz, std::uint8_t art) {

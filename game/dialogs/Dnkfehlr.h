@@ -9,6 +9,7 @@
 #include "platform/ui/panel.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace dnk {
 
@@ -38,7 +39,7 @@ inline constexpr std::uint8_t ArtHighscores = 1;
 inline constexpr std::uint8_t ArtEinstellungen = 2;
 
 // The message of notice kind `art`.
-const char* Speicherfehlertext(std::uint8_t art);
+std::string_view Speicherfehlertext(std::uint8_t art);
 
 // Tells the player in `notiz` that the file of kind `art` could not be saved, unless that kind
 // was silenced; ticking the box silences this kind for the rest of the run.

@@ -1,5 +1,7 @@
 #include "game/dialogs/Dnkinfo.h"
 
+#include "game/texte/texte.h"
+
 namespace dnk {
 
 namespace ui = platform::ui;
@@ -7,11 +9,11 @@ namespace gfx = platform::gfx;
 
 namespace {
 
-ui::Label& Zeile(ui::Label& l, const char* name, const char* text, ui::Rect platz,
+ui::Label& Zeile(ui::Label& l, const char* name, Text text, ui::Rect platz,
                  const gfx::Font& schrift, bool umbrechen) {
     l.name = name;
     l.set_bounds(platz);
-    l.set_caption(text);
+    l.set_caption(Texte[text]);
     l.parent_font = false;
     l.set_font(schrift);
     l.set_word_wrap(umbrechen);
@@ -30,21 +32,21 @@ gfx::Font Fett(int hoehe, gfx::Color farbe) {
 } // namespace
 
 TAboutBox::TAboutBox(Spielbesitzer& besitzer)
-    : TCenteredForm(besitzer, "Infos", 282, 213,
+    : TCenteredForm(besitzer, Texte[Text::InfoTitel], 282, 213,
                     {"System", 13, false, false, false, platform::gfx::colors::Black}),
       Panel1(add<ui::Panel>()),
-      ProductName(Zeile(Panel1.add<ui::Label>(), "ProductName", "Denko Maxidrall",
+      ProductName(Zeile(Panel1.add<ui::Label>(), "ProductName", Text::Spielname,
                         Platz(14, 10, 240, 23), Fett(19, gfx::colors::Red), false)),
-      Version(Zeile(Panel1.add<ui::Label>(), "Version", "Version 1 / 1996", Platz(14, 42, 240, 12),
+      Version(Zeile(Panel1.add<ui::Label>(), "Version", Text::InfoVersion, Platz(14, 42, 240, 12),
                     Fett(12, gfx::colors::Yellow), false)),
-      Vermerk(Zeile(Panel1.add<ui::Label>(), "Vermerk", "Ausgetüftelt in der Denko-Werkstatt",
-                    Platz(8, 80, 252, 17), Fett(12, gfx::colors::Black), false)),
-      Comments(Zeile(Panel1.add<ui::Label>(), "Comments", "für alle, die gern knobeln.",
+      Vermerk(Zeile(Panel1.add<ui::Label>(), "Vermerk", Text::InfoVermerk, Platz(8, 80, 252, 17),
+                    Fett(12, gfx::colors::Black), false)),
+      Comments(Zeile(Panel1.add<ui::Label>(), "Comments", Text::InfoComments,
                      Platz(118, 98, 142, 16), Fett(12, gfx::colors::Black), true)),
-      Label1(Zeile(Panel1.add<ui::Label>(), "Label1", "Weitergeben erlaubt,",
-                   Platz(118, 117, 142, 17), Fett(12, gfx::colors::Black), true)),
-      Label2(Zeile(Panel1.add<ui::Label>(), "Label2", "Knacken ausdrücklich!",
-                   Platz(118, 136, 145, 17), Fett(12, gfx::colors::Black), true)),
+      Label1(Zeile(Panel1.add<ui::Label>(), "Label1", Text::InfoZeile1, Platz(118, 117, 142, 17),
+                   Fett(12, gfx::colors::Black), true)),
+      Label2(Zeile(Panel1.add<ui::Label>(), "Label2", Text::InfoZeile2, Platz(118, 136, 145, 17),
+                   Fett(12, gfx::colors::Black), true)),
       ProgramIcon(Panel1.add<ui::Image>()), OKButton(add<ui::BitButton>(ui::BitButtonKind::Ok)) {
     name = "AboutBox";
     Panel1.name = "Panel1";

@@ -1,6 +1,6 @@
 #include "game/files/datei_speichern.h"
 
-#include "game/model/datenpfad.h"
+#include "game/files/datenpfad.h"
 #include "platform/sys/directory.h"
 #include "platform/sys/dos_error.h"
 #include "platform/sys/paths.h"

@@ -2,6 +2,7 @@
 
 #include "game/highscores/highscoreliste.h"
 #include "game/model/punkte.h"
+#include "game/texte/texte.h"
 
 namespace dnk {
 
@@ -9,15 +10,14 @@ namespace ui = platform::ui;
 namespace gfx = platform::gfx;
 
 THS_Ein_Win::THS_Ein_Win(Spielbesitzer& besitzer)
-    : TCenteredForm(besitzer, "Glückwunsch!", 319, 184,
+    : TCenteredForm(besitzer, Texte[Text::EintragTitel], 319, 184,
                     {"System", 14, false, false, false, gfx::colors::Black}),
       Panel1(add<ui::Panel>()),
-      Label2(Textzeile(Panel1.add<ui::Label>(), "Label2", 26, 10, 55, "Punkte:")),
+      Label2(Textzeile(Panel1.add<ui::Label>(), "Label2", 26, 10, 55, Texte[Text::EintragPunkte])),
       Punkte(Textzeile(Panel1.add<ui::Label>(), "Punkte", 86, 10, 139, "")),
-      Label1(Textzeile(Panel1.add<ui::Label>(), "Label1", 26, 34, 269,
-                       "Sie haben einen Highscore erreicht.")),
-      Label4(
-          Textzeile(Panel1.add<ui::Label>(), "Label4", 26, 51, 272, "Geben Sie Ihren Namen ein:")),
+      Label1(
+          Textzeile(Panel1.add<ui::Label>(), "Label1", 26, 34, 269, Texte[Text::EintragErreicht])),
+      Label4(Textzeile(Panel1.add<ui::Label>(), "Label4", 26, 51, 272, Texte[Text::EintragName])),
       Edit(Panel1.add<ui::Edit>()), OKButton(add<ui::BitButton>(ui::BitButtonKind::Ok)) {
     name = "HS_Ein_Win";
     Panel1.name = "Panel1";

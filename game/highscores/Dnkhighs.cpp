@@ -1,6 +1,7 @@
 #include "game/highscores/Dnkhighs.h"
 
 #include "game/model/punkte.h"
+#include "game/texte/texte.h"
 #include "platform/ui/button_glyphs.h"
 
 #include <string>
@@ -27,7 +28,7 @@ constexpr Zeile Zeilen[] = {
     {"Label35", 16, 278, 17, 278, 278},
 };
 
-// A right-pointing green arrow for "Weiter".
+// A right-pointing green arrow for the button that closes the list.
 gfx::Surface WeiterBild() {
     return ui::glyph_from_rows({
         "................",
@@ -59,12 +60,12 @@ ui::Label& Feste(ui::Label& l, std::string name, int x, int y, int breite, int h
 } // namespace
 
 THighScoreWin::THighScoreWin(Spielbesitzer& besitzer)
-    : TCenteredForm(besitzer, "Highscore", 317, 353,
+    : TCenteredForm(besitzer, Texte[Text::HighscoreTitel], 317, 353,
                     {"MS Sans Serif", 11, true, false, false, gfx::colors::Black}),
       Label1(add<ui::Label>()), Bevel1(add<ui::Bevel>()), OKBtn(add<ui::BitButton>()) {
     name = "HighScoreWin";
     Feste(Label1, "Label1", 54, 10, 209, 31, ui::Alignment::Center);
-    Label1.set_caption("Die Genies");
+    Label1.set_caption(Texte[Text::HighscoreUeberschrift]);
     Label1.set_font({"Helvetica", 27, false, true, true, gfx::colors::Red});
 
     Bevel1.name = "Bevel1";
@@ -74,7 +75,7 @@ THighScoreWin::THighScoreWin(Spielbesitzer& besitzer)
 
     OKBtn.name = "OKBtn";
     OKBtn.set_bounds(98, 309, 121, 40);
-    OKBtn.set_caption("Weiter");
+    OKBtn.set_caption(Texte[Text::HighscoreWeiter]);
     OKBtn.set_glyph(WeiterBild());
     OKBtn.set_modal_result(ui::mrOk);
     OKBtn.set_default(true);
@@ -109,7 +110,7 @@ void HighscoresZeigen(THighScoreWin& d, const HighscoreTabelle& Highscoreliste, 
         d.Name[k]->set_caption(Highscoreliste[k].Name);
         d.Score[k]->set_caption(PunkteText(Highscoreliste[k].Score));
     }
-    if (SoundAn) sounds.SoundSpielen(5);
+    if (SoundAn) sounds.SoundSpielen(Sound::Highscoreliste);
     d.set_active_control(&d.OKBtn);
     d.ShowCentered();
     sounds.SoundStoppen();

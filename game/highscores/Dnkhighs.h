@@ -1,5 +1,5 @@
 #pragma once
-// The high-score list, headed "Die Genies".
+// The high-score list under its heading.
 
 #include "game/dialogs/Dnkcentr.h"
 #include "game/highscores/highscoreliste.h"

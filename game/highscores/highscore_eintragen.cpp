@@ -21,14 +21,14 @@ bool HighscoreAbgleichenUndSpeichern(HighscoreTabelle& Highscoreliste, std::int3
 void HighscoreEintragen(HighscoreTabelle& Highscoreliste, Soundbank& sounds, const Spielstand& s,
                         const Eintragsdialoge& dialoge) {
     const std::int32_t p = s.Punkte;
-    if (s.SoundAn) sounds.SoundSpielen(4);
+    if (s.Einstellungen.SoundAn) sounds.SoundSpielen(Sound::NeuerHighscore);
     const int r = HighscoreRang(Highscoreliste, p);
     // Pre-filled with the name of the one who holds the rank now; there is no declining.
     const std::string name = NamenAbfragen(dialoge.HS_Ein_Win, Highscoreliste[r].Name, p);
     // Saved before the list is shown, so that no other game waits on the lock meanwhile; a
     // failure is told once the list is closed.
     const bool gespeichert = HighscoreAbgleichenUndSpeichern(Highscoreliste, p, name);
-    HighscoresZeigen(dialoge.HighScoreWin, Highscoreliste, sounds, s.SoundAn);
+    HighscoresZeigen(dialoge.HighScoreWin, Highscoreliste, sounds, s.Einstellungen.SoundAn);
     if (!gespeichert) SpeicherfehlerMelden(dialoge.FehlerWin, ArtHighscores);
 }
 

@@ -1,7 +1,7 @@
 #include "game/highscores/highscoreliste.h"
 
+#include "game/files/datenpfad.h"
 #include "game/files/kleinendian.h"
-#include "game/model/datenpfad.h"
 #include "platform/sys/codepage.h"
 #include "platform/sys/dos_error.h"
 #include "platform/sys/file.h"

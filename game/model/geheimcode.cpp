@@ -1,13 +1,10 @@
 #include "game/model/geheimcode.h"
 
-#include "platform/sys/clock.h"
-
 namespace dnk {
 
-void Zufallsstart(Spielstand& s) {
-    const platform::sys::TimeOfDay t = platform::sys::time_of_day();
-    const auto niedrig = static_cast<std::uint32_t>(t.hour * 256 + t.minute);
-    const auto hoch = static_cast<std::uint32_t>(t.second * 256 + t.hundredth);
+void Zufallsstart(Spielstand& s, Tageszeit t) {
+    const auto niedrig = static_cast<std::uint32_t>(t.Stunde * 256 + t.Minute);
+    const auto hoch = static_cast<std::uint32_t>(t.Sekunde * 256 + t.Hundertstel);
     s.Zufallswert = (hoch << 16) | (niedrig & 0xFFFFu);
 }
 
@@ -17,8 +14,8 @@ std::uint16_t Zufall(Spielstand& s, std::uint16_t n) {
 }
 
 void CodeZiehen(Spielstand& s) {
-    for (int i = 1; i <= s.Spalten; ++i)
-        s.Geheimcode[i] = static_cast<Farbindex>(Zufall(s, s.Farben) + 1);
+    for (int i = 1; i <= s.Einstellungen.Spalten; ++i)
+        s.Geheimcode[i] = static_cast<Farbindex>(Zufall(s, s.Einstellungen.Farben) + 1);
 }
 
 void ReiheAuswerten(Spielstand& s) {
@@ -28,15 +25,15 @@ void ReiheAuswerten(Spielstand& s) {
     Feld<bool, MaxSpaltenFeld> codeBenutzt{};
     Feld<bool, MaxSpaltenFeld> tippBenutzt{};
     int k = 1;
-    for (int i = 1; i <= s.Spalten; ++i) {
+    for (int i = 1; i <= s.Einstellungen.Spalten; ++i) {
         if (tipp[i] == code[i]) {
             codeBenutzt[i] = true;
             tippBenutzt[i] = true;
             s.Wertung[r][k++] = 2;
         }
     }
-    for (int i = 1; i <= s.Spalten; ++i) {
-        for (int j = 1; j <= s.Spalten && !tippBenutzt[i]; ++j) {
+    for (int i = 1; i <= s.Einstellungen.Spalten; ++i) {
+        for (int j = 1; j <= s.Einstellungen.Spalten && !tippBenutzt[i]; ++j) {
             if (!codeBenutzt[j] && tipp[i] == code[j]) {
                 tippBenutzt[i] = true;
                 codeBenutzt[j] = true;
@@ -47,13 +44,13 @@ void ReiheAuswerten(Spielstand& s) {
 }
 
 bool ReiheGewonnen(const Spielstand& s) {
-    for (int k = 1; k <= s.Spalten; ++k)
+    for (int k = 1; k <= s.Einstellungen.Spalten; ++k)
         if (s.Wertung[s.AktReihe][k] != 2) return false;
     return true;
 }
 
 bool ReiheOhneMarke(const Spielstand& s) {
-    for (int k = 1; k <= s.Spalten; ++k)
+    for (int k = 1; k <= s.Einstellungen.Spalten; ++k)
         if (s.Wertung[s.AktReihe][k] != 0) return false;
     return true;
 }

@@ -7,9 +7,14 @@
 
 namespace dnk {
 
-// Seeds the generator from the time of day: low half hour*256+minute, high half
+// A time of day to the hundredth of a second, as the program read it from the system.
+struct Tageszeit {
+    int Stunde = 0, Minute = 0, Sekunde = 0, Hundertstel = 0;
+};
+
+// Seeds the generator from the time of day `t`: low half hour*256+minute, high half
 // second*256+hundredth.
-void Zufallsstart(Spielstand& s);
+void Zufallsstart(Spielstand& s, Tageszeit t);
 // 0..n-1, uniformly; n at least 1.
 std::uint16_t Zufall(Spielstand& s, std::uint16_t n);
 // Geheimcode[1..Spalten] := Zufall(Farben) + 1, position by position.

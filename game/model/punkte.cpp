@@ -13,22 +13,23 @@ double Runden(double x) {
 
 double Potenz(const Spielstand& s) {
     double p = 1.0;
-    for (int i = 0; i < s.Spalten / 2; ++i) p *= s.Farben;
-    if (s.Spalten % 2 != 0) p *= std::sqrt(static_cast<double>(s.Farben));
+    for (int i = 0; i < s.Einstellungen.Spalten / 2; ++i) p *= s.Einstellungen.Farben;
+    if (s.Einstellungen.Spalten % 2 != 0)
+        p *= std::sqrt(static_cast<double>(s.Einstellungen.Farben));
     return p;
 }
 
 } // namespace
 
-std::string PunkteBerechnen(Spielstand& s) {
+void PunkteBerechnen(Spielstand& s) {
     if (s.AktReihe != 0) {
-        const auto basis = static_cast<std::int64_t>(Runden(Potenz(s) * (31 - s.Reihen)));
-        const std::int64_t produkt = (s.Reihen - s.AktReihe) * basis;
-        const auto abzug =
-            static_cast<std::int64_t>(Runden(static_cast<double>(produkt) / 2.0 / (s.Reihen - 1)));
+        const auto basis =
+            static_cast<std::int64_t>(Runden(Potenz(s) * (31 - s.Einstellungen.Reihen)));
+        const std::int64_t produkt = (s.Einstellungen.Reihen - s.AktReihe) * basis;
+        const auto abzug = static_cast<std::int64_t>(
+            Runden(static_cast<double>(produkt) / 2.0 / (s.Einstellungen.Reihen - 1)));
         s.Punkte = static_cast<std::int32_t>(basis - abzug);
     }
-    return PunkteText(s.Punkte) + " ";
 }
 
 std::string PunkteText(std::int32_t v) {

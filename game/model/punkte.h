@@ -8,9 +8,8 @@
 
 namespace dnk {
 
-// Computes Punkte from the settings and AktReihe (unless AktReihe is 0); returns the score
-// panel's caption, its text followed by a blank.
-std::string PunkteBerechnen(Spielstand& s);
+// Computes Punkte from the settings and AktReihe (unless AktReihe is 0).
+void PunkteBerechnen(Spielstand& s);
 
 // Decimal text with "." before the last three and before the last six digits: 1.234.567.
 std::string PunkteText(std::int32_t v);

@@ -5,31 +5,18 @@
 
 namespace dnk {
 
-void StandardfarbenSetzen(Spielstand& s) {
-    for (int i = 1; i <= AnzahlFarben; ++i) s.Farbtabelle[i] = Standardfarben[i - 1];
-}
-
-void Standardeinstellungen(Spielstand& s) {
-    s.Farben = StandardFarben;
-    s.Reihen = StandardReihen;
-    s.Spalten = StandardSpalten;
-    s.Fenster = StandardFenster;
-    s.SoundAn = StandardSoundAn;
-    StandardfarbenSetzen(s);
-}
-
-std::string SpielBeginnen(Spielstand& s) {
+void SpielBeginnen(Spielstand& s) {
     s.SpielLaeuft = true;
-    s.AktReihe = s.Reihen;
+    s.AktReihe = s.Einstellungen.Reihen;
     CodeZiehen(s);
     // Only the corner in use is cleared; nothing reads the cells beyond it.
-    for (int r = 1; r <= s.Reihen; ++r) {
-        for (int p = 1; p <= s.Spalten; ++p) {
+    for (int r = 1; r <= s.Einstellungen.Reihen; ++r) {
+        for (int p = 1; p <= s.Einstellungen.Spalten; ++p) {
             s.Tipps[r][p] = 0;
             s.Wertung[r][p] = 0;
         }
     }
-    return PunkteBerechnen(s);
+    PunkteBerechnen(s);
 }
 
 } // namespace dnk

@@ -30,25 +30,25 @@ Zug Leeren(Spielstand& s, const Cursor& c) {
 }
 
 Zug ZifferSetzen(Spielstand& s, Cursor& c, int ziffer) {
-    if (!Aenderbar(s, c) || ziffer > s.Farben) return {};
+    if (!Aenderbar(s, c) || ziffer > s.Einstellungen.Farben) return {};
     if (ziffer == 0) return Leeren(s, c);
     const Zug zug = FarbeSetzen(s, c, ziffer);
-    c.Ort.Spalte = std::min(c.Ort.Spalte + 1, static_cast<int>(s.Spalten));
+    c.Ort.Spalte = std::min(c.Ort.Spalte + 1, static_cast<int>(s.Einstellungen.Spalten));
     return zug;
 }
 
 // An empty cell steps to the first or the last colour; the steps wrap around the palette.
 Zug Stufen(Spielstand& s, const Cursor& c, int schritt) {
     if (!Aenderbar(s, c)) return {};
-    const int n = s.Farben;
+    const int n = s.Einstellungen.Farben;
     const int jetzt = s.Tipps[c.Ort.Reihe][c.Ort.Spalte];
     const int neu = jetzt == 0 ? (schritt > 0 ? 1 : n) : (jetzt - 1 + schritt + n) % n + 1;
     return FarbeSetzen(s, c, neu);
 }
 
 void Bewegen(const Spielstand& s, Cursor& c, int reihen, int spalten) {
-    c.Ort.Reihe = std::clamp(c.Ort.Reihe + reihen, 1, static_cast<int>(s.Reihen));
-    c.Ort.Spalte = std::clamp(c.Ort.Spalte + spalten, 1, static_cast<int>(s.Spalten));
+    c.Ort.Reihe = std::clamp(c.Ort.Reihe + reihen, 1, static_cast<int>(s.Einstellungen.Reihen));
+    c.Ort.Spalte = std::clamp(c.Ort.Spalte + spalten, 1, static_cast<int>(s.Einstellungen.Spalten));
 }
 
 // The colour of the cell, or colour 1 for an empty one; a carried peg is given up, as before

@@ -17,7 +17,7 @@ void Tragen(GetragenerStift& g, Farbindex farbe) {
 }
 
 bool ReiheVoll(const Spielstand& s, int r) {
-    for (int p = 1; p <= s.Spalten; ++p)
+    for (int p = 1; p <= s.Einstellungen.Spalten; ++p)
         if (s.Tipps[r][p] == 0) return false;
     return true;
 }
@@ -46,7 +46,9 @@ Zug AmZeigerKlicken(Spielstand& s, int r, int p) {
 
 Zug Brettklick(Spielstand& s, Zelle z) {
     const int r = z.Reihe, p = z.Spalte;
-    if (!s.SpielLaeuft || r < 1 || r > s.Reihen || p < 1 || p > s.Spalten) return {};
+    if (!s.SpielLaeuft || r < 1 || r > s.Einstellungen.Reihen || p < 1 ||
+        p > s.Einstellungen.Spalten)
+        return {};
     if (s.Getragen.FarbeAmZeiger) return AmZeigerKlicken(s, r, p);
     const Farbindex farbe = s.Tipps[r][p];
     if (farbe == 0) return {};
@@ -62,7 +64,7 @@ Zug Brettklick(Spielstand& s, Zelle z) {
 // During a game one click on a colour takes it and a second one redefines it; outside a game
 // every click redefines.
 Zug Palettenklick(Spielstand& s, int k) {
-    if (k < 1 || k > s.Farben) return {};
+    if (k < 1 || k > s.Einstellungen.Farben) return {};
     GetragenerStift& g = s.Getragen;
     const bool bestimmen = !s.SpielLaeuft || (g.FarbeAmZeiger && g.AktFarbe == k);
     StiftAblegen(g);
@@ -90,7 +92,7 @@ Abgabe ReiheAbgeben(Spielstand& s) {
     const bool gewonnen = ReiheGewonnen(s);
     if (!gewonnen) --s.AktReihe;
     if (s.AktReihe == 0) s.Punkte = 0;
-    a.Punkteanzeige = PunkteBerechnen(s);
+    PunkteBerechnen(s);
     a.Ergebnis = gewonnen          ? Ausgang::Gewonnen
                  : s.AktReihe == 0 ? Ausgang::Verloren
                                    : Ausgang::NaechsteReihe;

@@ -7,7 +7,6 @@
 #include "game/model/spielstand.h"
 
 #include <array>
-#include <string>
 #include <variant>
 
 namespace dnk {
@@ -64,8 +63,6 @@ struct Abgabe {
     int Reihe = 0;
     // The committed row got no mark at all.
     bool OhneMarke = false;
-    // The score panel's caption after the commit.
-    std::string Punkteanzeige;
 };
 
 // "Ich hab's!": commits the current row once it is full. A peg carried stays carried unless

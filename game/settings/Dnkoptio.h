@@ -1,9 +1,10 @@
 #pragma once
 // The options dialog: rows, positions, colours, the window-size step and the sound switch,
-// changed with plus and minus buttons or by three presets. Nothing is applied before OK.
+// changed with plus and minus buttons or by three presets. It edits a copy of the settings
+// and hands back the changed one; nothing is applied here.
 
 #include "game/dialogs/Dnkcentr.h"
-#include "game/model/spielstand.h"
+#include "game/model/einstellungen.h"
 #include "platform/ui/bevel.h"
 #include "platform/ui/bit_button.h"
 #include "platform/ui/check_box.h"
@@ -12,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,6 +50,10 @@ class TOptionen : public TCenteredForm {
     platform::ui::BitButton& OKBtn;
     platform::ui::BitButton& CancelBtn;
 
+    // Shows the dialog filled with the settings in effect `e`; the settings with the values it
+    // was closed with by OK (the palette as in `e`), or none when it was closed any other way.
+    std::optional<Einstellungen> Bearbeiten(const Einstellungen& e);
+
     // The plus button of the pair raises the value, any other sender lowers it.
     void reihen_aend(platform::ui::Window& Sender);
     void spalten_aend(platform::ui::Window& Sender);
@@ -59,6 +65,9 @@ class TOptionen : public TCenteredForm {
     void MaxidrallClick();
 
   private:
+    // The settings the dialog was opened with, whose positions bound the screen's limit.
+    Einstellungen InKraft = Standardeinstellungen;
+
     // `grenze`, when given, is the screen's limit of the value.
     void Aendern(platform::ui::Window& Sender, platform::ui::BitButton& plus,
                  platform::ui::Edit& anzeige, Bereich bereich,

@@ -1,7 +1,7 @@
 #include "game/sound/soundbank.h"
 
+#include "game/files/datenpfad.h"
 #include "game/files/kleinendian.h"
-#include "game/model/datenpfad.h"
 #include "platform/sound/sound.h"
 #include "platform/sys/clock.h"
 #include "platform/sys/dos_error.h"
@@ -75,20 +75,21 @@ void Soundbank::SoundsLaden() {
     SoundsGeladen = true;
 }
 
-void Soundbank::SoundSpielen(std::uint8_t n) {
-    if (n < 1 || n > AnzahlSounds || SoundDaten[n].empty()) return;
+void Soundbank::SoundSpielen(Sound n) {
+    const std::vector<std::byte>& bild = SoundDaten[Nummer(n)];
+    if (bild.empty()) return;
     using namespace platform::sound;
-    play_memory(SoundDaten[n].data(), SoundDaten[n].size(), SND_ASYNC | SND_NODEFAULT | SND_MEMORY);
+    play_memory(bild.data(), bild.size(), SND_ASYNC | SND_NODEFAULT | SND_MEMORY);
     // Set even when the platform could not play the image: the game goes by the table.
     SoundEnde = static_cast<std::int32_t>(platform::sys::tick_count() +
-                                          static_cast<std::uint32_t>(SoundDauer[n]));
+                                          static_cast<std::uint32_t>(SoundDauer[Nummer(n)]));
 }
 
 void Soundbank::SoundAbwarten() const {
     // The distance to the end, taken modulo 2^32, is right across the wrap of the counter. An
     // end further ahead than the longest sound lies in fact in the past (a sound that never
     // started, long ago), so the wait cannot hang for weeks.
-    constexpr std::int32_t LaengsteDauer = SoundDauer[5];
+    constexpr std::int32_t LaengsteDauer = SoundDauer[Nummer(Sound::Highscoreliste)];
     std::uint32_t jetzt = platform::sys::tick_count();
     for (;;) {
         const auto rest = static_cast<std::int32_t>(static_cast<std::uint32_t>(SoundEnde) - jetzt);

@@ -3,8 +3,8 @@
 // name bytes beyond a name's length aside.
 
 #include "fuzz_support.h"
+#include "game/files/datenpfad.h"
 #include "game/highscores/highscoreliste.h"
-#include "game/model/datenpfad.h"
 #include "platform/sys/codepage.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "game/sound/soundbank.h"
 
 #include "fuzz_support.h"
-#include "game/model/datenpfad.h"
+#include "game/files/datenpfad.h"
 #include "platform/backend/sdl/sdl_audio.h"
 #include "platform/sound/wave.h"
 #include "platform/sys/dos_error.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A data directory of the test's own for the game's files.
 
-#include "game/model/datenpfad.h"
+#include "game/files/datenpfad.h"
 #include "platform/sys/paths.h"
 
 #include <cstdint>

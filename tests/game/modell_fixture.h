@@ -9,7 +9,7 @@ namespace dnk::test {
 
 class ModellTest : public ::testing::Test {
   protected:
-    ModellTest() { Standardeinstellungen(S); }
+    ModellTest() { S.Einstellungen = Standardeinstellungen; }
 
     Spielstand S;
 };

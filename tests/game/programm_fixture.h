@@ -4,9 +4,9 @@
 // and first activated. Helpers click and move at window coordinates, read pixels, answer the
 // dialogs and tell which sounds were played.
 
-#include "game/Dnkmain.h"
 #include "game/board/geometrie.h"
-#include "game/programm.h"
+#include "game/window/Dnkmain.h"
+#include "game/window/programm.h"
 #include "platform/backend/headless/headless_display.h"
 #include "platform/backend/headless/recording_audio.h"
 #include "tests/game/datenordner.h"
@@ -65,7 +65,8 @@ class ProgrammTest : public ::testing::Test {
     }
     // The middle of board cell (r, p) in Brett_PB.
     ui::Point zelle(int r, int p) const {
-        return {SpalteX(*S, p) + 7 * S->Fenster / 2, ReiheY(*S, r) + 7 * S->Fenster / 2};
+        return {SpalteX(*S, p) + 7 * S->Einstellungen.Fenster / 2,
+                ReiheY(*S, r) + 7 * S->Einstellungen.Fenster / 2};
     }
     void zelleKlicken(int r, int p) {
         const ui::Point z = zelle(r, p);
@@ -73,7 +74,7 @@ class ProgrammTest : public ::testing::Test {
     }
     // Takes palette colour i (1 to 12) by a click in the middle of its peg.
     void farbeNehmen(int i) {
-        const int u = S->Fenster, c = (i - 1) % 4, q = (i - 1) / 4;
+        const int u = S->Einstellungen.Fenster, c = (i - 1) % 4, q = (i - 1) / 4;
         klick(w->Auswahl_PB, (6 * c + 1) * u + 5 * u / 2, (6 * q + 1) * u + 5 * u / 2);
     }
     // A pixel of a window's client area, or of a paint box, as the window's surface holds it.
@@ -86,7 +87,7 @@ class ProgrammTest : public ::testing::Test {
         return pixel(w->Brett_PB, z.x, z.y);
     }
     gfx::Color stiftfarbe(std::uint8_t f) const {
-        return f == 0 ? farbe::Flaeche : gfx::resolve(S->Farbtabelle[f]);
+        return f == 0 ? farbe::Flaeche : gfx::resolve(S->Einstellungen.Farbtabelle[f]);
     }
 
     // Answers each modal dialog with `antwort`, recording which one opened.

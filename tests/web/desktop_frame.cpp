@@ -1,8 +1,8 @@
 // The game's first frame on the headless desktop, as raw RGB bytes, for the page's test to
 // compare the canvas with. desktop_frame <game directory> <out.rgb>
 
-#include "game/model/datenpfad.h"
-#include "game/programm.h"
+#include "game/files/datenpfad.h"
+#include "game/window/programm.h"
 #include "platform/backend/headless/headless_display.h"
 #include "platform/backend/headless/recording_audio.h"
 #include "platform/sys/paths.h"

@@ -1,7 +1,7 @@
 // Where the game keeps the player's files on Windows: beside the program where the player may
 // write there, else in %APPDATA%\Denko Maxidrall (a game in C:\Program Files).
 
-#include "game/model/datenpfad.h"
+#include "game/files/datenpfad.h"
 #include "platform/sys/file.h"
 #include "platform/sys/paths.h"
 #include "platform/sys/user_dirs.h"

@@ -15,7 +15,7 @@ ui::Rect Rechteck(const Platz& p) {
 }
 
 TEST_F(Anordnen_, DefaultWindowIsCentredWithEveryControlInPlace) {
-    EXPECT_EQ(S->Fenster, 4);
+    EXPECT_EQ(S->Einstellungen.Fenster, 4);
     EXPECT_EQ(w->bounds(), ui::Rect::from_size(312, 129, 400, 510));
     EXPECT_EQ(w->client_width(), 392);
     EXPECT_EQ(w->client_height(), 464);
@@ -74,12 +74,12 @@ TEST_F(Ziehen, SnapsToTheStepTheLargerDimensionCallsFor) {
         {"below one step still gives step 1", &Ziehen::ecke, -390, -480, 1, {312, 129}},
     };
     for (const Fall& f : faelle) {
-        S->Fenster = 3;
+        S->Einstellungen.Fenster = 3;
         Anordnen(w->Partie, 4); // the default window, centred
         ASSERT_EQ(w->bounds(), ui::Rect::from_size(312, 129, 400, 510)) << f.name;
         const ui::Point von = (this->*f.griff)();
         ziehen(von, {von.x + f.dx, von.y + f.dy});
-        EXPECT_EQ(S->Fenster, f.schritt) << f.name;
+        EXPECT_EQ(S->Einstellungen.Fenster, f.schritt) << f.name;
         const int breite = AussenBreite(4, f.schritt, m);
         const int hoehe = AussenHoehe(10, f.schritt, w->menu_lines(), m);
         EXPECT_EQ(w->width(), breite) << f.name;
@@ -128,7 +128,7 @@ TEST_F(Anordnen_, ReachingTheScreenEdgeExactlyCentres) {
         {20, 768 - AussenHoehe(10, 3, 1, m), {ZentriertLinks(breite3, m), -1}},
     };
     for (const Fall& f : faelle) {
-        S->Fenster = 3;
+        S->Einstellungen.Fenster = 3;
         Anordnen(w->Partie, 4);
         w->set_bounds(f.links, f.oben, w->width(), w->height());
         Anordnen(w->Partie, 3);
@@ -150,8 +150,8 @@ TEST_F(KleinerSchirm, WindowsLargerThanTheScreen) {
     Anordnen(w->Partie, 5);
     EXPECT_EQ(w->top(), 0);
     EXPECT_GT(w->top() + w->height(), 480);
-    S->Reihen = 4;
-    S->Spalten = 12;
+    S->Einstellungen.Reihen = 4;
+    S->Einstellungen.Spalten = 12;
     Anordnen(w->Partie, 6);
     EXPECT_EQ(w->width(), (11 * 12 + 54) * 6 + 8);
     EXPECT_EQ(w->left(), (640 - w->width()) / 2);

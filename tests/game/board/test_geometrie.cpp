@@ -39,17 +39,17 @@ TEST(Geometrie, DefaultLayoutInPixels) {
 
 TEST(Geometrie, CellsMarksAndPaletteAtTheDefaults) {
     Spielstand S;
-    S.Fenster = 4;
+    S.Einstellungen.Fenster = 4;
     // Row 1, position 1: the cell 4,8 to 32,36; its peg square starts 1u inside.
     EXPECT_EQ(SpalteX(S, 1), 4);
     EXPECT_EQ(ReiheY(S, 1), 8);
-    EXPECT_EQ(SpalteX(S, 2) - S.Fenster, 32);
-    EXPECT_EQ(ReiheY(S, 2) - 2 * S.Fenster, 36);
-    EXPECT_EQ(SpalteX(S, 1) + S.Fenster, 8);
-    EXPECT_EQ(ReiheY(S, 1) + S.Fenster, 12);
+    EXPECT_EQ(SpalteX(S, 2) - S.Einstellungen.Fenster, 32);
+    EXPECT_EQ(ReiheY(S, 2) - 2 * S.Einstellungen.Fenster, 36);
+    EXPECT_EQ(SpalteX(S, 1) + S.Einstellungen.Fenster, 8);
+    EXPECT_EQ(ReiheY(S, 1) + S.Einstellungen.Fenster, 12);
     // Row 10 runs from 332 to 360; its first mark is the square 4,344 to 12,352.
     EXPECT_EQ(ReiheY(S, 10), 332);
-    EXPECT_EQ(ReiheY(S, 11) - 2 * S.Fenster, 360);
+    EXPECT_EQ(ReiheY(S, 11) - 2 * S.Einstellungen.Fenster, 360);
     EXPECT_EQ(MarkeX(S, 1), 4);
     EXPECT_EQ(MarkeY(S, 10), 344);
     // The fewest rows: go spans units 19 to 27 and the palette starts at 27.

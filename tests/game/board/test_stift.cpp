@@ -37,7 +37,7 @@ class Stift : public LaufendesProgramm {
     // The image's square on the form's surface.
     ui::Rect bildQuadrat() const {
         const ui::Point o = stift->BildHandle->client_origin_on_surface();
-        const int seite = 5 * S->Fenster;
+        const int seite = 5 * S->Einstellungen.Fenster;
         return ui::Rect::from_size(o.x + stift->BildX, o.y + stift->BildY, seite, seite);
     }
     // After a move the screen is `ohne` (the screen without the image) with the image in its
@@ -146,7 +146,7 @@ TEST_F(Stift, ComesBackAtTheNewStepAfterADrag) {
     session.display().move({unten.x, unten.y + 111});
     session.display().mouse_up({unten.x, unten.y + 111});
     run();
-    ASSERT_EQ(S->Fenster, 5);
+    ASSERT_EQ(S->Einstellungen.Fenster, 5);
     EXPECT_TRUE(S->Getragen.FarbeAmZeiger);
     EXPECT_EQ(stift->BildHandle, w);
     EXPECT_EQ(stift->BildX, 2);

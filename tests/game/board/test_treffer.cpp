@@ -23,9 +23,9 @@ TEST_F(Treffer, BoardRowsAndPositionsAtBothEdges) {
 }
 
 TEST_F(Treffer, BoardHitsFollowTheStepAndTheSize) {
-    S.Fenster = 1;
-    S.Reihen = 30;
-    S.Spalten = 12;
+    S.Einstellungen.Fenster = 1;
+    S.Einstellungen.Reihen = 30;
+    S.Einstellungen.Spalten = 12;
     EXPECT_EQ(ReiheBei(S, ReiheY(S, 30)), 30);
     EXPECT_EQ(ReiheBei(S, ReiheY(S, 31) - 2), 30);
     EXPECT_EQ(ReiheBei(S, ReiheY(S, 31) - 1), 0);

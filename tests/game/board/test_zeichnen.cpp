@@ -80,8 +80,8 @@ TEST_F(ZeichnenTest, MarksOfTheThreeKinds) {
 }
 
 TEST_F(ZeichnenTest, StepOneGivesFivePixelPegsAndTwoPixelMarks) {
-    S.Fenster = 1;
-    S.Farbtabelle[1] = 0x0000FF;
+    S.Einstellungen.Fenster = 1;
+    S.Einstellungen.Farbtabelle[1] = 0x0000FF;
     StiftZeichnen(canvas, S, 10, 10, 1);
     EXPECT_EQ(at(12, 12), 0x0000FF) << "the fill from the centre reaches the inside";
     EXPECT_EQ(at(10, 12), farbe::Schwarz);
@@ -99,7 +99,7 @@ TEST_F(ZeichnenTest, StepOneGivesFivePixelPegsAndTwoPixelMarks) {
 }
 
 TEST_F(ZeichnenTest, CodeIsCoveredDuringAGameAndShownAfterIt) {
-    S.Spalten = 2;
+    S.Einstellungen.Spalten = 2;
     S.Geheimcode[1] = 2; // blue
     S.Geheimcode[2] = 7; // dark red
     S.SpielLaeuft = true;
@@ -123,8 +123,8 @@ TEST_F(ZeichnenTest, CodeIsCoveredDuringAGameAndShownAfterIt) {
 
 TEST_F(ZeichnenTest, MarksOnlyForCommittedRowsAndTheWinningRow) {
     const auto zeigt = [&](int r) { return at(MarkeX(S, 1) + 4, MarkeY(S, r) + 4) != leer(); };
-    S.Reihen = 10;
-    S.Spalten = 4;
+    S.Einstellungen.Reihen = 10;
+    S.Einstellungen.Spalten = 4;
     struct Fall {
         const char* name;
         bool laeuft;
@@ -180,15 +180,17 @@ TEST_F(ZeichnenTest, TheCursorIsADottedFrameOutsideTheCell) {
 TEST_F(ZeichnenTest, ARedefinedColourRecoloursPaletteBoardAndCode) {
     S.Tipps[10][2] = 3;
     S.Geheimcode[1] = 3;
-    S.Farbtabelle[3] = 0x123456 + 1;
+    S.Einstellungen.Farbtabelle[3] = 0x123456 + 1;
     // Each area on a surface of its own, as the paint boxes are.
     gfx::Surface auswahl(200, 100, Leer), code(200, 60, Leer);
     gfx::Canvas auswahl_canvas(auswahl), code_canvas(code);
     AuswahlMalen(auswahl_canvas, S);
     BrettMalen(canvas, S, {});
     LoesungMalen(code_canvas, S);
-    const int mitte = 5 * S.Fenster / 2 + S.Fenster;
-    EXPECT_EQ(auswahl_canvas.pixel((6 * 2 + 1) * S.Fenster + 10, S.Fenster + 10), 0x123457);
+    const int mitte = 5 * S.Einstellungen.Fenster / 2 + S.Einstellungen.Fenster;
+    EXPECT_EQ(auswahl_canvas.pixel((6 * 2 + 1) * S.Einstellungen.Fenster + 10,
+                                   S.Einstellungen.Fenster + 10),
+              0x123457);
     EXPECT_EQ(at(SpalteX(S, 2) + mitte, ReiheY(S, 10) + mitte), 0x123457);
     EXPECT_EQ(code_canvas.pixel(SpalteX(S, 1) + mitte, ReiheY(S, 1) + mitte), 0x123457);
 }
@@ -196,11 +198,12 @@ TEST_F(ZeichnenTest, ARedefinedColourRecoloursPaletteBoardAndCode) {
 TEST_F(ZeichnenTest, PaletteShowsOnlyTheColoursInPlay) {
     const auto hat = [&](int i) {
         const int c = (i - 1) % 4, q = (i - 1) / 4;
-        return at((6 * c + 1) * S.Fenster + 10, (6 * q + 1) * S.Fenster + 10) != leer();
+        return at((6 * c + 1) * S.Einstellungen.Fenster + 10,
+                  (6 * q + 1) * S.Einstellungen.Fenster + 10) != leer();
     };
     for (int farben : {1, 12}) {
         flaeche.fill(flaeche.bounds(), Leer);
-        S.Farben = static_cast<std::uint8_t>(farben);
+        S.Einstellungen.Farben = static_cast<std::uint8_t>(farben);
         AuswahlMalen(canvas, S);
         for (int i = 1; i <= 12; ++i) EXPECT_EQ(hat(i), i <= farben) << farben << ": " << i;
     }

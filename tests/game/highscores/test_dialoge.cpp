@@ -55,7 +55,7 @@ TEST_F(Dialoge, TheListFromTheMenuIsTheListInMemory) {
         bildAblegen(liste, "liste");
         session.display().key(ui::keys::Return);
     });
-    S->SoundAn = true;
+    S->Einstellungen.SoundAn = true;
     w->Hiscores1Click();
     ASSERT_EQ(namen.size(), 12u);
     EXPECT_EQ(namen[0], "Zoë & Co");

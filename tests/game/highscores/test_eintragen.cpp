@@ -55,7 +55,7 @@ TEST_F(Eintragen, TheRankRule) {
     };
     Starten();
     Beantworten("Neu");
-    S->SoundAn = true;
+    S->Einstellungen.SoundAn = true;
     for (const Fall& f : faelle) {
         w->Highscoreliste = basis;
         fs::remove(daten.pfad() / "DNKHIGH.DAT"); // the list in memory is the one there is
@@ -82,7 +82,7 @@ TEST_F(Eintragen, TheRankRule) {
 TEST_F(Eintragen, ThePreFilledNameKeptOrCleared) {
     Starten();
     audio->clear();
-    S->SoundAn = false;
+    S->Einstellungen.SoundAn = false;
     w->Highscoreliste = Liste({100, 90, 80, 70, 60, 50, 40, 30, 20, 10, 5, 1});
     Beantworten(""); // Enter on the pre-filled name
     S->Punkte = 75;
@@ -110,7 +110,7 @@ TEST_F(Eintragen, ThePreFilledNameKeptOrCleared) {
 // changes.
 TEST_F(Eintragen, IntoTheListAsTheFileHoldsItNow) {
     Starten();
-    S->SoundAn = false;
+    S->Einstellungen.SoundAn = false;
     Beantworten("Neu");
     const HighscoreTabelle geladen = Liste({100, 90, 80, 70, 60, 50, 40, 30, 20, 10, 5, 1});
     const HighscoreTabelle anderes =

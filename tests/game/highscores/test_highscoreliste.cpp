@@ -1,8 +1,8 @@
 // The list's record, DNKHIGH.DAT read and written, and what a failed save leaves.
 
 #include "game/dialogs/Dnkfehlr.h"
+#include "game/files/datenpfad.h"
 #include "game/highscores/highscoreliste.h"
-#include "game/model/datenpfad.h"
 #include "platform/sys/directory.h"
 #include "tests/game/programm_fixture.h"
 

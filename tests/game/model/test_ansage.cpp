@@ -16,7 +16,7 @@ class Ansage_ : public test::ModellTest {
     // A commit of `tipp` in row `r` against `code`, with the built-in settings unless changed.
     std::string abgeben(Reihe code, int r, Reihe tipp) {
         SpielBeginnen(S);
-        for (int p = 1; p <= S.Spalten; ++p) {
+        for (int p = 1; p <= S.Einstellungen.Spalten; ++p) {
             S.Geheimcode[p] = static_cast<Farbindex>(code[static_cast<std::size_t>(p - 1)]);
             S.Tipps[r][p] = static_cast<Farbindex>(tipp[static_cast<std::size_t>(p - 1)]);
         }
@@ -44,14 +44,14 @@ TEST_F(Ansage_, TheMarksOfEachRowCountedAsPlayed) {
 }
 
 TEST_F(Ansage_, PointsInTheirPanelsFormatAndOnePointAlone) {
-    S.Reihen = 8;
-    S.Spalten = 4;
-    S.Farben = 9;
+    S.Einstellungen.Reihen = 8;
+    S.Einstellungen.Spalten = 4;
+    S.Einstellungen.Farben = 9;
     EXPECT_EQ(abgeben({7, 8, 9, 9}, 8, {7, 8, 9, 9}),
               "Reihe 1: 4 schwarz. Gewonnen mit 1.863 Punkten.");
-    S.Reihen = 30;
-    S.Spalten = 1;
-    S.Farben = 1;
+    S.Einstellungen.Reihen = 30;
+    S.Einstellungen.Spalten = 1;
+    S.Einstellungen.Farben = 1;
     EXPECT_EQ(abgeben({1}, 30, {1}), "Reihe 1: 1 schwarz. Gewonnen mit 1 Punkt.");
 }
 
@@ -61,9 +61,9 @@ TEST_F(Ansage_, TheCodeByNumberAndColourName) {
     SpielBeginnen(S);
     const Farbindex code[] = {7, 8, 2, 11};
     for (int p = 1; p <= 4; ++p) S.Geheimcode[p] = code[p - 1];
-    S.Farben = 12;
-    S.Farbtabelle[2] = 0x123456;
-    S.Farbtabelle[11] = Standardfarben[0];
+    S.Einstellungen.Farben = 12;
+    S.Einstellungen.Farbtabelle[2] = 0x123456;
+    S.Einstellungen.Farbtabelle[11] = Standardfarben[0];
     EXPECT_EQ(AbbruchAnsage(S),
               "Spiel abgebrochen. Der Code war: 7 dunkelrot, 8 orange, 2, 11 rot.");
 }

@@ -1,6 +1,4 @@
 #include "game/model/geheimcode.h"
-#include "platform/backend/headless/fake_clock.h"
-#include "platform/host/clock.h"
 #include "tests/game/modell_fixture.h"
 
 #include <algorithm>
@@ -13,16 +11,16 @@ namespace {
 class Geheimcode_ : public test::ModellTest {
   protected:
     std::vector<int> Auswerten(const std::vector<int>& code, const std::vector<int>& tipp) {
-        S.Spalten = static_cast<std::uint8_t>(code.size());
+        S.Einstellungen.Spalten = static_cast<std::uint8_t>(code.size());
         S.AktReihe = 3;
         S.Wertung[3].fuellen(0);
-        for (int i = 1; i <= S.Spalten; ++i) {
+        for (int i = 1; i <= S.Einstellungen.Spalten; ++i) {
             S.Geheimcode[i] = static_cast<Farbindex>(code[i - 1]);
             S.Tipps[3][i] = static_cast<Farbindex>(tipp[i - 1]);
         }
         ReiheAuswerten(S);
         std::vector<int> marken;
-        for (int k = 1; k <= S.Spalten; ++k) marken.push_back(S.Wertung[3][k]);
+        for (int k = 1; k <= S.Einstellungen.Spalten; ++k) marken.push_back(S.Wertung[3][k]);
         return marken;
     }
 };
@@ -101,24 +99,23 @@ TEST_F(Geheimcode_, GeneratorIsTheExactCongruentialSequence) {
 }
 
 TEST_F(Geheimcode_, SeedComesFromTheTimeOfDay) {
-    platform::backend::FakeClock uhr;
-    uhr.day = {13, 45, 27, 89};
-    Zufallsstart(S);
+    Tageszeit uhr{13, 45, 27, 89};
+    Zufallsstart(S, uhr);
     EXPECT_EQ(S.Zufallswert, 0x1B590D2Du);
 
-    S.Farben = 6;
-    S.Spalten = 4;
+    S.Einstellungen.Farben = 6;
+    S.Einstellungen.Spalten = 4;
     CodeZiehen(S);
     EXPECT_EQ(
         (std::vector<int>{S.Geheimcode[1], S.Geheimcode[2], S.Geheimcode[3], S.Geheimcode[4]}),
         (std::vector<int>{2, 1, 1, 4}));
 
     // Another hundredth of a second, another sequence; the same time, the same codes.
-    uhr.day.hundredth = 90;
-    Zufallsstart(S);
+    uhr.Hundertstel = 90;
+    Zufallsstart(S, uhr);
     const std::uint32_t anders = S.Zufallswert;
-    uhr.day.hundredth = 89;
-    Zufallsstart(S);
+    uhr.Hundertstel = 89;
+    Zufallsstart(S, uhr);
     EXPECT_NE(anders, S.Zufallswert);
     CodeZiehen(S);
     EXPECT_EQ(S.Geheimcode[4], 4);
@@ -126,15 +123,15 @@ TEST_F(Geheimcode_, SeedComesFromTheTimeOfDay) {
 
 TEST_F(Geheimcode_, CodeUsesOnlyColoursInPlayAndLeavesHigherPositions) {
     S.Zufallswert = 99;
-    S.Farben = 1;
-    S.Spalten = 5;
+    S.Einstellungen.Farben = 1;
+    S.Einstellungen.Spalten = 5;
     S.Geheimcode[6] = 9;
     CodeZiehen(S);
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(S.Geheimcode[i], 1);
     EXPECT_EQ(S.Geheimcode[6], 9);
 
-    S.Farben = 12;
-    S.Spalten = 12;
+    S.Einstellungen.Farben = 12;
+    S.Einstellungen.Spalten = 12;
     std::vector<int> gesehen(13, 0);
     for (int spiel = 0; spiel < 200; ++spiel) {
         CodeZiehen(S);

@@ -9,15 +9,13 @@ namespace {
 class Punkte_ : public test::ModellTest {
   protected:
     std::int32_t Berechne(int farben, int reihen, int spalten, int aktReihe) {
-        S.Farben = static_cast<std::uint8_t>(farben);
-        S.Reihen = static_cast<std::uint8_t>(reihen);
-        S.Spalten = static_cast<std::uint8_t>(spalten);
+        S.Einstellungen.Farben = static_cast<std::uint8_t>(farben);
+        S.Einstellungen.Reihen = static_cast<std::uint8_t>(reihen);
+        S.Einstellungen.Spalten = static_cast<std::uint8_t>(spalten);
         S.AktReihe = static_cast<std::uint8_t>(aktReihe);
-        anzeige = PunkteBerechnen(S);
+        PunkteBerechnen(S);
         return S.Punkte;
     }
-    // The score panel's caption that the last computation returned.
-    std::string anzeige;
 };
 
 TEST_F(Punkte_, ScoreTable) {
@@ -48,18 +46,10 @@ TEST_F(Punkte_, ScoreTable) {
     }
 }
 
-TEST_F(Punkte_, LostGameKeepsZeroAndShowsIt) {
+TEST_F(Punkte_, LostGameKeepsZero) {
     S.Punkte = 0;
     Berechne(6, 10, 4, 0);
     EXPECT_EQ(S.Punkte, 0);
-    EXPECT_EQ(anzeige, "0 ");
-}
-
-TEST_F(Punkte_, PanelShowsSeparatedTextWithTrailingBlank) {
-    Berechne(9, 8, 6, 7);
-    EXPECT_EQ(anzeige, "15.569 ");
-    Berechne(12, 16, 12, 16);
-    EXPECT_EQ(anzeige, "44.789.760 ");
 }
 
 TEST(PunkteText, Separators) {

@@ -7,17 +7,17 @@ namespace {
 using Spielstand_ = test::ModellTest;
 
 TEST_F(Spielstand_, DefaultsAreTheBuiltInSettings) {
-    S.Farben = 1;
-    S.Farbtabelle[3] = 0x123456;
-    Standardeinstellungen(S);
-    EXPECT_EQ(S.Farben, 6);
-    EXPECT_EQ(S.Reihen, 10);
-    EXPECT_EQ(S.Spalten, 4);
-    EXPECT_EQ(S.Fenster, 4);
-    EXPECT_TRUE(S.SoundAn);
+    S.Einstellungen.Farben = 1;
+    S.Einstellungen.Farbtabelle[3] = 0x123456;
+    S.Einstellungen = Standardeinstellungen;
+    EXPECT_EQ(S.Einstellungen.Farben, 6);
+    EXPECT_EQ(S.Einstellungen.Reihen, 10);
+    EXPECT_EQ(S.Einstellungen.Spalten, 4);
+    EXPECT_EQ(S.Einstellungen.Fenster, 4);
+    EXPECT_TRUE(S.Einstellungen.SoundAn);
     const Farbwert erwartet[] = {0x0000FF, 0xFF0000, 0x00FF00, 0x00FFFF, 0xFF00FF, 0xFFFF00,
                                  0x000080, 0x0080FF, 0x8080FF, 0x800080, 0xFFFFFF, 0x008080};
-    for (int i = 1; i <= 12; ++i) EXPECT_EQ(S.Farbtabelle[i], erwartet[i - 1]) << i;
+    for (int i = 1; i <= 12; ++i) EXPECT_EQ(S.Einstellungen.Farbtabelle[i], erwartet[i - 1]) << i;
 }
 
 TEST_F(Spielstand_, NewGameClearsOnlyTheCornerInUse) {
@@ -25,8 +25,8 @@ TEST_F(Spielstand_, NewGameClearsOnlyTheCornerInUse) {
         S.Tipps[r].fuellen(5);
         S.Wertung[r].fuellen(2);
     }
-    S.Reihen = 10;
-    S.Spalten = 4;
+    S.Einstellungen.Reihen = 10;
+    S.Einstellungen.Spalten = 4;
     S.Zufallswert = 7;
     SpielBeginnen(S);
 
@@ -47,9 +47,9 @@ TEST_F(Spielstand_, NewGameClearsOnlyTheCornerInUse) {
 }
 
 TEST_F(Spielstand_, LargestGameUsesEveryCellAndTouchesNoCarriedPeg) {
-    S.Reihen = 30;
-    S.Spalten = 12;
-    S.Farben = 12;
+    S.Einstellungen.Reihen = 30;
+    S.Einstellungen.Spalten = 12;
+    S.Einstellungen.Farben = 12;
     S.Getragen = {true, 3, true, 2};
     for (int r = 1; r <= 30; ++r) S.Tipps[r].fuellen(1);
     SpielBeginnen(S);

@@ -1,6 +1,5 @@
 // The rules of a move and of a commit on the game's value alone, without a window.
 
-#include "game/model/punkte.h"
 #include "game/model/zug.h"
 #include "tests/game/model/zug_ausgabe.h"
 #include "tests/game/modell_fixture.h"
@@ -208,9 +207,6 @@ TEST_F(Zug_, RowCommitCases) {
         EXPECT_EQ(S.AktReihe, f.aktReiheNachher);
         EXPECT_EQ(S.SpielLaeuft, f.laeuft);
         EXPECT_EQ(S.Punkte, f.punkte);
-        if (abgegeben) {
-            EXPECT_EQ(a.Punkteanzeige, PunkteText(f.punkte) + " ");
-        }
     }
 }
 

@@ -1,8 +1,8 @@
 // DENKOMAX.CFG read at start: the files that are taken and those that leave the built-in
 // settings.
 
-#include "game/model/spielstand.h"
-#include "game/settings/einstellungen.h"
+#include "game/model/einstellungen.h"
+#include "game/settings/einstellungsdatei.h"
 #include "game/settings/einstellungssatz.h"
 #include "tests/game/programm_fixture.h"
 
@@ -15,7 +15,7 @@ namespace {
 // On the screen of the program's session, whose size a file must have been saved at.
 using EinstellungenLaden_ = ProgrammTest;
 
-void Einstellungen(const Datenordner& daten, const EinstellungsSatz& satz) {
+void EinstellungenAblegen(const Datenordner& daten, const EinstellungsSatz& satz) {
     const EinstellungsBytes b = SatzKodieren(satz);
     daten.schreiben("DENKOMAX.CFG", Bytes(b.begin(), b.end()));
 }
@@ -29,29 +29,26 @@ TEST_F(EinstellungenLaden_, SettingsFilesThatAreNotTaken) {
     const Fall faelle[] = {
         {"another screen size", [](EinstellungsSatz& s) { s.BildschirmBreite = 800; }},
         {"length byte 4", [](EinstellungsSatz& s) { s.Kennung[0] = 4; }},
-        {"rows out of range", [](EinstellungsSatz& s) { s.Reihen = 31; }},
-        {"no positions", [](EinstellungsSatz& s) { s.Spalten = 0; }},
-        {"colour outside the colour type", [](EinstellungsSatz& s) { s.Farbtabelle[3] = -22; }},
+        {"rows out of range", [](EinstellungsSatz& s) { s.Werte.Reihen = 31; }},
+        {"no positions", [](EinstellungsSatz& s) { s.Werte.Spalten = 0; }},
+        {"colour outside the colour type",
+         [](EinstellungsSatz& s) { s.Werte.Farbtabelle[4] = -22; }},
     };
-    Spielstand e;
     for (const Fall& f : faelle) {
         Datenordner ordner(false);
-        Standardeinstellungen(e);
+        Einstellungen e = Standardeinstellungen;
         e.Reihen = 8;
         EinstellungsSatz satz = SatzAusEinstellungen(e, 1024, 768);
         f.aendern(satz);
-        Einstellungen(ordner, satz);
-        e.Reihen = 0;
-        EinstellungenLaden(e);
-        EXPECT_EQ(e.Reihen, 10) << f.was;
+        EinstellungenAblegen(ordner, satz);
+        EXPECT_EQ(EinstellungenLaden().Reihen, 10) << f.was;
     }
     // A step too large for the screen is lowered to the largest that fits.
     Datenordner ordner(false);
-    Standardeinstellungen(e);
+    Einstellungen e = Standardeinstellungen;
     e.Fenster = 40;
-    Einstellungen(ordner, SatzAusEinstellungen(e, 1024, 768));
-    EinstellungenLaden(e);
-    EXPECT_EQ(e.Fenster, 6);
+    EinstellungenAblegen(ordner, SatzAusEinstellungen(e, 1024, 768));
+    EXPECT_EQ(EinstellungenLaden().Fenster, 6);
 }
 
 } // namespace

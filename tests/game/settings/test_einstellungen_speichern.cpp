@@ -2,7 +2,7 @@
 // notice of a failed save.
 
 #include "game/dialogs/Dnkfehlr.h"
-#include "game/settings/einstellungen.h"
+#include "game/settings/einstellungsdatei.h"
 #include "game/settings/einstellungssatz.h"
 #include "platform/sys/directory.h"
 #include "tests/game/programm_fixture.h"
@@ -14,12 +14,12 @@ class EinstellungenSpeichern_ : public ProgrammTest {
   protected:
     void SetUp() override {
         Starten();
-        S->Farben = 9;
-        S->Reihen = 8;
-        S->Spalten = 6;
-        S->Fenster = 5;
-        S->SoundAn = false;
-        for (int i = 1; i <= AnzahlFarben; ++i) S->Farbtabelle[i] = 0x010203 * i;
+        S->Einstellungen.Farben = 9;
+        S->Einstellungen.Reihen = 8;
+        S->Einstellungen.Spalten = 6;
+        S->Einstellungen.Fenster = 5;
+        S->Einstellungen.SoundAn = false;
+        for (int i = 1; i <= AnzahlFarben; ++i) S->Einstellungen.Farbtabelle[i] = 0x010203 * i;
     }
 };
 
@@ -37,26 +37,27 @@ TEST_F(EinstellungenSpeichern_, TheRecordAt1024x768IsByteExact) {
 }
 
 TEST_F(EinstellungenSpeichern_, AStepBelow3AndDuplicateColoursAreSavedCorrected) {
-    S->Fenster = 2;
-    S->Farbtabelle[12] = S->Farbtabelle[11]; // above the nine colours in play
-    const auto palette = S->Farbtabelle;
-    EinstellungenSpeichern(*S, programm->FehlerWin);
+    S->Einstellungen.Fenster = 2;
+    S->Einstellungen.Farbtabelle[12] =
+        S->Einstellungen.Farbtabelle[11]; // above the nine colours in play
+    const auto palette = S->Einstellungen.Farbtabelle;
+    EinstellungenSpeichern(S->Einstellungen, programm->FehlerWin);
     const Bytes b = daten.lesen("DENKOMAX.CFG");
     ASSERT_EQ(b.size(), EinstellungsSatzGroesse);
     EinstellungsBytes satz;
     std::copy(b.begin(), b.end(), satz.begin());
     const EinstellungsSatz s = SatzDekodieren(satz);
-    EXPECT_EQ(s.Fenster, 3);
+    EXPECT_EQ(s.Werte.Fenster, 3);
     for (int i = 1; i <= AnzahlFarben; ++i)
-        EXPECT_EQ(s.Farbtabelle[static_cast<std::size_t>(i - 1)], Standardfarben[i - 1]) << i;
+        EXPECT_EQ(s.Werte.Farbtabelle[i], Standardfarben[i - 1]) << i;
     // The settings in effect stay as they were.
-    EXPECT_EQ(S->Fenster, 2);
-    EXPECT_EQ(S->Farbtabelle, palette);
+    EXPECT_EQ(S->Einstellungen.Fenster, 2);
+    EXPECT_EQ(S->Einstellungen.Farbtabelle, palette);
 }
 
 TEST_F(EinstellungenSpeichern_, ReplacesTheShippedFileWhateverTheCaseOfItsName) {
     daten.schreiben("denkomax.cfg", Bytes(63, 0));
-    EinstellungenSpeichern(*S, programm->FehlerWin);
+    EinstellungenSpeichern(S->Einstellungen, programm->FehlerWin);
     EXPECT_EQ(daten.weitere(), std::vector<std::string>{"denkomax.cfg"});
     EXPECT_EQ(daten.lesen("denkomax.cfg").at(6), 9);
 }
@@ -85,7 +86,7 @@ TEST_F(EinstellungenSpeichern_, AFailingSaveIsReportedUntilSilenced) {
               (std::vector<std::string>(2, "Die Einstellungen können nicht gespeichert werden.")));
     EXPECT_EQ(daten.lesen("DENKOMAX.CFG"), alt);
     EXPECT_EQ(daten.weitere(), std::vector<std::string>{"DENKOMAX.CFG"});
-    EXPECT_EQ(S->Fenster, 5);
+    EXPECT_EQ(S->Einstellungen.Fenster, 5);
     EXPECT_TRUE(programm->FehlerWin.MeldungZeigen[1]);
 }
 

@@ -2,12 +2,14 @@
 // limits of the plus and minus buttons, the presets, and what OK and Abbruch apply.
 
 #include "game/board/geometrie.h"
+#include "game/model/einstellungen.h"
 #include "game/model/spielstand.h"
 #include "game/settings/Dnkoptio.h"
 #include "tests/game/programm_fixture.h"
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -119,9 +121,9 @@ TEST_F(SchmalerSchirm_, PlusStopsAtWhatTheScreenTakes) {
     // MaxReihen (200 - 20 - 36 - 22) div 9 = 13; MaxSpalten (120 - 8 + 12 - 38) div 8 = 10.
     Starten();
     TOptionen& o = *optionen;
-    ASSERT_EQ(S->Spalten, 4);
+    ASSERT_EQ(S->Einstellungen.Spalten, 4);
     EXPECT_EQ(MaxReihen(), 13);
-    EXPECT_EQ(MaxSpalten(S->Spalten), 10);
+    EXPECT_EQ(MaxSpalten(S->Einstellungen.Spalten), 10);
     o.reihen_anz.set_text("12");
     o.reihen_aend(o.reihen_pl);
     o.reihen_aend(o.reihen_pl);
@@ -138,9 +140,9 @@ TEST_F(SchmalerSchirm_, PlusStopsAtWhatTheScreenTakes) {
 
 TEST_F(Optionendialog_, OpensFilledWithOkFocusedAndTheValuesOutOfTheTabOrder) {
     Starten();
-    S->Reihen = 8;
-    S->Fenster = 5;
-    S->SoundAn = false;
+    S->Einstellungen.Reihen = 8;
+    S->Einstellungen.Fenster = 5;
+    S->Einstellungen.SoundAn = false;
     std::vector<std::string> gezeigt;
     Dialog(
         [&] {
@@ -182,11 +184,47 @@ TEST_F(Optionendialog_, PresetsSetThreeValuesAndLeaveStepAndSound) {
         EXPECT_FALSE(o.SoundBox.checked()) << f.knopf.name;
     }
     // Closed with Esc each time: nothing applied.
-    EXPECT_EQ(S->Reihen, 10);
-    EXPECT_EQ(S->Spalten, 4);
-    EXPECT_EQ(S->Farben, 6);
-    EXPECT_EQ(S->Fenster, 4);
-    EXPECT_TRUE(S->SoundAn);
+    EXPECT_EQ(S->Einstellungen.Reihen, 10);
+    EXPECT_EQ(S->Einstellungen.Spalten, 4);
+    EXPECT_EQ(S->Einstellungen.Farben, 6);
+    EXPECT_EQ(S->Einstellungen.Fenster, 4);
+    EXPECT_TRUE(S->Einstellungen.SoundAn);
+}
+
+// The dialog edits a copy of the settings it is shown with: OK hands it back with the dialog's
+// values and the rest as given; any other way out hands back none.
+TEST_F(Optionendialog_, HandsBackTheEditedSettingsOnlyOnOk) {
+    Starten();
+    Einstellungen e = Standardeinstellungen;
+    e.Fenster = 5;
+    e.Farbtabelle[3] = 0x123456;
+    const auto bearbeiten = [&](ui::Window* schliessen) {
+        bool fertig = false;
+        session.display().set_script([&, schliessen](const ui::Form* modal) {
+            if (modal != optionen || fertig) return;
+            Klick(optionen->Cool);
+            Klick(optionen->fenster_mi);
+            Klick(optionen->SoundBox);
+            if (schliessen != nullptr)
+                Klick(*schliessen);
+            else
+                session.display().key(ui::keys::Escape);
+            fertig = true;
+        });
+        const std::optional<Einstellungen> neu = optionen->Bearbeiten(e);
+        session.display().set_script({});
+        return neu;
+    };
+    Einstellungen erwartet = e;
+    erwartet.Reihen = 8;
+    erwartet.Spalten = 6;
+    erwartet.Farben = 9;
+    erwartet.Fenster = 4;
+    erwartet.SoundAn = false;
+    EXPECT_EQ(bearbeiten(&optionen->OKBtn), erwartet);
+    EXPECT_EQ(bearbeiten(&optionen->CancelBtn), std::nullopt);
+    EXPECT_EQ(bearbeiten(nullptr), std::nullopt);
+    EXPECT_EQ(S->Einstellungen, Standardeinstellungen);
 }
 
 TEST_F(Optionendialog_, AbbruchChangesNothingButRepaints) {
@@ -207,11 +245,11 @@ TEST_F(Optionendialog_, AbbruchChangesNothingButRepaints) {
         },
         &optionen->CancelBtn);
     EXPECT_GT(gemalt, 0);
-    EXPECT_EQ(S->Reihen, 10);
-    EXPECT_EQ(S->Spalten, 4);
-    EXPECT_EQ(S->Farben, 6);
-    EXPECT_EQ(S->Fenster, 4);
-    EXPECT_TRUE(S->SoundAn);
+    EXPECT_EQ(S->Einstellungen.Reihen, 10);
+    EXPECT_EQ(S->Einstellungen.Spalten, 4);
+    EXPECT_EQ(S->Einstellungen.Farben, 6);
+    EXPECT_EQ(S->Einstellungen.Fenster, 4);
+    EXPECT_TRUE(S->Einstellungen.SoundAn);
     EXPECT_TRUE(S->SpielLaeuft);
     EXPECT_EQ(S->Geheimcode, code);
     EXPECT_EQ(w->bounds(), platz);
@@ -223,7 +261,7 @@ TEST_F(Optionendialog_, OkWithOnlyTheStepChangedKeepsTheRunningGame) {
     const auto code = S->Geheimcode;
     const std::uint32_t zufall = S->Zufallswert;
     Dialog([&] { Klick(optionen->fenster_mi); }, &optionen->OKBtn);
-    EXPECT_EQ(S->Fenster, 3);
+    EXPECT_EQ(S->Einstellungen.Fenster, 3);
     EXPECT_EQ(w->client_width(), (11 * 4 + 54) * 3);
     EXPECT_TRUE(S->SpielLaeuft);
     EXPECT_EQ(S->Geheimcode, code);
@@ -242,7 +280,7 @@ TEST_F(Optionendialog_, OkAfterOneMoreColourEndsTheGameAndStartsANewOne) {
     S->Tipps[10][2] = 5;
     S->AktReihe = 9;
     Dialog([&] { Klick(optionen->farben_pl); }, &optionen->OKBtn);
-    EXPECT_EQ(S->Farben, 7);
+    EXPECT_EQ(S->Einstellungen.Farben, 7);
     // The board was laid out with the old game ended, its code shown, before the new one.
     ASSERT_FALSE(code_gemalt_im_spiel.empty());
     EXPECT_FALSE(code_gemalt_im_spiel.front());
@@ -287,11 +325,11 @@ TEST_P(KleinerSchirm_, MaxidrallLowersTheStep) {
             Klick(optionen->fenster_pl);
         },
         &optionen->OKBtn);
-    EXPECT_EQ(S->Reihen, 16);
-    EXPECT_EQ(S->Spalten, 12);
-    EXPECT_EQ(S->Farben, 12);
+    EXPECT_EQ(S->Einstellungen.Reihen, 16);
+    EXPECT_EQ(S->Einstellungen.Spalten, 12);
+    EXPECT_EQ(S->Einstellungen.Farben, 12);
     EXPECT_EQ(MaxFenster(*S), f.max_fenster);
-    EXPECT_EQ(S->Fenster, f.schritt);
+    EXPECT_EQ(S->Einstellungen.Fenster, f.schritt);
     std::string gezeigt;
     Dialog([&] { gezeigt = optionen->fenster_anz.text(); }, &optionen->CancelBtn);
     EXPECT_EQ(gezeigt, ZahlAlsText(static_cast<std::uint8_t>(f.schritt)));
@@ -309,9 +347,9 @@ TEST_F(Optionendialog_, SoundSwitchedOnLoadsTheBankOnce) {
     // As after a start with sound off.
     w->Sounds.SoundsFreigeben();
     w->Sounds.SoundsGeladen = false;
-    S->SoundAn = false;
+    S->Einstellungen.SoundAn = false;
     Dialog([&] { Klick(optionen->SoundBox); }, &optionen->OKBtn);
-    EXPECT_TRUE(S->SoundAn);
+    EXPECT_TRUE(S->Einstellungen.SoundAn);
     EXPECT_TRUE(w->Sounds.SoundsGeladen);
     EXPECT_EQ(fehlerbox, "");
     // Loaded already: the files are not wanted again.
@@ -324,7 +362,7 @@ TEST_F(Optionendialog_, SoundSwitchedOnLoadsTheBankOnce) {
 TEST_F(Optionendialog_, AFailingBankShowsTheErrorBoxAndTheRestIsApplied) {
     daten.SoundsLoeschen();
     Starten();
-    S->SoundAn = false;
+    S->Einstellungen.SoundAn = false;
     Dialog(
         [&] {
             Klick(optionen->SoundBox);
@@ -333,11 +371,11 @@ TEST_F(Optionendialog_, AFailingBankShowsTheErrorBoxAndTheRestIsApplied) {
         &optionen->OKBtn);
     EXPECT_NE(fehlerbox.find("Denko Maxidrall"), std::string::npos) << fehlerbox;
     EXPECT_NE(fehlerbox.find("Datei nicht gefunden"), std::string::npos) << fehlerbox;
-    EXPECT_TRUE(S->SoundAn);
+    EXPECT_TRUE(S->Einstellungen.SoundAn);
     EXPECT_FALSE(w->Sounds.SoundsGeladen);
-    EXPECT_EQ(S->Reihen, 8);
-    EXPECT_EQ(S->Spalten, 6);
-    EXPECT_EQ(S->Farben, 9);
+    EXPECT_EQ(S->Einstellungen.Reihen, 8);
+    EXPECT_EQ(S->Einstellungen.Spalten, 6);
+    EXPECT_EQ(S->Einstellungen.Farben, 9);
     EXPECT_TRUE(S->SpielLaeuft);
     EXPECT_EQ(w->client_width(), (11 * 6 + 54) * 4);
 }

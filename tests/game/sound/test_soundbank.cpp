@@ -78,7 +78,7 @@ TEST_F(SoundBank, EineLaengeNullLaesstDenSoundStumm) {
     bank.SoundsLaden();
     EXPECT_TRUE(bank.SoundsGeladen);
     EXPECT_TRUE(bank.SoundDaten[4].empty());
-    bank.SoundSpielen(4);
+    bank.SoundSpielen(Sound::NeuerHighscore);
     EXPECT_TRUE(audio->events().empty());
     EXPECT_FALSE(bank.SoundDaten[5].empty());
 }
@@ -133,7 +133,7 @@ TEST_F(SoundBank, FehlendeGeschuetzteUndBeschaedigteDateienSindEinDateifehler) {
         EXPECT_EQ(LadeFehler(bank), f.code);
         EXPECT_EQ(OffeneDateien(), offen); // nothing left open
         ErwarteNichtGeladen(bank);
-        bank.SoundSpielen(1);
+        bank.SoundSpielen(Sound::Start);
         EXPECT_TRUE(audio->events().empty());
     }
 }

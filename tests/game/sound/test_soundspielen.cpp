@@ -12,7 +12,7 @@ using SoundSpiel = SoundTest;
 TEST_F(SoundSpiel, SpieltDasBildAusDemSpeicherUndSetztDasEnde) {
     bank.SoundsLaden();
     clock.now = 5000;
-    bank.SoundSpielen(3);
+    bank.SoundSpielen(Sound::OhneMarke);
     ASSERT_EQ(audio->events().size(), 1u);
     const auto& e = audio->events()[0];
     EXPECT_TRUE(e.is_play());
@@ -28,7 +28,7 @@ TEST_F(SoundSpiel, SpieltDasBildAusDemSpeicherUndSetztDasEnde) {
 
 TEST_F(SoundSpiel, OhneBankSpieltNichtsUndDasEndeBleibt) {
     bank.SoundEnde = 1234;
-    for (std::uint8_t n = 1; n <= AnzahlSounds; ++n) bank.SoundSpielen(n);
+    for (const Sound n : AlleSounds) bank.SoundSpielen(n);
     EXPECT_TRUE(audio->events().empty());
     EXPECT_EQ(bank.SoundEnde, 1234);
 }
@@ -37,7 +37,7 @@ TEST_F(SoundSpiel, EinUnspielbaresBildSetztDasEndeTrotzdem) {
     bank.SoundsLaden();
     bank.SoundDaten[1][0] = std::byte{'X'};
     clock.now = 100;
-    bank.SoundSpielen(1);
+    bank.SoundSpielen(Sound::Start);
     EXPECT_EQ(bank.SoundEnde, 100 + 1190);
 }
 
@@ -67,7 +67,7 @@ TEST_F(SoundSpiel, BilderDieKeinGeraetSpielenKannBleibenStumm) {
     DateiSchreiben(dat(), daten);
     DateiSchreiben(idx(), index);
     bank.SoundsLaden();
-    for (std::uint8_t n = 1; n <= AnzahlSounds; ++n) bank.SoundSpielen(n);
+    for (const Sound n : AlleSounds) bank.SoundSpielen(n);
     for (const auto& e : audio->events()) EXPECT_FALSE(e.is_play());
 }
 
@@ -78,7 +78,7 @@ TEST_F(SoundSpiel, FreigebenLeertDieBankUndLaesstSieGeladen) {
     EXPECT_TRUE(bank.SoundsGeladen);
     for (int k = 1; k <= AnzahlSounds; ++k) EXPECT_EQ(bank.SoundDaten[k].capacity(), 0u);
     audio->clear();
-    bank.SoundSpielen(5);
+    bank.SoundSpielen(Sound::Highscoreliste);
     EXPECT_TRUE(audio->events().empty());
 }
 
@@ -99,7 +99,7 @@ TEST_F(SoundSpiel, DasWartenNachDemSiegDauert3800ms) {
         SCOPED_TRACE(testing::Message() << "start " << f.start << ", step " << f.step);
         clock.now = f.start;
         clock.step = f.step;
-        bank.SoundSpielen(2);
+        bank.SoundSpielen(Sound::Gewonnen);
         const std::uint32_t ende = f.start + 3800;
         EXPECT_EQ(static_cast<std::uint32_t>(bank.SoundEnde), ende);
         bank.SoundAbwarten();

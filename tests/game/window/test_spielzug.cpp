@@ -37,18 +37,20 @@ class Spielzug : public LaufendesProgramm {
         if (getragen) stift->StiftZeigen();
     }
     gfx::Color markenmitte(int r, int k) {
-        return pixel(w->Auswertung_PB, MarkeX(*S, k) + S->Fenster, MarkeY(*S, r) + S->Fenster);
+        return pixel(w->Auswertung_PB, MarkeX(*S, k) + S->Einstellungen.Fenster,
+                     MarkeY(*S, r) + S->Einstellungen.Fenster);
     }
     gfx::Color codemitte(int p) {
-        const int mitte = S->Fenster + 5 * S->Fenster / 2;
+        const int mitte = S->Einstellungen.Fenster + 5 * S->Einstellungen.Fenster / 2;
         return pixel(w->Loesung_PB, SpalteX(*S, p) + mitte, ReiheY(*S, 1) + mitte);
     }
     // Whether code peg p shows the grey hatch over the face and nothing else inside.
     bool verdeckt(int p) {
-        const int links = SpalteX(*S, p) + 2 * S->Fenster, oben = ReiheY(*S, 1) + 2 * S->Fenster;
+        const int links = SpalteX(*S, p) + 2 * S->Einstellungen.Fenster,
+                  oben = ReiheY(*S, 1) + 2 * S->Einstellungen.Fenster;
         int grau = 0;
-        for (int y = oben; y < oben + 3 * S->Fenster; ++y)
-            for (int x = links; x < links + 3 * S->Fenster; ++x) {
+        for (int y = oben; y < oben + 3 * S->Einstellungen.Fenster; ++y)
+            for (int x = links; x < links + 3 * S->Einstellungen.Fenster; ++x) {
                 const gfx::Color c = pixel(w->Loesung_PB, x, y);
                 if (c != farbe::Grau && c != farbe::Flaeche) return false;
                 grau += c == farbe::Grau;
@@ -149,7 +151,7 @@ TEST_F(Spielzug, LiftedPegSavesItsEmptiedCellAsBackground) {
     Ausgangslage();
     zelleKlicken(9, 2);
     ASSERT_TRUE(stift->BildHintergrund);
-    const int mitte = 5 * S->Fenster / 2;
+    const int mitte = 5 * S->Einstellungen.Fenster / 2;
     EXPECT_EQ(gfx::from_pixel(stift->BildHintergrund->at(mitte, mitte)), farbe::Flaeche);
 }
 
@@ -163,7 +165,7 @@ TEST_F(Spielzug, NoGameNoBoardClicks) {
 }
 
 TEST_F(Spielzug, CommitWithOneEmptyCellDoesNothing) {
-    S->SoundAn = true;
+    S->Einstellungen.SoundAn = true;
     audio->clear();
     Setzen(*S, 10, {1, 2, 3, 0});
     Auffrischen(w->Partie);
@@ -176,7 +178,7 @@ TEST_F(Spielzug, CommitWithOneEmptyCellDoesNothing) {
 }
 
 TEST_F(Spielzug, CommitMovesUpAndShowsTheMarksAtOnce) {
-    S->SoundAn = false;
+    S->Einstellungen.SoundAn = false;
     CodeSetzen(*S, {1, 2, 3, 4});
     Setzen(*S, 10, {1, 3, 6, 6}); // one black, one white
     Auffrischen(w->Partie);
@@ -189,12 +191,13 @@ TEST_F(Spielzug, CommitMovesUpAndShowsTheMarksAtOnce) {
     EXPECT_EQ(markenmitte(10, 1), farbe::Schwarz);
     EXPECT_EQ(markenmitte(10, 2), farbe::Weiss);
     EXPECT_EQ(markenmitte(10, 3), farbe::Flaeche);
-    EXPECT_EQ(pixel(w->Auswertung_PB, MarkeX(*S, 3), MarkeY(*S, 10) + S->Fenster), farbe::Grau);
+    EXPECT_EQ(pixel(w->Auswertung_PB, MarkeX(*S, 3), MarkeY(*S, 10) + S->Einstellungen.Fenster),
+              farbe::Grau);
     EXPECT_TRUE(verdeckt(1)) << "the code stays covered";
 }
 
 TEST_F(Spielzug, AWinRevealsTheCodePlaysTheFanfareAndKeepsTheRow) {
-    S->SoundAn = true;
+    S->Einstellungen.SoundAn = true;
     audio->clear();
     CodeSetzen(*S, {1, 2, 3, 4});
     Setzen(*S, 10, {1, 2, 3, 4});
@@ -220,7 +223,7 @@ TEST_F(Spielzug, AWinRevealsTheCodePlaysTheFanfareAndKeepsTheRow) {
 }
 
 TEST_F(Spielzug, MarksOfAWinHigherUpSurviveARepaint) {
-    S->SoundAn = false;
+    S->Einstellungen.SoundAn = false;
     w->Highscoreliste[12].Score = std::numeric_limits<std::int32_t>::max(); // no entry offered
     CodeSetzen(*S, {1, 2, 3, 4});
     for (int r = 10; r >= 8; --r) {
@@ -239,7 +242,7 @@ TEST_F(Spielzug, MarksOfAWinHigherUpSurviveARepaint) {
 }
 
 TEST_F(Spielzug, ALossShowsTheCodeAndNoPoints) {
-    S->SoundAn = true;
+    S->Einstellungen.SoundAn = true;
     audio->clear();
     CodeSetzen(*S, {1, 1, 1, 1});
     S->AktReihe = 1;
@@ -275,7 +278,7 @@ TEST_F(Spielzug, GivingUpRevealsTheCodeDropsThePegAndKeepsTheScore) {
 
 // The end of a game asks for a name only after a win above entry 12.
 TEST_F(Spielzug, OnlyAWinAboveEntry12Enters) {
-    S->SoundAn = false;
+    S->Einstellungen.SoundAn = false;
     antworten([this](const ui::Form& f) {
         if (&f == &programm->HS_Ein_Win) tippen("Neu");
         session.display().key(ui::keys::Return);
@@ -337,15 +340,16 @@ TEST_F(Spielzug, PaletteTakesColoursAndOpensTheDialogForTheCarriedOne) {
     EXPECT_EQ(farbdialoge, 1);
     EXPECT_EQ(voreingestellt, Standardfarben[2]);
     EXPECT_FALSE(S->Getragen.FarbeAmZeiger);
-    EXPECT_EQ(S->Farbtabelle[3], 0x123456);
+    EXPECT_EQ(S->Einstellungen.Farbtabelle[3], 0x123456);
 
     // The strip right of the fourth column takes the fourth colour; a place above Farben and
     // the line below the third do nothing.
-    klick(w->Auswahl_PB, 24 * S->Fenster + 1, 2 * S->Fenster);
+    klick(w->Auswahl_PB, 24 * S->Einstellungen.Fenster + 1, 2 * S->Einstellungen.Fenster);
     EXPECT_EQ(S->Getragen.AktFarbe, 4);
     w->StiftWeglegen();
-    klick(w->Auswahl_PB, (6 * 2 + 3) * S->Fenster, (6 + 3) * S->Fenster); // colour 7 of 6
-    klick(w->Auswahl_PB, 3 * S->Fenster, 18 * S->Fenster + 1);
+    klick(w->Auswahl_PB, (6 * 2 + 3) * S->Einstellungen.Fenster,
+          (6 + 3) * S->Einstellungen.Fenster); // colour 7 of 6
+    klick(w->Auswahl_PB, 3 * S->Einstellungen.Fenster, 18 * S->Einstellungen.Fenster + 1);
     EXPECT_FALSE(S->Getragen.FarbeAmZeiger);
     EXPECT_EQ(farbdialoge, 1);
 }
@@ -358,14 +362,16 @@ TEST_F(Spielzug, ARedefinedColourRecoloursPaletteBoardAndRevealedCode) {
     w->Spielabbrechen1Click();
     // Cancelled: nothing changes.
     farbeNehmen(3);
-    EXPECT_EQ(S->Farbtabelle[3], Standardfarben[2]);
+    EXPECT_EQ(S->Einstellungen.Farbtabelle[3], Standardfarben[2]);
     EXPECT_FALSE(S->Getragen.FarbeAmZeiger) << "outside a game a colour is never taken";
     // Confirmed: every peg of index 3 shows the new colour.
     antwort = 0x4080C0;
     farbeNehmen(3);
     const gfx::Color neu = 0x4080C0;
-    const int mitte = 5 * S->Fenster / 2;
-    EXPECT_EQ(pixel(w->Auswahl_PB, 13 * S->Fenster + mitte, S->Fenster + mitte), neu);
+    const int mitte = 5 * S->Einstellungen.Fenster / 2;
+    EXPECT_EQ(pixel(w->Auswahl_PB, 13 * S->Einstellungen.Fenster + mitte,
+                    S->Einstellungen.Fenster + mitte),
+              neu);
     EXPECT_EQ(zellmitte(10, 1), neu);
     EXPECT_EQ(zellmitte(10, 2), neu);
     EXPECT_EQ(zellmitte(10, 3), stiftfarbe(1));

@@ -1,4 +1,4 @@
-#include "game/model/datenpfad.h"
+#include "game/files/datenpfad.h"
 
 #include "platform/sys/dos_error.h"
 #include "platform/sys/paths.h"

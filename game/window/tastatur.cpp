@@ -2,9 +2,9 @@
 // stands for, and what they return is drawn as for a click, with the cursor on its cell and a
 // carried peg's image hanging at it.
 
-#include "game/Dnkmain.h"
 #include "game/board/geometrie.h"
 #include "game/board/neuzeichnen.h"
+#include "game/window/Dnkmain.h"
 
 #include <optional>
 
@@ -85,7 +85,7 @@ void TMainWindow::TasteZeigen(Taste t) {
     // for one put there.
     const Spielstand& s = Partie.Stand;
     const Zelle ort = Partie.Tastencursor.Ort;
-    const int mitte = 7 * s.Fenster / 2, versatz = 2 * s.Fenster;
+    const int mitte = 7 * s.Einstellungen.Fenster / 2, versatz = 2 * s.Einstellungen.Fenster;
     ZugZeigen(zug, vorher, Brett,
               {SpalteX(s, ort.Spalte) + mitte + versatz, ReiheY(s, ort.Reihe) + mitte - versatz});
 }

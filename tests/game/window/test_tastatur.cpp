@@ -24,7 +24,7 @@ class Tastatur : public LaufendesProgramm {
         w->StiftWeglegen();
         S->Getragen = {};
         w->Partie.Tastencursor = {};
-        S->SoundAn = false;
+        S->Einstellungen.SoundAn = false;
         Ausgangsstellung(*S);
         w->Highscoreliste[12].Score = std::numeric_limits<std::int32_t>::max();
         Auffrischen(w->Partie);
@@ -165,8 +165,8 @@ TEST_F(Tastatur, KeySequencesOnTheBoard) {
         if (f.getragen != 0) {
             EXPECT_EQ(S->Getragen.AktFarbe, f.getragen);
             EXPECT_EQ(stift->BildHandle, &w->Brett);
-            EXPECT_EQ(stift->BildX, SpalteX(*S, f.cursor.Spalte) + 3 * S->Fenster);
-            EXPECT_EQ(stift->BildY, ReiheY(*S, f.cursor.Reihe) - S->Fenster);
+            EXPECT_EQ(stift->BildX, SpalteX(*S, f.cursor.Spalte) + 3 * S->Einstellungen.Fenster);
+            EXPECT_EQ(stift->BildY, ReiheY(*S, f.cursor.Reihe) - S->Einstellungen.Fenster);
             stift->StiftVerbergen();
         }
         for (int r = 7; r <= 10; ++r)
@@ -194,12 +194,12 @@ TEST_F(Tastatur, EnterSpaceAndEscapeWithTheFocusOnNeuesSpiel) {
     EXPECT_EQ(Lesen(*S, 9), (Reihe{1, 2, 3, 4}));
 
     eingeben(" ");
-    EXPECT_EQ(S->AktReihe, S->Reihen) << "Space pressed the button";
+    EXPECT_EQ(S->AktReihe, S->Einstellungen.Reihen) << "Space pressed the button";
     EXPECT_FALSE(w->Partie.Tastencursor.Sichtbar);
 
     eingeben("5 ");
     EXPECT_EQ(S->Tipps[10][1], 5);
-    EXPECT_EQ(S->AktReihe, S->Reihen) << "Space was the board's";
+    EXPECT_EQ(S->AktReihe, S->Einstellungen.Reihen) << "Space was the board's";
     EXPECT_TRUE(cursorBei(10, 2));
     eingeben("Q");
     EXPECT_FALSE(cursorBei(10, 2));
@@ -248,7 +248,7 @@ TEST_F(Tastatur, F2OpensTheColourDialogForTheCellsColour) {
     eingeben(">>F");
     eingeben("<F");
     EXPECT_EQ(voreingestellt, (std::vector<Farbwert>{Standardfarben[0], Standardfarben[1]}));
-    EXPECT_EQ(S->Farbtabelle[2], 0x4080C0);
+    EXPECT_EQ(S->Einstellungen.Farbtabelle[2], 0x4080C0);
     EXPECT_EQ(zellmitte(9, 2), 0x4080C0);
     EXPECT_TRUE(cursorBei(9, 2)) << "the repaint keeps the cursor";
 }
@@ -256,11 +256,12 @@ TEST_F(Tastatur, F2OpensTheColourDialogForTheCellsColour) {
 // A whole game by keys alone: "Neues Spiel" by its letter, the code typed in and committed, the
 // name entered and the list closed.
 TEST_F(Tastatur, AWholeGameByKeysFromNeuesSpielToTheHighScoreList) {
-    S->SoundAn = false;
+    S->Einstellungen.SoundAn = false;
     session.display().key('N', ui::shift::Alt);
     run();
     std::string code;
-    for (int p = 1; p <= S->Spalten; ++p) code += static_cast<char>('0' + S->Geheimcode[p]);
+    for (int p = 1; p <= S->Einstellungen.Spalten; ++p)
+        code += static_cast<char>('0' + S->Geheimcode[p]);
     bool gefragt = false;
     antworten([&](const ui::Form& f) {
         if (&f == &programm->HS_Ein_Win && !gefragt) {

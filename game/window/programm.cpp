@@ -1,11 +1,12 @@
-#include "game/programm.h"
+#include "game/window/programm.h"
 
-#include "game/Dnkmain.h"
 #include "game/dialogs/Dnkfehlr.h"
 #include "game/dialogs/Dnkinfo.h"
 #include "game/highscores/Dnkhigh2.h"
 #include "game/highscores/Dnkhighs.h"
 #include "game/settings/Dnkoptio.h"
+#include "game/texte/texte.h"
+#include "game/window/Dnkmain.h"
 #include "platform/ui/application.h"
 
 namespace dnk {
@@ -23,7 +24,7 @@ Programm::Programm()
       FehlerWin(application().create_form<TFehlerWin>(MainWindow)) {}
 
 std::unique_ptr<Programm> ProgrammAnlegen() {
-    application().set_title("Denko Maxidrall");
+    application().set_title(Texte[Text::Spielname]);
     return std::unique_ptr<Programm>(new Programm());
 }
 

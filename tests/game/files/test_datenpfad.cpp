@@ -2,7 +2,7 @@
 // player's data directory.
 
 #include "game/files/datei_speichern.h"
-#include "game/model/datenpfad.h"
+#include "game/files/datenpfad.h"
 #include "platform/sys/file.h"
 #include "platform/sys/paths.h"
 

@@ -16,10 +16,12 @@
 #include "platform/ui/paint_box.h"
 #include "platform/ui/panel.h"
 
+#include <cstdint>
+#include <string>
+
 namespace dnk {
 
 class Programm;
-class TOptionen;
 
 class TMainWindow : public platform::ui::Form, public Spielbesitzer {
   public:
@@ -85,7 +87,6 @@ class TMainWindow : public platform::ui::Form, public Spielbesitzer {
     // OnKeyPress: the digits, "+" and "-" as typed, whatever the keyboard's layout.
     void ZeichenGetippt(char32_t& ch);
 
-    const Spielstand& Einstellungen() const override { return Partie.Stand; }
     void StiftWeglegen() override;
     const platform::ui::Form& Hauptform() const override { return *this; }
 
@@ -96,7 +97,9 @@ class TMainWindow : public platform::ui::Form, public Spielbesitzer {
     void EreignisseBinden();
     void AnsichtEintragen();
     void SoundsLadenOderMelden();
-    void OptionenUebernehmen(const TOptionen& dialog);
+    // Applies the settings `neu` that the options dialog was confirmed with: the sound at once,
+    // the game's shape and the step only where they changed, a running game ended first.
+    void OptionenUebernehmen(const Einstellungen& neu);
     // SpielBeginnen, with its score in the panel; no repaint.
     void NeuesSpielBeginnen();
     // Shows a move of the palette, the board or a key: the cells it changed, the cursor moved
@@ -112,5 +115,9 @@ class TMainWindow : public platform::ui::Form, public Spielbesitzer {
     // win is played and may enter the high-score list.
     void EndeZeigen(bool Gewonnen);
 };
+
+// The score panel's caption for `Punkte`: its text followed by a blank, which keeps it off the
+// panel's right edge.
+std::string Punkteanzeige(std::int32_t Punkte);
 
 } // namespace dnk

@@ -12,13 +12,14 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <tuple>
+#include <utility>
 
 namespace dnk {
 namespace {
 
 namespace ui = platform::ui;
 
-void Einstellungen(const test::Datenordner& daten, const EinstellungsSatz& satz) {
+void EinstellungenAblegen(const test::Datenordner& daten, const EinstellungsSatz& satz) {
     const EinstellungsBytes b = SatzKodieren(satz);
     daten.schreiben("DENKOMAX.CFG", test::Bytes(b.begin(), b.end()));
 }
@@ -57,7 +58,7 @@ TEST_F(MainWindow_, StartsCentredWithTheStartSoundAndTheDialogsHidden) {
     EXPECT_EQ(w->client_height(), 464);
     EXPECT_EQ(w->caption(), "Denko Maxidrall");
     EXPECT_TRUE(S->SpielLaeuft);
-    EXPECT_EQ(S->AktReihe, S->Reihen);
+    EXPECT_EQ(S->AktReihe, S->Einstellungen.Reihen);
 
     const Programm& p = *programm;
     const std::tuple<const ui::Form*, const char*, int, int> dialoge[] = {
@@ -90,6 +91,22 @@ TEST_F(MainWindow_, FirstActivationDrawsOneNewCodeAndLaterOnesNone) {
     EXPECT_TRUE(S->SpielLaeuft);
 }
 
+// The model reads no clock: the window's creation hands it the time of day for the seed.
+TEST_F(MainWindow_, CreationSeedsTheGeneratorFromTheTimeOfDay) {
+    session.clock().day = {13, 45, 27, 89};
+    Starten();
+    // Seeded with 0x1B590D2D, then the creation's game of four positions drew its code.
+    EXPECT_EQ(nachInits, Weiter(0x1B590D2Du, 4));
+    EXPECT_EQ(w->Punkte.caption(), "756 ");
+}
+
+// The score panel aligns right: its caption keeps a blank from the edge.
+TEST(Punkteanzeige, TheScoresTextWithATrailingBlank) {
+    const std::pair<std::int32_t, const char*> faelle[] = {
+        {0, "0 "}, {15569, "15.569 "}, {44789760, "44.789.760 "}};
+    for (const auto& [punkte, anzeige] : faelle) EXPECT_EQ(Punkteanzeige(punkte), anzeige);
+}
+
 TEST_F(MainWindow_, AFailingSoundBankIsReportedAndStartUpGoesOn) {
     daten.SoundsLoeschen();
     std::string fehlerbox;
@@ -102,7 +119,7 @@ TEST_F(MainWindow_, AFailingSoundBankIsReportedAndStartUpGoesOn) {
     EXPECT_NE(fehlerbox.find("Denko Maxidrall"), std::string::npos) << fehlerbox;
     EXPECT_NE(fehlerbox.find("Datei nicht gefunden"), std::string::npos) << fehlerbox;
     EXPECT_FALSE(w->Sounds.SoundsGeladen);
-    EXPECT_TRUE(S->SoundAn);
+    EXPECT_TRUE(S->Einstellungen.SoundAn);
     EXPECT_TRUE(audio->events().empty());
     // The window is laid out and a game set up all the same.
     EXPECT_EQ(w->bounds(), (ui::Rect{312, 129, 712, 639}));
@@ -111,18 +128,17 @@ TEST_F(MainWindow_, AFailingSoundBankIsReportedAndStartUpGoesOn) {
 }
 
 TEST_F(MainWindow_, SettingsFromTheFileAndSoundOffLoadNothing) {
-    Spielstand datei;
-    Standardeinstellungen(datei);
+    Einstellungen datei = Standardeinstellungen;
     datei.Reihen = 8;
     datei.Spalten = 6;
     datei.Farben = 9;
     datei.Fenster = 5;
     datei.SoundAn = false;
-    Einstellungen(daten, SatzAusEinstellungen(datei, 1024, 768));
+    EinstellungenAblegen(daten, SatzAusEinstellungen(datei, 1024, 768));
     Starten();
     EXPECT_FALSE(w->Sounds.SoundsGeladen);
     EXPECT_TRUE(audio->events().empty());
-    EXPECT_EQ(S->Fenster, 5);
+    EXPECT_EQ(S->Einstellungen.Fenster, 5);
     EXPECT_EQ(w->client_width(), (11 * 6 + 54) * 5);
     EXPECT_EQ(S->Punkte, 16767); // the game of 9 colours, 8 rows and 6 positions
 }

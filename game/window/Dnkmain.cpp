@@ -1,15 +1,18 @@
-#include "game/Dnkmain.h"
+#include "game/window/Dnkmain.h"
 
 #include "game/board/anordnen.h"
 #include "game/board/geometrie.h"
 #include "game/board/neuzeichnen.h"
 #include "game/dialogs/Dnkinfo.h"
+#include "game/files/datenpfad.h"
 #include "game/highscores/Dnkhighs.h"
-#include "game/model/datenpfad.h"
 #include "game/model/geheimcode.h"
-#include "game/programm.h"
+#include "game/model/punkte.h"
 #include "game/settings/Dnkoptio.h"
-#include "game/settings/einstellungen.h"
+#include "game/settings/einstellungsdatei.h"
+#include "game/texte/texte.h"
+#include "game/window/programm.h"
+#include "platform/sys/clock.h"
 #include "platform/ui/application.h"
 
 #include <algorithm>
@@ -41,9 +44,9 @@ ui::PaintBox& Malflaeche(ui::PaintBox& pb, const char* name) {
     return pb;
 }
 
-ui::Button& Knopf(ui::Button& b, const char* name, const char* caption) {
+ui::Button& Knopf(ui::Button& b, const char* name, Text caption) {
     b.name = name;
-    b.set_caption(caption);
+    b.set_caption(Texte[caption]);
     return b;
 }
 
@@ -53,8 +56,8 @@ TMainWindow::TMainWindow(Programm& eigner)
     : Punkte_label(add<ui::Label>()), Punkte(Rahmen(add<ui::Panel>(), "Punkte")),
       Auswahl(Rahmen(add<ui::Panel>(), "Auswahl")),
       Auswahl_PB(Malflaeche(Auswahl.add<ui::PaintBox>(), "Auswahl_PB")),
-      go(Knopf(add<ui::Button>(), "go", "&Ich hab's!")),
-      Neu(Knopf(add<ui::Button>(), "Neu", "&Neues Spiel")),
+      go(Knopf(add<ui::Button>(), "go", Text::KnopfAbgeben)),
+      Neu(Knopf(add<ui::Button>(), "Neu", Text::KnopfNeuesSpiel)),
       Loesung(Rahmen(add<ui::Panel>(), "Loesung")),
       Loesung_PB(Malflaeche(Loesung.add<ui::PaintBox>(), "Loesung_PB")),
       Brett(Rahmen(add<ui::Panel>(), "Brett")),
@@ -64,16 +67,16 @@ TMainWindow::TMainWindow(Programm& eigner)
       Eigner(eigner) {
     name = "MainWindow";
     hide();
-    set_caption("Denko Maxidrall");
+    set_caption(Texte[Text::Spielname]);
     set_border_style(ui::BorderStyle::Sizeable);
     set_border_icons({true, true, false});
     set_font({"Helvetica", 14, false, false, false, gfx::colors::Black});
     icon = gfx::read_png_memory(dnk_icon_png, dnk_icon_png_size);
 
     Punkte_label.name = "Punkte_label";
-    Punkte_label.set_caption("Punkte");
+    Punkte_label.set_caption(Texte[Text::PunkteUeberschrift]);
     Punkte.set_alignment(ui::Alignment::Right);
-    Punkte.set_caption("0 ");
+    Punkte.set_caption(Punkteanzeige(0));
     Farbdialog.set_color(gfx::colors::Red);
 
     MenueAnlegen();
@@ -81,27 +84,34 @@ TMainWindow::TMainWindow(Programm& eigner)
 }
 
 void TMainWindow::MenueAnlegen() {
-    auto methode = [this](void (TMainWindow::*handler)()) {
-        return [this, handler](ui::MenuItem&) { (this->*handler)(); };
+    using Handler = void (TMainWindow::*)();
+    const auto eintrag = [this](ui::MenuItem& menue, Text text, Handler handler,
+                                const char* eintragsname) {
+        menue.add(
+            std::string(Texte[text]), [this, handler](ui::MenuItem&) { (this->*handler)(); },
+            eintragsname);
     };
-    ui::MenuItem& spiel = MainMenu1.add("&Spiel", {}, "Spiel1");
-    spiel.add("&Neues Spiel", methode(&TMainWindow::NeuesSpiel1Click), "NeuesSpiel");
-    spiel.add("&Spiel abbrechen", methode(&TMainWindow::Spielabbrechen1Click), "Spielabbrechen");
+    const auto menue = [this](Text text, const char* menuename) -> ui::MenuItem& {
+        return MainMenu1.add(std::string(Texte[text]), {}, menuename);
+    };
+    ui::MenuItem& spiel = menue(Text::MenueSpiel, "Spiel1");
+    eintrag(spiel, Text::MenueNeuesSpiel, &TMainWindow::NeuesSpiel1Click, "NeuesSpiel");
+    eintrag(spiel, Text::MenueSpielAbbrechen, &TMainWindow::Spielabbrechen1Click, "Spielabbrechen");
     spiel.add_separator("N3");
-    spiel.add("&Hiscores", methode(&TMainWindow::Hiscores1Click), "Hiscores1");
+    eintrag(spiel, Text::MenueHiscores, &TMainWindow::Hiscores1Click, "Hiscores1");
     spiel.add_separator("N1");
-    spiel.add("&Beenden", methode(&TMainWindow::Beenden1Click), "Beenden1");
+    eintrag(spiel, Text::MenueBeenden, &TMainWindow::Beenden1Click, "Beenden1");
 
-    ui::MenuItem& optionen = MainMenu1.add("&Optionen", {}, "Optionen1");
-    optionen.add("&Einstellen", methode(&TMainWindow::Optionen_KIick), "Spiel2");
+    ui::MenuItem& optionen = menue(Text::MenueOptionen, "Optionen1");
+    eintrag(optionen, Text::MenueEinstellen, &TMainWindow::Optionen_KIick, "Spiel2");
     optionen.add_separator("N4");
-    optionen.add("&Speichern", methode(&TMainWindow::Einstellungenspeichern1Click),
-                 "Einstellungenspeichern1");
+    eintrag(optionen, Text::MenueSpeichern, &TMainWindow::Einstellungenspeichern1Click,
+            "Einstellungenspeichern1");
 
-    ui::MenuItem& hilfe = MainMenu1.add("&Hilfe", {}, "Hilfe1");
-    hilfe.add("&Hilfe", methode(&TMainWindow::Hilfe2Click), "Hilfe2");
+    ui::MenuItem& hilfe = menue(Text::MenueHilfe, "Hilfe1");
+    eintrag(hilfe, Text::MenueHilfeOeffnen, &TMainWindow::Hilfe2Click, "Hilfe2");
     hilfe.add_separator("N5");
-    hilfe.add("&Info", methode(&TMainWindow::Info2Click), "Info2");
+    eintrag(hilfe, Text::MenueInfo, &TMainWindow::Info2Click, "Info2");
     MainMenu1.changed();
 }
 
@@ -183,19 +193,21 @@ void TMainWindow::SoundsLadenOderMelden() {
 
 void TMainWindow::Inits() {
     Spielstand& s = Partie.Stand;
-    Zufallsstart(s);
-    EinstellungenLaden(s);
-    if (s.SoundAn) {
+    // The model reads no clock: the seed's time of day is handed to it.
+    const platform::sys::TimeOfDay t = platform::sys::time_of_day();
+    Zufallsstart(s, {t.hour, t.minute, t.second, t.hundredth});
+    s.Einstellungen = EinstellungenLaden();
+    if (s.Einstellungen.SoundAn) {
         // The high scores must still be loaded and the window laid out before any game can
         // end.
         SoundsLadenOderMelden();
-        Sounds.SoundSpielen(1);
+        Sounds.SoundSpielen(Sound::Start);
     }
     HighscoresLaden(Highscoreliste);
     s.Getragen = {};
     // Taken as a larger step than the one in effect, so that the window opens centred.
-    s.Fenster = static_cast<std::uint8_t>(s.Fenster - 1);
-    Anordnen(Partie, static_cast<std::uint8_t>(s.Fenster + 1));
+    s.Einstellungen.Fenster = static_cast<std::uint8_t>(s.Einstellungen.Fenster - 1);
+    Anordnen(Partie, static_cast<std::uint8_t>(s.Einstellungen.Fenster + 1));
     NeuesSpielBeginnen();
 }
 
@@ -221,47 +233,45 @@ void TMainWindow::Beenden1Click() {
 
 // These hand over to the high-score list, the settings file, the options dialog and the help.
 void TMainWindow::Hiscores1Click() {
-    HighscoresZeigen(Eigner.HighScoreWin, Highscoreliste, Sounds, Partie.Stand.SoundAn);
+    HighscoresZeigen(Eigner.HighScoreWin, Highscoreliste, Sounds,
+                     Partie.Stand.Einstellungen.SoundAn);
 }
 
 void TMainWindow::Einstellungenspeichern1Click() {
-    EinstellungenSpeichern(Partie.Stand, Eigner.FehlerWin);
+    EinstellungenSpeichern(Partie.Stand.Einstellungen, Eigner.FehlerWin);
 }
 
 void TMainWindow::Optionen_KIick() {
-    TOptionen& dialog = Eigner.Optionen;
-    const Spielstand& s = Partie.Stand;
-    dialog.reihen_anz.set_text(ZahlAlsText(s.Reihen));
-    dialog.spalten_anz.set_text(ZahlAlsText(s.Spalten));
-    dialog.farben_anz.set_text(ZahlAlsText(s.Farben));
-    dialog.fenster_anz.set_text(ZahlAlsText(s.Fenster));
-    dialog.SoundBox.set_checked(s.SoundAn);
-    if (dialog.ShowCentered() == ui::mrOk) OptionenUebernehmen(dialog);
+    if (const auto neu = Eigner.Optionen.Bearbeiten(Partie.Stand.Einstellungen))
+        OptionenUebernehmen(*neu);
     Auffrischen(Partie);
 }
 
-void TMainWindow::OptionenUebernehmen(const TOptionen& dialog) {
+void TMainWindow::OptionenUebernehmen(const Einstellungen& neu) {
     Spielstand& s = Partie.Stand;
-    s.SoundAn = dialog.SoundBox.checked();
+    Einstellungen& e = s.Einstellungen;
+    e.SoundAn = neu.SoundAn;
     // The other values still apply when the bank cannot be loaded; the sounds stay silent.
-    if (s.SoundAn) SoundsLadenOderMelden();
-    const int reihen = TextAlsZahl(dialog.reihen_anz.text());
-    const int spalten = TextAlsZahl(dialog.spalten_anz.text());
-    const int farben = TextAlsZahl(dialog.farben_anz.text());
-    const int schritt = TextAlsZahl(dialog.fenster_anz.text());
-    const bool geaendert = reihen != s.Reihen || spalten != s.Spalten || farben != s.Farben;
-    if (!geaendert && schritt == s.Fenster) return;
+    if (e.SoundAn) SoundsLadenOderMelden();
+    const bool geaendert = SpielGeaendert(e, neu);
+    if (!geaendert && neu.Fenster == e.Fenster) return;
+    // The running game ends as it was played, its code shown with the old settings.
     if (geaendert && s.SpielLaeuft) SpielEnde(false);
-    s.Reihen = static_cast<std::uint8_t>(reihen);
-    s.Spalten = static_cast<std::uint8_t>(spalten);
-    s.Farben = static_cast<std::uint8_t>(farben);
+    e.Reihen = neu.Reihen;
+    e.Spalten = neu.Spalten;
+    e.Farben = neu.Farben;
     // Never below 1, even where not one step fits the screen.
-    Anordnen(Partie, static_cast<std::uint8_t>(std::max(1, std::min<int>(schritt, MaxFenster(s)))));
+    Anordnen(Partie,
+             static_cast<std::uint8_t>(std::max(1, std::min<int>(neu.Fenster, MaxFenster(s)))));
     if (geaendert) NeuesSpielBeginnen();
 }
 
 void TMainWindow::Hilfe2Click() {
     Eigner.Hilfe.win_help(this, Datenpfad("DNK.HLP"), platform::help::HELP_CONTEXT, 0);
+}
+
+std::string Punkteanzeige(std::int32_t Punkte) {
+    return PunkteText(Punkte) + " ";
 }
 
 } // namespace dnk

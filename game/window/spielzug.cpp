@@ -1,13 +1,13 @@
 // The main window's play: the clicks on the palette and the board and the commit of a row go to
 // the rules, and what they return is drawn, sounded and asked here; then the end of a game.
 
-#include "game/Dnkmain.h"
 #include "game/board/geometrie.h"
 #include "game/board/neuzeichnen.h"
 #include "game/board/zeichnen.h"
 #include "game/highscores/highscore_eintragen.h"
 #include "game/model/ansage.h"
-#include "game/programm.h"
+#include "game/window/Dnkmain.h"
+#include "game/window/programm.h"
 #include "platform/ui/screen.h"
 
 namespace dnk {
@@ -18,7 +18,7 @@ namespace {
 
 // The image's corner for a peg centred on the pointer.
 std::int16_t Ecke(const Spielstand& s, int v) {
-    return static_cast<std::int16_t>(v - 5 * s.Fenster / 2);
+    return static_cast<std::int16_t>(v - 5 * s.Einstellungen.Fenster / 2);
 }
 
 } // namespace
@@ -39,7 +39,7 @@ void TMainWindow::ZugZeigen(const Zug& zug, const Cursor& vorher, ui::Window& pa
 
 void TMainWindow::FarbeNeuBestimmen(int k) {
     Partie.Zeigerstift.StiftVerbergen();
-    Feld<Farbwert, AnzahlFarben>& tabelle = Partie.Stand.Farbtabelle;
+    Feld<Farbwert, AnzahlFarben>& tabelle = Partie.Stand.Einstellungen.Farbtabelle;
     if (Partie.Ansicht.Farbdialog) {
         if (const auto neu = Partie.Ansicht.Farbdialog(tabelle[k])) tabelle[k] = *neu;
     }
@@ -68,12 +68,12 @@ void TMainWindow::Go_Klick() {
     Spielstand& s = Partie.Stand;
     const Abgabe abgabe = ReiheAbgeben(s);
     if (abgabe.Ergebnis == Ausgang::KeinSpiel || abgabe.Ergebnis == Ausgang::NichtVoll) return;
-    if (s.SoundAn && abgabe.OhneMarke) Sounds.SoundSpielen(3);
+    if (s.Einstellungen.SoundAn && abgabe.OhneMarke) Sounds.SoundSpielen(Sound::OhneMarke);
     platform::gfx::Canvas& marken = Auswertung_PB.canvas();
     const int r = abgabe.Reihe;
-    for (int k = 1; k <= s.Spalten; ++k)
+    for (int k = 1; k <= s.Einstellungen.Spalten; ++k)
         MarkeZeichnen(marken, s, MarkeX(s, k), MarkeY(s, r), s.Wertung[r][k]);
-    Punkte.set_caption(abgabe.Punkteanzeige);
+    Punkte.set_caption(Punkteanzeige(s.Punkte));
     const Cursor vorher = Partie.Tastencursor;
     CursorZurReihe(Partie.Tastencursor, s);
     CursorNachziehen(vorher);
@@ -92,8 +92,8 @@ void TMainWindow::EndeZeigen(bool Gewonnen) {
     const Spielstand& s = Partie.Stand;
     Partie.Zeigerstift.StiftVerbergen();
     CodeAufdecken(Loesung_PB.canvas(), s);
-    if (Gewonnen && s.SoundAn) {
-        Sounds.SoundSpielen(2);
+    if (Gewonnen && s.Einstellungen.SoundAn) {
+        Sounds.SoundSpielen(Sound::Gewonnen);
         Sounds.SoundAbwarten();
     }
     if (Gewonnen && s.Punkte > Highscoreliste[AnzahlHighscores].Score)
@@ -102,7 +102,8 @@ void TMainWindow::EndeZeigen(bool Gewonnen) {
 }
 
 void TMainWindow::NeuesSpielBeginnen() {
-    Punkte.set_caption(SpielBeginnen(Partie.Stand));
+    SpielBeginnen(Partie.Stand);
+    Punkte.set_caption(Punkteanzeige(Partie.Stand.Punkte));
     CursorZurReihe(Partie.Tastencursor, Partie.Stand);
 }
 
