@@ -2,9 +2,10 @@
 // included: the layout ends, and every character of the topic is placed once.
 // Input: the page's width - 32 and height - 1 in the first two bytes, then the help file.
 
+#include "platform/help/help_layout.h"
+
 #include "fuzz_support.h"
 #include "platform/help/help_file.h"
-#include "platform/help/help_layout.h"
 
 #include <string_view>
 

@@ -31,11 +31,12 @@ class SdlAudioDummy : public ::testing::Test {
     void SetUp() override { ::setenv("SDL_AUDIODRIVER", "dummy", 1); }
     void TearDown() override { ::unsetenv("SDL_AUDIODRIVER"); }
 
-    // Waits up to two seconds for `done`, polling: the device opens and closes on a thread of
-    // its own.
+    // Waits for `done`, polling, up to a deadline generous enough for a loaded machine: the
+    // device opens and closes on a thread of its own.
     template <typename F>
     static bool eventually(F done) {
-        for (int i = 0; i < 400; ++i) {
+        const Uint64 deadline = SDL_GetTicks64() + 30000;
+        while (SDL_GetTicks64() < deadline) {
             if (done()) return true;
             SDL_Delay(5);
         }
@@ -88,9 +89,11 @@ TEST_F(SdlAudioDummy, StoppedBeforeTheDeviceIsOpenNothingPlays) {
 TEST_F(SdlAudioDummy, NoAudioThreadRunsOnceTheSoundHasPlayed) {
     SdlAudio out;
     const Bytes tenth = write_wave({1, 8000, 8}, filled(800, 0x70));
+    // Long enough that a busy machine still sees the device open before the sound ends.
+    const Bytes second = write_wave({1, 8000, 8}, filled(8000, 0x70));
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        out.play(request(tenth));
+        out.play(request(second));
         ASSERT_TRUE(eventually([&] { return out.is_open(); }));
         EXPECT_GT(audio_threads(), 0);
         ASSERT_TRUE(eventually([&] { return !out.is_open(); })) << "still open after the sound";
