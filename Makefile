@@ -27,7 +27,7 @@ help:
 	@echo "make bench         the benchmarks"
 	@echo "make fuzz          the fuzz harnesses, FUZZ_SECONDS each"
 	@echo "make dist          the source tarball, in dist/"
-	@echo "make deb           the Debian package, in build-deb/"
+	@echo "make deb           the Debian source and binary packages, in build-deb/"
 	@echo "make format        format the C++ files"
 	@echo "make clean         remove the build directories"
 
@@ -100,7 +100,8 @@ bench:
 dist:
 	scripts/dist.sh dist
 
-# The Debian package in build-deb/, built as Debian builds packages and checked (scripts/deb.sh).
+# The Debian source package and the binary packages built from it in build-deb/, checked by
+# lintian (scripts/deb.sh); DEB_BUILD_OPTIONS=nocheck leaves out the tests.
 deb:
 	@scripts/deps.sh deb
 	scripts/deb.sh $(JOBS)
