@@ -2,6 +2,7 @@
 
 #include "installer/Instmain.h"
 #include "installer/dateiliste.h"
+#include "installer/texte.h"
 #include "installer/verzeichnis.h"
 #include "platform/lz/lz.h"
 #include "platform/sys/codepage.h"
@@ -20,15 +21,6 @@ namespace sys = platform::sys;
 namespace ui = platform::ui;
 
 namespace {
-
-constexpr const char* FehlerTitel = "Fehler bei Installation";
-constexpr const char* PfadUngueltig = "Der angegebene Pfad ist ungültig - bitte wählen Sie einen "
-                                      "anderen (inkl. Laufwerksbuchstaben).";
-constexpr const char* KopierFehler =
-    "Es trat ein Fehler beim Kopieren der Dateien auf. Bitte prüfen Sie nochmals den "
-    "angegebenen Pfad und versuchen Sie es erneut.";
-constexpr const char* Erfolg = "Das Spiel wurde erfolgreich installiert. Ich wünsche viel Spaß "
-                               "mit \"Denko Maxidrall\"!";
 
 constexpr std::int64_t MindestFrei = 550000;
 // The longest target path, trailing backslash included, whose AddItem command still fits into
@@ -94,17 +86,17 @@ bool DateiKopieren(const std::string& quelle, const std::string& ziel) {
 } // namespace
 
 void TInstallation::Kopieren() {
-    Status("Pfad wird angelegt...");
+    Status(TextVon(Text::PfadWirdAngelegt));
     if (!PfadBereitstellen()) return;
-    Status("Die Dateien werden kopiert...");
+    Status(TextVon(Text::DateienWerdenKopiert));
     if (!DateienKopieren(Pfad.text())) {
-        Abweisen(KopierFehler);
+        Abweisen(TextVon(Text::KopierFehler));
         return;
     }
-    Status("Icon wird im Dateimanager plaziert...");
+    Status(TextVon(Text::IconWirdPlaziert));
     DDE_ausfuehren();
-    Status("Fertig.");
-    ui::message_box(Erfolg, "Installation beendet.", ui::MB_OK);
+    Status(TextVon(Text::Fertig));
+    ui::message_box(TextMit(Text::Erfolg, {Produkt}), TextVon(Text::BeendetTitel), ui::MB_OK);
     close();
 }
 
@@ -117,7 +109,7 @@ bool TInstallation::PfadBereitstellen() {
         abgewiesen = !VerzeichnisDa(pfad);
     }
     if (pfad.empty() || pfad.back() != '\\') Pfad.set_text(pfad + '\\');
-    if (abgewiesen) Abweisen(PfadUngueltig);
+    if (abgewiesen) Abweisen(TextVon(Text::PfadUngueltig));
     return !abgewiesen;
 }
 
@@ -129,7 +121,7 @@ bool TInstallation::DateienKopieren(const std::string& ziel) {
 }
 
 void TInstallation::Abweisen(std::string_view text) {
-    ui::message_box(text, FehlerTitel, ui::MB_OK);
+    ui::message_box(text, TextVon(Text::FehlerTitel), ui::MB_OK);
     Pfad.set_focus();
     Meldung.set_caption("");
 }

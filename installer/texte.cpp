@@ -1,0 +1,48 @@
+#include "installer/texte.h"
+
+namespace inst {
+
+constinit const platform::TextTable<Text> Texte{{
+    {Text::Fenstertitel, "Installation", "Installation"},
+    {Text::InstallationVon, "Installation von:", "Installing:"},
+    {Text::ZielpfadAngeben, "Geben Sie den Zielpfad für die Installation an:",
+     "Enter the target path for the installation:"},
+    {Text::Installieren, "Installieren", "Install"},
+    {Text::InstallationAbbrechen, "Installation abbrechen", "Cancel installation"},
+
+    {Text::PfadWirdAngelegt, "Pfad wird angelegt...", "Creating the path..."},
+    {Text::DateienWerdenKopiert, "Die Dateien werden kopiert...", "Copying the files..."},
+    {Text::IconWirdPlaziert, "Icon wird im Dateimanager plaziert...",
+     "Placing the icon in the file manager..."},
+    {Text::Fertig, "Fertig.", "Done."},
+
+    {Text::FehlerTitel, "Fehler bei Installation", "Installation error"},
+    {Text::PfadUngueltig,
+     "Der angegebene Pfad ist ungültig - bitte wählen Sie einen anderen (inkl. "
+     "Laufwerksbuchstaben).",
+     "The path given is not valid - please choose another one (with its drive letter)."},
+    {Text::KopierFehler,
+     "Es trat ein Fehler beim Kopieren der Dateien auf. Bitte prüfen Sie nochmals den "
+     "angegebenen Pfad und versuchen Sie es erneut.",
+     "An error occurred while copying the files. Please check the path given once more and "
+     "try again."},
+    {Text::BeendetTitel, "Installation beendet.", "Installation finished."},
+    {Text::Erfolg, "Das Spiel wurde erfolgreich installiert. Ich wünsche viel Spaß mit {1}!",
+     "The game was installed successfully. I wish you a lot of fun with {1}!"},
+
+    {Text::Hilfe,
+     "Installation von Denko Maxidrall: kopiert das Spiel von seinem Datenträger in ein\n"
+     "Verzeichnis und lässt den Programm-Manager einen Menüeintrag dafür anlegen.",
+     "Installation of Denko Maxidrall: copies the game from its medium into a folder and\n"
+     "has the program manager make a menu entry for it."},
+}};
+
+std::string_view TextVon(Text t) {
+    return Texte[t];
+}
+
+std::string TextMit(Text t, std::initializer_list<std::string_view> werte) {
+    return platform::fill(Texte[t], werte);
+}
+
+} // namespace inst
