@@ -1,4 +1,5 @@
-// The installation itself: checking and creating the target directory, copying the files.
+// The installation itself: checking the sources, checking and creating the target directory,
+// copying the files.
 
 #include "installer/Instmain.h"
 #include "installer/dateiliste.h"
@@ -8,6 +9,7 @@
 #include "platform/sys/codepage.h"
 #include "platform/sys/directory.h"
 #include "platform/sys/dos_error.h"
+#include "platform/sys/file.h"
 #include "platform/sys/paths.h"
 #include "platform/sys/replace_file.h"
 #include "platform/ui/message_box.h"
@@ -31,11 +33,28 @@ std::string MitSchraegstrich(const std::string& pfad) {
     return !pfad.empty() && pfad.back() == '\\' ? pfad : pfad + '\\';
 }
 
+// A name that ends in a space or a dot: Windows drops those, so "C:\DNK " would make C:\DNK
+// and the files be looked for where they are not. "." and ".." stand for directories.
+bool EndetMitLeerzeichenOderPunkt(const std::string& pfad) {
+    std::size_t anfang = 0;
+    while (anfang <= pfad.size()) {
+        std::size_t ende = pfad.find('\\', anfang);
+        if (ende == std::string::npos) ende = pfad.size();
+        const std::string_view name = std::string_view(pfad).substr(anfang, ende - anfang);
+        if (!name.empty() && name != "." && name != ".." &&
+            (name.back() == ' ' || name.back() == '.'))
+            return true;
+        anfang = ende + 1;
+    }
+    return false;
+}
+
 // A drive letter and colon, a drive with room for the game, a path that fits into the program
 // manager's command, and names DOS allows: a double quote or a bracket could end the command's
 // text early.
 bool PfadZulaessig(const std::string& pfad) {
     if (pfad.size() < 2 || pfad[1] != ':') return false;
+    if (EndetMitLeerzeichenOderPunkt(pfad)) return false;
     const int laufwerk = std::toupper(static_cast<unsigned char>(pfad[0])) - 64;
     if (sys::disk_free(laufwerk) < MindestFrei) return false;
     if (sys::utf8_to_ansi(MitSchraegstrich(pfad)).size() > LaengsterPfad) return false;
@@ -86,6 +105,7 @@ bool DateiKopieren(const std::string& quelle, const std::string& ziel) {
 } // namespace
 
 void TInstallation::Kopieren() {
+    if (!QuellenDa()) return;
     Status(TextVon(Text::PfadWirdAngelegt));
     if (!PfadBereitstellen()) return;
     Status(TextVon(Text::DateienWerdenKopiert));
@@ -98,6 +118,18 @@ void TInstallation::Kopieren() {
     Status(TextVon(Text::Fertig));
     ui::message_box(TextMit(Text::Erfolg, {Produkt}), TextVon(Text::BeendetTitel), ui::MB_OK);
     close();
+}
+
+// Started from inside an archive, the installer finds none of its files: it says which one is
+// missing before anything is created, rather than blaming the path after a copy.
+bool TInstallation::QuellenDa() {
+    const std::string quelle = Quellverzeichnis();
+    for (const char* datei : Quelldateien) {
+        if (sys::file_exists(quelle + datei)) continue;
+        Abweisen(TextMit(Text::QuelleFehlt, {datei}));
+        return false;
+    }
+    return true;
 }
 
 bool TInstallation::PfadBereitstellen() {

@@ -26,6 +26,11 @@ constinit const platform::TextTable<Text> Texte{{
      "angegebenen Pfad und versuchen Sie es erneut.",
      "An error occurred while copying the files. Please check the path given once more and "
      "try again."},
+    {Text::QuelleFehlt,
+     "Die Datei {1} fehlt neben dem Installationsprogramm. Bitte entpacken Sie zuerst das "
+     "ganze Archiv und starten Sie die Installation dann von dort.",
+     "The file {1} is missing beside the installer. Please unpack the whole archive first and "
+     "start the installation from there."},
     {Text::BeendetTitel, "Installation beendet.", "Installation finished."},
     {Text::Erfolg, "Das Spiel wurde erfolgreich installiert. Ich wünsche viel Spaß mit {1}!",
      "The game was installed successfully. I wish you a lot of fun with {1}!"},

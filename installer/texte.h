@@ -24,10 +24,11 @@ enum class Text {
     DateienWerdenKopiert,
     IconWirdPlaziert,
     Fertig,
-    // Message boxes; {1} is the product's name in quotes.
+    // Message boxes of the installation; {1} is the product's name in quotes, a file's name.
     FehlerTitel,
     PfadUngueltig,
     KopierFehler,
+    QuelleFehlt,
     BeendetTitel,
     Erfolg,
     // What --help says the program is.
