@@ -3,6 +3,7 @@
 
 #include "installer/Instmain.h"
 #include "installer/dateiliste.h"
+#include "installer/deinstallation.h"
 #include "installer/texte.h"
 #include "installer/verzeichnis.h"
 #include "platform/lz/lz.h"
@@ -87,8 +88,8 @@ class LzDatei {
     int handle_;
 };
 
-// The file is expanded or copied into a new file beside its target, which replaces the target
-// only when complete: a failed copy leaves the file that was there as it was.
+} // namespace
+
 bool DateiKopieren(const std::string& quelle, const std::string& ziel) {
     LzDatei q(platform::lz::lz_open_file(quelle));
     if (!q.offen()) return false;
@@ -102,8 +103,6 @@ bool DateiKopieren(const std::string& quelle, const std::string& ziel) {
     return q.schliessen();
 }
 
-} // namespace
-
 void TInstallation::Kopieren() {
     if (!QuellenDa()) return;
     Status(TextVon(Text::PfadWirdAngelegt));
@@ -115,6 +114,7 @@ void TInstallation::Kopieren() {
     }
     Status(TextVon(Text::IconWirdPlaziert));
     DDE_ausfuehren();
+    DeinstallationEintragen(Pfad.text());
     Status(TextVon(Text::Fertig));
     ui::message_box(TextMit(Text::Erfolg, {Produkt}), TextVon(Text::BeendetTitel), ui::MB_OK);
     close();

@@ -35,11 +35,31 @@ constinit const platform::TextTable<Text> Texte{{
     {Text::Erfolg, "Das Spiel wurde erfolgreich installiert. Ich wünsche viel Spaß mit {1}!",
      "The game was installed successfully. I wish you a lot of fun with {1}!"},
 
+    {Text::DeinstallationTitel, "Deinstallation", "Uninstallation"},
+    {Text::DeinstallierenFrage, "Möchten Sie {1} aus {2} entfernen?",
+     "Do you want to remove {1} from {2}?"},
+    {Text::SpielerdateienFrage,
+     "Sollen auch Ihre Einstellungen (DENKOMAX.CFG) und Ihre Highscoreliste (DNKHIGH.DAT) "
+     "gelöscht werden?",
+     "Shall your settings (DENKOMAX.CFG) and your high-score list (DNKHIGH.DAT) be deleted "
+     "too?"},
+    {Text::LoeschFehler,
+     "{1} kann nicht gelöscht werden. Bitte beenden Sie das Spiel und versuchen Sie es erneut.",
+     "{1} cannot be deleted. Please quit the game and try again."},
+    {Text::DeinstallationBeendetTitel, "Deinstallation beendet.", "Uninstallation finished."},
+    {Text::Entfernt, "{1} wurde entfernt.", "{1} has been removed."},
+    {Text::EntferntSpielerdateienBleiben,
+     "{1} wurde entfernt. Ihre Einstellungen und Ihre Highscoreliste bleiben in {2}.",
+     "{1} has been removed. Your settings and your high-score list stay in {2}."},
+    {Text::NichtInstalliert, "{1} ist nicht installiert.", "{1} is not installed."},
+
     {Text::Hilfe,
      "Installation von Denko Maxidrall: kopiert das Spiel von seinem Datenträger in ein\n"
      "Verzeichnis und lässt den Programm-Manager einen Menüeintrag dafür anlegen.",
      "Installation of Denko Maxidrall: copies the game from its medium into a folder and\n"
      "has the program manager make a menu entry for it."},
+    {Text::HilfeDeinstallieren, "  --uninstall  die Installation wieder entfernen\n",
+     "  --uninstall  remove the installation again\n"},
 }};
 
 std::string_view TextVon(Text t) {

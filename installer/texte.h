@@ -1,7 +1,7 @@
 #pragma once
 // Every text of the installer that a player reads, keyed by name: its window, its status
-// line and its message boxes, German as the installer has always said it and English beside
-// it, short enough for the same control. Names stay names: the
+// line, its message boxes and those of the uninstallation, German as the installer has always
+// said it and English beside it, short enough for the same control. Names stay names: the
 // product, the group "RX-Spiele" and the item "Denko Maxidrall" are filled in, never
 // translated.
 
@@ -31,8 +31,18 @@ enum class Text {
     QuelleFehlt,
     BeendetTitel,
     Erfolg,
-    // What --help says the program is.
+    // The uninstallation; {1} the product's name in quotes or a file's name, {2} the folder.
+    DeinstallationTitel,
+    DeinstallierenFrage,
+    SpielerdateienFrage,
+    LoeschFehler,
+    DeinstallationBeendetTitel,
+    Entfernt,
+    EntferntSpielerdateienBleiben,
+    NichtInstalliert,
+    // What --help says the program is, and its option where the host lists installations.
     Hilfe,
+    HilfeDeinstallieren,
     Count
 };
 
