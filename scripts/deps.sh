@@ -29,8 +29,7 @@ browsers=(chromium chromium-sandbox firefox-esr)
 pinned=(clang-format-14)
 bench=(libbenchmark-dev xvfb)
 fuzz=(clang libclang-rt-dev)
-# The package's tests run under Xvfb through xvfb-run, which needs xauth.
-deb=(dpkg-dev debhelper lintian xauth)
+deb=(dpkg-dev debhelper lintian)
 # The Windows libraries are built from Debian's sources of the Linux build's own (the -dev
 # packages say which versions); GoogleTest from googletest's source tree.
 windows=(
