@@ -1,7 +1,8 @@
 # Set-up and everyday commands. Each target installs what is missing first (scripts/deps.sh):
 # `play` only what building and playing need, `test` also the test tools. Every configuration
 # has a build directory of its own, so the order of the commands never changes a build; build/
-# is the game as `make play` starts it.
+# is the game as `make play` starts it. A plain `make` only tells what there is: it builds and
+# starts nothing, so that a packager's tools, which run it first, find nothing to do.
 PLAY_DIR := build
 TEST_DIR := build-test
 ASAN_DIR := build-asan
@@ -13,8 +14,22 @@ WINDOWS_DIR := build-windows
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS := 60
 
-.PHONY: play build test test-build test-asan web windows test-windows bench fuzz deb deps clean \
-  format
+.PHONY: help play build test test-build test-asan web windows test-windows bench fuzz dist deb \
+  deps clean format
+
+help:
+	@echo "make play          install what is missing, build, and start the game"
+	@echo "make test          install what is missing, build, and run every test"
+	@echo "make build         the game's build alone, in build/"
+	@echo "make web           the game as a browser page, in build/web/"
+	@echo "make windows       the Windows programs and their zip, in build-windows/"
+	@echo "make test-asan     every test with sanitizers"
+	@echo "make bench         the benchmarks"
+	@echo "make fuzz          the fuzz harnesses, FUZZ_SECONDS each"
+	@echo "make dist          the source tarball, in dist/"
+	@echo "make deb           the Debian source and binary packages, in build-deb/"
+	@echo "make format        format the C++ files"
+	@echo "make clean         remove the build directories"
 
 play: build
 	$(PLAY_DIR)/dnk/dnk.exe
@@ -81,7 +96,12 @@ bench:
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	cmake --build $(BENCH_DIR) --target run-benchmarks
 
-# The Debian package in build-deb/, built as Debian builds packages and checked (scripts/deb.sh).
+# The source tarball of the tracked files, dist/denko-maxidrall-<version>.tar.xz.
+dist:
+	scripts/dist.sh dist
+
+# The Debian source package and the binary packages built from it in build-deb/, checked by
+# lintian (scripts/deb.sh); DEB_BUILD_OPTIONS=nocheck leaves out the tests.
 deb:
 	@scripts/deps.sh deb
 	scripts/deb.sh $(JOBS)
@@ -94,4 +114,4 @@ format:
 
 clean:
 	rm -rf $(PLAY_DIR) $(TEST_DIR) $(ASAN_DIR) $(WEB_DIR) $(BENCH_DIR) $(FUZZ_DIR) $(DEB_DIR) \
-	  $(WINDOWS_DIR)
+	  $(WINDOWS_DIR) dist

@@ -1,5 +1,6 @@
 #include "installer/Instmain.h"
 
+#include "installer/texte.h"
 #include "platform/ui/application.h"
 #include "platform/ui/screen.h"
 
@@ -25,14 +26,14 @@ TInstallation::TInstallation()
 
 TInstallation& ProgrammAnlegen() {
     ui::Application& app = ui::application();
-    app.set_title("Installation");
+    app.set_title(TextVon(Text::Fenstertitel));
     return app.create_form<TInstallation>();
 }
 
 void TInstallation::Aufbauen() {
     name = "Installation";
     hide();
-    set_caption("Installation");
+    set_caption(TextVon(Text::Fenstertitel));
     set_border_style(ui::BorderStyle::Dialog);
     set_border_icons({true, true, false});
     set_font({"System", 13, false, false, false, gfx::colors::Black});
@@ -41,18 +42,18 @@ void TInstallation::Aufbauen() {
                (ui::get_system_metrics(ui::SM_CYSCREEN) - hoehe) / 2, breite, hoehe);
 
     Label2.set_transparent(true);
-    Label2.set_caption("Installation von:");
+    Label2.set_caption(TextVon(Text::InstallationVon));
     inst_titel.set_transparent(true);
     inst_titel.set_font({"MS Sans Serif", 20, true, false, false, gfx::colors::Black});
     Bevel1.set_shape(ui::BevelShape::Box);
     Bevel1.set_style(ui::BevelStyle::Lowered);
-    Label1.set_caption("Geben Sie den Zielpfad für die Installation an:");
+    Label1.set_caption(TextVon(Text::ZielpfadAngeben));
     Pfad.set_max_length(240);
     Bevel2.set_shape(ui::BevelShape::TopLine);
     Bevel2.set_style(ui::BevelStyle::Raised);
     Meldung.set_show_accel_char(false);
-    BitBtn1.set_caption("Installieren");
-    BitBtn2.set_caption("Installation abbrechen");
+    BitBtn1.set_caption(TextVon(Text::Installieren));
+    BitBtn2.set_caption(TextVon(Text::InstallationAbbrechen));
     set_active_control(&Pfad);
 
     on_create = [this](ui::Window&) { Default_setzen(); };
@@ -62,7 +63,7 @@ void TInstallation::Aufbauen() {
 
 void TInstallation::Default_setzen() {
     Pfad.set_text("C:\\DNK");
-    inst_titel.set_caption("\"Denko Maxidrall\"");
+    inst_titel.set_caption(Produkt);
 }
 
 void TInstallation::Abbrechen() {

@@ -46,6 +46,8 @@ class TInstallation : public platform::ui::Form {
     void Aufbauen();
     // Shows a status text at once, before the step it announces runs.
     void Status(std::string_view text);
+    // Whether every source file is there; the user has been told of the first one missing.
+    bool QuellenDa();
     // Steps 1 to 7: checks (and creates) the target directory; false when the path is refused
     // (the user has been told).
     bool PfadBereitstellen();

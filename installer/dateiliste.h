@@ -17,4 +17,9 @@ inline constexpr std::array<const char*, 5> Zieldateien = {"dnk.exe", "dnk.hlp",
 std::string Quellverzeichnis();
 void QuellverzeichnisSetzen(std::string dos_verzeichnis);
 
+// Expands a compressed file or copies a plain one, both DOS paths, into a new file beside the
+// target, which replaces the target only when complete: a failed copy leaves the file that was
+// there as it was. False when it failed.
+bool DateiKopieren(const std::string& quelle, const std::string& ziel);
+
 } // namespace inst

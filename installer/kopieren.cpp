@@ -1,12 +1,16 @@
-// The installation itself: checking and creating the target directory, copying the files.
+// The installation itself: checking the sources, checking and creating the target directory,
+// copying the files.
 
 #include "installer/Instmain.h"
 #include "installer/dateiliste.h"
+#include "installer/deinstallation.h"
+#include "installer/texte.h"
 #include "installer/verzeichnis.h"
 #include "platform/lz/lz.h"
 #include "platform/sys/codepage.h"
 #include "platform/sys/directory.h"
 #include "platform/sys/dos_error.h"
+#include "platform/sys/file.h"
 #include "platform/sys/paths.h"
 #include "platform/sys/replace_file.h"
 #include "platform/ui/message_box.h"
@@ -21,15 +25,6 @@ namespace ui = platform::ui;
 
 namespace {
 
-constexpr const char* FehlerTitel = "Fehler bei Installation";
-constexpr const char* PfadUngueltig = "Der angegebene Pfad ist ungültig - bitte wählen Sie einen "
-                                      "anderen (inkl. Laufwerksbuchstaben).";
-constexpr const char* KopierFehler =
-    "Es trat ein Fehler beim Kopieren der Dateien auf. Bitte prüfen Sie nochmals den "
-    "angegebenen Pfad und versuchen Sie es erneut.";
-constexpr const char* Erfolg = "Das Spiel wurde erfolgreich installiert. Ich wünsche viel Spaß "
-                               "mit \"Denko Maxidrall\"!";
-
 constexpr std::int64_t MindestFrei = 550000;
 // The longest target path, trailing backslash included, whose AddItem command still fits into
 // 255 characters.
@@ -39,11 +34,28 @@ std::string MitSchraegstrich(const std::string& pfad) {
     return !pfad.empty() && pfad.back() == '\\' ? pfad : pfad + '\\';
 }
 
+// A name that ends in a space or a dot: Windows drops those, so "C:\DNK " would make C:\DNK
+// and the files be looked for where they are not. "." and ".." stand for directories.
+bool EndetMitLeerzeichenOderPunkt(const std::string& pfad) {
+    std::size_t anfang = 0;
+    while (anfang <= pfad.size()) {
+        std::size_t ende = pfad.find('\\', anfang);
+        if (ende == std::string::npos) ende = pfad.size();
+        const std::string_view name = std::string_view(pfad).substr(anfang, ende - anfang);
+        if (!name.empty() && name != "." && name != ".." &&
+            (name.back() == ' ' || name.back() == '.'))
+            return true;
+        anfang = ende + 1;
+    }
+    return false;
+}
+
 // A drive letter and colon, a drive with room for the game, a path that fits into the program
 // manager's command, and names DOS allows: a double quote or a bracket could end the command's
 // text early.
 bool PfadZulaessig(const std::string& pfad) {
     if (pfad.size() < 2 || pfad[1] != ':') return false;
+    if (EndetMitLeerzeichenOderPunkt(pfad)) return false;
     const int laufwerk = std::toupper(static_cast<unsigned char>(pfad[0])) - 64;
     if (sys::disk_free(laufwerk) < MindestFrei) return false;
     if (sys::utf8_to_ansi(MitSchraegstrich(pfad)).size() > LaengsterPfad) return false;
@@ -76,8 +88,8 @@ class LzDatei {
     int handle_;
 };
 
-// The file is expanded or copied into a new file beside its target, which replaces the target
-// only when complete: a failed copy leaves the file that was there as it was.
+} // namespace
+
 bool DateiKopieren(const std::string& quelle, const std::string& ziel) {
     LzDatei q(platform::lz::lz_open_file(quelle));
     if (!q.offen()) return false;
@@ -91,21 +103,33 @@ bool DateiKopieren(const std::string& quelle, const std::string& ziel) {
     return q.schliessen();
 }
 
-} // namespace
-
 void TInstallation::Kopieren() {
-    Status("Pfad wird angelegt...");
+    if (!QuellenDa()) return;
+    Status(TextVon(Text::PfadWirdAngelegt));
     if (!PfadBereitstellen()) return;
-    Status("Die Dateien werden kopiert...");
+    Status(TextVon(Text::DateienWerdenKopiert));
     if (!DateienKopieren(Pfad.text())) {
-        Abweisen(KopierFehler);
+        Abweisen(TextVon(Text::KopierFehler));
         return;
     }
-    Status("Icon wird im Dateimanager plaziert...");
+    Status(TextVon(Text::IconWirdPlaziert));
     DDE_ausfuehren();
-    Status("Fertig.");
-    ui::message_box(Erfolg, "Installation beendet.", ui::MB_OK);
+    DeinstallationEintragen(Pfad.text());
+    Status(TextVon(Text::Fertig));
+    ui::message_box(TextMit(Text::Erfolg, {Produkt}), TextVon(Text::BeendetTitel), ui::MB_OK);
     close();
+}
+
+// Started from inside an archive, the installer finds none of its files: it says which one is
+// missing before anything is created, rather than blaming the path after a copy.
+bool TInstallation::QuellenDa() {
+    const std::string quelle = Quellverzeichnis();
+    for (const char* datei : Quelldateien) {
+        if (sys::file_exists(quelle + datei)) continue;
+        Abweisen(TextMit(Text::QuelleFehlt, {datei}));
+        return false;
+    }
+    return true;
 }
 
 bool TInstallation::PfadBereitstellen() {
@@ -117,7 +141,7 @@ bool TInstallation::PfadBereitstellen() {
         abgewiesen = !VerzeichnisDa(pfad);
     }
     if (pfad.empty() || pfad.back() != '\\') Pfad.set_text(pfad + '\\');
-    if (abgewiesen) Abweisen(PfadUngueltig);
+    if (abgewiesen) Abweisen(TextVon(Text::PfadUngueltig));
     return !abgewiesen;
 }
 
@@ -129,7 +153,7 @@ bool TInstallation::DateienKopieren(const std::string& ziel) {
 }
 
 void TInstallation::Abweisen(std::string_view text) {
-    ui::message_box(text, FehlerTitel, ui::MB_OK);
+    ui::message_box(text, TextVon(Text::FehlerTitel), ui::MB_OK);
     Pfad.set_focus();
     Meldung.set_caption("");
 }

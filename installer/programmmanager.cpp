@@ -1,6 +1,7 @@
 // The program group and item for the game, asked of the program manager.
 
 #include "installer/Instmain.h"
+#include "installer/texte.h"
 #include "platform/sys/clock.h"
 
 #include <cstdint>
@@ -16,14 +17,14 @@ constexpr std::uint32_t Wartezeit = 1000;
 } // namespace
 
 void TInstallation::DDE_ausfuehren() {
-    Befehl_ausfuehren("[CreateGroup(\"RX-Spiele\",\"rxspiele.grp\")]");
-    Befehl_ausfuehren("[ShowGroup(\"RX-Spiele\",1)]");
+    Befehl_ausfuehren("[CreateGroup(\"" + std::string(Gruppe) + "\",\"rxspiele.grp\")]");
+    Befehl_ausfuehren("[ShowGroup(\"" + std::string(Gruppe) + "\",1)]");
     // The path always ends with a backslash and holds no quote: it was checked before.
     std::string befehl = "[AddItem(\"";
     befehl += Pfad.text();
     befehl += "DNK.EXE";
     befehl += "\",\"";
-    befehl += "Denko Maxidrall";
+    befehl += Programmeintrag;
     befehl += "\")]";
     Befehl_ausfuehren(befehl);
 }

@@ -1,27 +1,35 @@
 #!/usr/bin/env bash
-# Builds the Debian package in build-deb/ as Debian builds its packages, then checks it with
-# lintian: the compiler and linker flags of dpkg-buildflags alone (their -O2, with NDEBUG as in
-# any release build), every date the commit's time (SOURCE_DATE_EPOCH) and a umask of 022, so
-# that two builds of one commit, wherever they lie, give the same bytes.
+# Builds the Debian source package and the binary packages from it in build-deb/, as Debian
+# builds packages: the source tarball of scripts/dist.sh unpacked into a fresh tree, then
+# dpkg-buildpackage there (debian/rules: its flags, its tests unless DEB_BUILD_OPTIONS holds
+# nocheck), then lintian over everything that was made. Every date in the packages is the
+# Debian changelog's, and the build's paths stay out of them, so that two builds of one commit,
+# wherever they lie, give the same bytes.
 # usage: deb.sh [jobs]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${1:-2}
+out=build-deb
 
-if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-  # Outside a git checkout, the date of the package's changelog entry.
-  SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null ||
-    date -d "$(sed -n 's/^ -- .*>  //p' data/desktop/changelog | head -n1)" +%s)
+options=${DEB_BUILD_OPTIONS:-}
+profiles=${DEB_BUILD_PROFILES:-}
+# nocheck leaves out the tests and what only they need.
+if [[ " $options " == *" nocheck "* ]] && [[ " $profiles " != *" nocheck "* ]]; then
+  profiles="${profiles:+$profiles }nocheck"
 fi
-export SOURCE_DATE_EPOCH
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+export DEB_BUILD_OPTIONS="${options:+$options }parallel=$jobs"
+export DEB_BUILD_PROFILES=$profiles
 umask 022
+# The fresh tree is no part of this checkout, whatever the tests ask git.
+export GIT_CEILING_DIRECTORIES=$PWD/build-deb
 
-flags() { dpkg-buildflags --get "$1"; }
-cmake --preset deb \
-  -DCMAKE_C_FLAGS="$(flags CFLAGS) $(flags CPPFLAGS) -DNDEBUG" \
-  -DCMAKE_CXX_FLAGS="$(flags CXXFLAGS) $(flags CPPFLAGS) -DNDEBUG" \
-  -DCMAKE_EXE_LINKER_FLAGS="$(flags LDFLAGS)"
-cmake --build build-deb -j "$jobs"
-(cd build-deb && cpack)
-lintian --fail-on error build-deb/denko-maxidrall_*.deb
+rm -rf "$out"
+mkdir -p "$out"
+tarball=$(scripts/dist.sh "$out/dist")
+tar -xf "$tarball" -C "$out"
+tree=$out/$(basename "$tarball" .tar.xz)
+# What the packages' file names say.
+version=$(dpkg-parsechangelog -l "$tree/debian/changelog" -S Version)
+(cd "$tree" && dpkg-buildpackage -us -uc --build=source,binary)
+rm -rf "$tree" "$out/dist"
+lintian --pedantic --fail-on error,warning "$out/denko-maxidrall_${version}_$(dpkg --print-architecture).changes"

@@ -6,7 +6,8 @@
 #                           format check: clang-format 14)
 #   scripts/deps.sh bench   that, and the benchmark library
 #   scripts/deps.sh fuzz    that, and clang with libFuzzer for the fuzz harnesses
-#   scripts/deps.sh deb     that, and what builds and checks the Debian package
+#   scripts/deps.sh deb     that, what builds and checks the Debian package, and what its
+#                           tests need
 #   scripts/deps.sh windows what cross-builds the Windows programs and tests them under Wine
 set -euo pipefail
 
@@ -28,7 +29,7 @@ browsers=(chromium chromium-sandbox firefox-esr)
 pinned=(clang-format-14)
 bench=(libbenchmark-dev xvfb)
 fuzz=(clang libclang-rt-dev)
-deb=(dpkg-dev lintian desktop-file-utils appstream)
+deb=(dpkg-dev debhelper lintian)
 # The Windows libraries are built from Debian's sources of the Linux build's own (the -dev
 # packages say which versions); GoogleTest from googletest's source tree.
 windows=(
@@ -42,7 +43,7 @@ case "${1:-test}" in
   test) packages=("${play[@]}" "${test[@]}" "${web[@]}" "${browsers[@]}") ;;
   bench) packages=("${play[@]}" "${bench[@]}") ;;
   fuzz) packages=("${play[@]}" "${fuzz[@]}") ;;
-  deb) packages=("${play[@]}" "${deb[@]}") ;;
+  deb) packages=("${play[@]}" "${test[@]}" "${deb[@]}") ;;
   windows) packages=("${play[@]}" "${windows[@]}") ;;
   *) echo "usage: scripts/deps.sh [play|web|test|bench|fuzz|deb|windows]" >&2; exit 2 ;;
 esac

@@ -11,9 +11,11 @@ void print(std::FILE* to, std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), to);
 }
 
+// The program's own name, without the folder it was called from (a Windows program is called
+// by its full path with backslashes).
 std::string called_as(const char* argv0) {
     const std::string_view a = argv0 ? argv0 : "";
-    const std::size_t slash = a.rfind('/');
+    const std::size_t slash = a.find_last_of("/\\");
     return std::string(slash == std::string_view::npos ? a : a.substr(slash + 1));
 }
 

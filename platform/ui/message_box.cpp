@@ -48,7 +48,7 @@ void draw_icon(gfx::Canvas& c, int x, int y, unsigned icon) {
 class BoxForm : public Form {
   public:
     BoxForm(std::string_view text, std::string_view caption_text, unsigned flags)
-        : text_(text), icon_(flags & MB_ICONMASK) {
+        : text_(text), icon_(flags & MB_ICONMASK), flags_(flags) {
         set_border_style(BorderStyle::Dialog);
         set_border_icons({true, false, false});
         name = "MessageBox";
@@ -85,32 +85,54 @@ class BoxForm : public Form {
         label.set_transparent(true);
         label.set_caption(text_);
         label.set_bounds(text_left, text_top, size.width + 1, size.height);
-        constexpr int bw = 80, bh = 26;
-        const int cw = std::max({text_left + size.width + Margin, bw + 2 * Margin, 160});
+        const bool question = (flags_ & MB_TYPEMASK) == MB_YESNO;
+        constexpr int gap = 12;
+        const int buttons_w = question ? 2 * bw + gap : bw;
+        const int cw = std::max({text_left + size.width + Margin, buttons_w + 2 * Margin, 160});
         const int ch = Margin + body_h + Margin + bh + 12;
         set_client_width(cw);
         set_client_height(ch);
         set_left((screen().width() - width()) / 2);
         set_top((screen().height() - height()) / 2);
-        Button& ok = add<Button>();
-        ok.name = "OK";
-        ok.set_caption("OK");
+        const int buttons_top = Margin + body_h + Margin;
+        if (question) {
+            const int left = (cw - 2 * bw - gap) / 2;
+            Button& yes = add_button("Yes", "&Ja", IDYES, left, buttons_top);
+            Button& no = add_button("No", "&Nein", IDNO, left + bw + gap, buttons_top);
+            no.set_cancel(true);
+            Button& chosen = (flags_ & MB_DEFBUTTON2) ? no : yes;
+            chosen.set_default(true);
+            set_active_control(&chosen);
+            return;
+        }
+        Button& ok = add_button("OK", "OK", mrOk, (cw - bw) / 2, buttons_top);
         ok.set_default(true);
         ok.set_cancel(true);
-        ok.set_modal_result(mrOk);
-        ok.set_bounds((cw - bw) / 2, Margin + body_h + Margin, bw, bh);
         set_active_control(&ok);
+    }
+
+    static constexpr int bw = 80, bh = 26;
+    Button& add_button(const char* button_name, std::string_view caption_text, int result, int left,
+                       int top) {
+        Button& b = add<Button>();
+        b.name = button_name;
+        b.set_caption(caption_text);
+        b.set_modal_result(result);
+        b.set_bounds(left, top, bw, bh);
+        return b;
     }
 
     std::string text_;
     unsigned icon_;
+    unsigned flags_;
 };
 
 } // namespace
 
 int message_box(std::string_view text, std::string_view caption, unsigned flags) {
     BoxForm box(text, caption, flags);
-    box.show_modal();
+    const int result = box.show_modal();
+    if ((flags & MB_TYPEMASK) == MB_YESNO) return result == IDYES ? IDYES : IDNO;
     return IDOK;
 }
 

@@ -5,12 +5,13 @@
 # then the installed game started under Xvfb by a user who cannot write its directory, at
 # scale 2 in a window made larger: its class and icon read, a colour put on the board by two
 # clicks, the settings saved and found under XDG_DATA_HOME.
-# Usage: systemweit_e2e.sh <cmake> <build directory>
+# Usage: systemweit_e2e.sh <cmake> <build directory> <installed stripped: ON or OFF>
 set -euo pipefail
 . "$(dirname "$0")/xvfb.sh"
 
 cmake=$1
 build=$2
+stripped=${3:-ON}
 werkzeuge_pruefen Xvfb xdotool xprop import convert identify desktop-file-validate appstreamcli \
   readelf
 if [ "$(id -u)" -eq 0 ]; then
@@ -35,8 +36,11 @@ for datei in dnk.exe dnk.hlp sounds.dat sounds.idx denkomax.cfg \
              medium/sounds.idx medium/denkomax.cfg; do
   [ -f "$spiel/$datei" ] || fail "not installed: $datei"
 done
+# Unless a packager strips them.
 for programm in "$spiel/dnk.exe" "$spiel/medium/install" "$spiel/medium/progman"; do
-  if readelf -S "$programm" | grep -qE '\.symtab|\.debug_info'; then fail "not stripped: $programm"; fi
+  if [ "$stripped" = ON ] && readelf -S "$programm" | grep -qE '\.symtab|\.debug_info'; then
+    fail "not stripped: $programm"
+  fi
 done
 
 # Staged for /usr, as a package is built: the commands where Debian puts games, and the

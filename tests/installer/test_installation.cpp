@@ -108,6 +108,10 @@ TEST_F(Installer_, RefusedPathsAreToldCreateNothingAndKeepTheWindow) {
         {"a double quote", "C:\\DNK\"),[AddItem(\"C:\\X"},
         {"a wildcard", "C:\\D*K"},
         {"a bracket", "C:\\DNK]"},
+        {"a trailing space", "C:\\DNK3 "},
+        {"a trailing dot", "C:\\DNK."},
+        {"a folder on the way ending in a dot", "C:\\SPIELE.\\DNK"},
+        {"a folder on the way ending in a space", "C:\\SPIELE \\DNK"},
     };
     for (const Fall& f : faelle) {
         w->BitBtn1.set_focus(); // the refusal gives the focus back to the path
@@ -125,6 +129,37 @@ TEST_F(Installer_, RefusedPathsAreToldCreateNothingAndKeepTheWindow) {
     }
 }
 
+// The installer alone, as from inside an archive: the missing file is named before anything is
+// created, and once it is there the installation goes ahead.
+TEST_F(Installer_, AMissingSourceIsNamedBeforeAnythingIsCreated) {
+    Starten(false);
+    for (const char* datei : Quelldateien) {
+        const fs::path quelle = medium / datei;
+        const std::string inhalt = Inhalt(quelle);
+        fs::remove(quelle);
+        w->BitBtn1.set_focus();
+        const auto boxen = Installieren("C:\\SPIELE\\DNK");
+        std::ofstream(quelle, std::ios::binary) << inhalt;
+        ASSERT_EQ(boxen.size(), 1u) << datei;
+        EXPECT_EQ(boxen[0].titel, "Fehler bei Installation") << datei;
+        EXPECT_EQ(boxen[0].text, "Die Datei " + std::string(datei) +
+                                     " fehlt neben dem Installationsprogramm. Bitte entpacken "
+                                     "Sie zuerst das ganze Archiv und starten Sie die "
+                                     "Installation dann von dort.")
+            << datei;
+        EXPECT_EQ(boxen[0].status, "") << datei;
+        EXPECT_TRUE(w->Pfad.focused()) << datei;
+        EXPECT_EQ(w->Pfad.text(), "C:\\SPIELE\\DNK") << datei;
+        EXPECT_FALSE(Beendet()) << datei;
+        EXPECT_TRUE(fs::is_empty(laufwerk)) << datei;
+        EXPECT_TRUE(fs::is_empty(root / "cwd")) << datei;
+    }
+    const auto boxen = Installieren("C:\\SPIELE\\DNK");
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].text, Erfolg);
+    ErwarteSpieldateien(laufwerk / "SPIELE" / "DNK");
+}
+
 TEST_F(Installer_, AFailedCopyStopsTheListAndTheUserMayTryAgain) {
     struct Fall {
         const char* was;
@@ -134,8 +169,6 @@ TEST_F(Installer_, AFailedCopyStopsTheListAndTheUserMayTryAgain) {
     const std::string szdd = Inhalt(medium / "sounds.da_");
     const fs::path ziel = laufwerk / "DNK";
     const Fall faelle[] = {
-        {"missing source", [&] { fs::remove(medium / "sounds.da_"); },
-         [&] { std::ofstream(medium / "sounds.da_", std::ios::binary) << szdd; }},
         {"cut-off compressed source",
          [&] { std::ofstream(medium / "sounds.da_", std::ios::binary) << szdd.substr(0, 40); },
          [&] { std::ofstream(medium / "sounds.da_", std::ios::binary) << szdd; }},
@@ -203,7 +236,8 @@ TEST_F(Installer_, AFailedReinstallKeepsTheOldFilesWhole) {
         {"cut-off dnk.ex_",
          [&] { std::ofstream(medium / "dnk.ex_", std::ios::binary) << szdd_exe.substr(0, 40); },
          [&] { std::ofstream(medium / "dnk.ex_", std::ios::binary) << szdd_exe; }, 0},
-        {"missing dnk.hl_", [&] { fs::remove(medium / "dnk.hl_"); },
+        {"cut-off dnk.hl_",
+         [&] { std::ofstream(medium / "dnk.hl_", std::ios::binary) << szdd_hlp.substr(0, 40); },
          [&] { std::ofstream(medium / "dnk.hl_", std::ios::binary) << szdd_hlp; }, 1},
         {"full disk",
          [] {

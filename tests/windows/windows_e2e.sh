@@ -149,7 +149,8 @@ for pair in dnk.exe:dnk/DNK.EXE dnk.hlp:dnk/DNK.HLP sounds.dat:dnk/SOUNDS.DAT \
   cmp "$drive_c/DNK/${pair%%:*}" "$windows/${pair#*:}" ||
     { echo "C:\\DNK\\${pair%%:*} is not the medium's"; exit 1; }
 done
-[ "$(find "$drive_c/DNK" -type f | wc -l)" = 5 ] || { echo "C:\\DNK holds more than the five files"; exit 1; }
+[ "$(find "$drive_c/DNK" -type f ! -name DEINST.EXE | wc -l)" = 5 ] ||
+  { echo "C:\\DNK holds more than the five files and the uninstaller"; exit 1; }
 grep -aqF 'C:\DNK\DNK.EXE' "$link" || { echo "the shortcut does not point at C:\\DNK\\DNK.EXE"; exit 1; }
 
 # The Start-menu entry starts the installed game.

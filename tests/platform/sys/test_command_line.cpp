@@ -30,9 +30,10 @@ TEST(CommandLine, HelpAndVersionAnswerInGermanUnderTheCalledName) {
               "  --version  die Version zeigen und beenden\n\nMehr Text.\n");
     EXPECT_EQ(help.err, "");
 
-    const Answer version = answer({"dnk.exe", "--version"});
+    // Windows calls a program by its full path.
+    const Answer version = answer({"C:\\DNK\\DNK.EXE", "--version"});
     EXPECT_EQ(version.code, 0);
-    EXPECT_EQ(version.out, "dnk.exe (Denko Maxidrall) " + std::string(program_version()) +
+    EXPECT_EQ(version.out, "DNK.EXE (Denko Maxidrall) " + std::string(program_version()) +
                                "\nLizenz: MIT, siehe die Datei LICENSE.\n");
     EXPECT_FALSE(program_version().empty());
 }

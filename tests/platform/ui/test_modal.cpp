@@ -4,6 +4,8 @@
 #include "ui_fixture.h"
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace ui_test {
 namespace {
@@ -150,6 +152,38 @@ TEST_F(Modal, MessageBoxShowsCaptionTextAndOk) {
     EXPECT_EQ(caption, "Installation beendet.");
     EXPECT_EQ(style, BorderStyle::Dialog);
     EXPECT_NEAR(middle, 512, 1); // centred on the screen
+}
+
+// A question's answer: its default by Enter, no by Escape, either by its letter.
+TEST_F(Modal, AQuestionIsAnsweredYesOrNo) {
+    struct Case {
+        const char* what;
+        unsigned flags;
+        int key;
+        unsigned shift;
+        int answer;
+    };
+    const Case cases[] = {
+        {"Enter, yes the default", MB_YESNO, keys::Return, 0, IDYES},
+        {"Enter, no the default", MB_YESNO | MB_DEFBUTTON2, keys::Return, 0, IDNO},
+        {"Escape", MB_YESNO, keys::Escape, 0, IDNO},
+        {"Alt+J", MB_YESNO | MB_DEFBUTTON2, 'J', shift::Alt, IDYES},
+        {"Alt+N", MB_YESNO | MB_ICONQUESTION, 'N', shift::Alt, IDNO},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> buttons;
+        input().set_script([&](const Form* modal) {
+            if (!modal) return;
+            for (const auto& child : modal->children())
+                if (child->name != "Text") buttons.push_back(child->caption());
+            input().key(c.key, c.shift);
+        });
+        EXPECT_EQ(message_box("Sollen auch Ihre Einstellungen gelöscht werden?", "Frage", c.flags),
+                  c.answer)
+            << c.what;
+        EXPECT_EQ(buttons, (std::vector<std::string>{"&Ja", "&Nein"})) << c.what;
+        input().set_script({});
+    }
 }
 
 TEST_F(Modal, ClosingTheMainFormEndsTheApplication) {
