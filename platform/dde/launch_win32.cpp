@@ -3,6 +3,7 @@
 // hold programs of the same names (a "progman.exe" among them) that are no service of ours.
 
 #include "platform/dde/launch.h"
+
 #include "platform/sys/win32.h"
 
 #include <cctype>

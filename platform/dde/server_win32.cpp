@@ -5,9 +5,10 @@
 // is never free for another to take. Only this user may open the pipe, and each client is
 // checked to run as this user.
 
+#include "platform/dde/server.h"
+
 #include "platform/dde/pipe_win32.h"
 #include "platform/dde/protocol.h"
-#include "platform/dde/server.h"
 #include "platform/dde/session_room.h"
 #include "platform/sys/win32.h"
 

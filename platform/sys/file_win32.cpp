@@ -3,8 +3,9 @@
 // the file's own; files are shared for reading, writing and deleting, as on POSIX hosts, where
 // nothing locks a file that is open.
 
-#include "platform/sys/dos_error.h"
 #include "platform/sys/file.h"
+
+#include "platform/sys/dos_error.h"
 #include "platform/sys/host_fs.h"
 #include "platform/sys/paths.h"
 #include "platform/sys/win32.h"

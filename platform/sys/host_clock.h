@@ -1,5 +1,5 @@
 #pragma once
-// Internal: the host's own clock (host_clock.cpp on POSIX hosts, host_clock_win32.cpp on
+// Internal: the host's own clock (host_clock_posix.cpp on POSIX hosts, host_clock_win32.cpp on
 // Windows).
 
 #include "platform/host/clock.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Internal: what the DOS services ask of the host's file system and process, each host in a
-// file of its own (host_fs.cpp on POSIX hosts, host_fs_win32.cpp on Windows). Host paths meet
+// file of its own (host_fs_posix.cpp on POSIX hosts, host_fs_win32.cpp on Windows). Host paths meet
 // text only through host_path and host_text (paths.h), which speak UTF-8 on every host.
 
 #include <array>

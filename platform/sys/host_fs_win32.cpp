@@ -1,9 +1,10 @@
 // The host's file system and process on Windows: DOS paths are Windows paths, so drive C: is
 // the real C:, and names are matched by the file system itself, which ignores case.
 
+#include "platform/sys/host_fs.h"
+
 #include "platform/sys/dos_error.h"
 #include "platform/sys/file.h"
-#include "platform/sys/host_fs.h"
 #include "platform/sys/paths.h"
 #include "platform/sys/win32.h"
 

@@ -5,10 +5,11 @@
 // held open up to its rename; what a killed replacement left, which nobody holds, is removed
 // by the next replacement of the same file.
 
+#include "platform/sys/replace_file.h"
+
 #include "platform/sys/dos_error.h"
 #include "platform/sys/host_fs.h"
 #include "platform/sys/paths.h"
-#include "platform/sys/replace_file.h"
 #include "platform/sys/temp_name.h"
 #include "platform/sys/win32.h"
 

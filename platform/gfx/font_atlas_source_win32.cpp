@@ -2,6 +2,7 @@
 // form and inflated by the PNG reader's own code.
 
 #include "platform/gfx/font_atlas_source.h"
+
 #include "platform/gfx/png_decode.h"
 
 #include <stdexcept>
