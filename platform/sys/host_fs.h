@@ -46,8 +46,6 @@ using DriveTable = std::array<std::optional<fs::path>, 26>;
 DriveTable host_drives();
 // The process's environment as (name, value) pairs.
 std::vector<std::pair<std::string, std::string>> host_environment();
-// The running program's host path.
-std::optional<fs::path> host_executable();
 // Whether two names within host paths name the same entry (without regard to case where the
 // host ignores it).
 bool same_host_name(const fs::path& a, const fs::path& b);
