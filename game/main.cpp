@@ -1,6 +1,7 @@
 // Program entry of DNK.EXE: the title, the six forms in the order of their creation, the loop.
 
 #include "game/board/geometrie.h"
+#include "game/model/datenpfad.h"
 #include "game/programm.h"
 #include "platform/backend/start.h"
 #include "platform/sys/command_line.h"
@@ -22,6 +23,7 @@ constexpr platform::sys::ProgramInfo info{
 } // namespace
 
 int main(int argc, char** argv) {
+    platform::sys::set_program_names(dnk::Spielnamen);
     if (const auto code = platform::sys::answer_command_line(argc, argv, info)) return *code;
     const auto hauptfenster = [](platform::Size schirm) {
         const dnk::Platz p = dnk::StandardfensterAuf(schirm.width, schirm.height);

@@ -3,6 +3,7 @@
 #include "installer/Instmain.h"
 #include "platform/backend/start.h"
 #include "platform/sys/command_line.h"
+#include "platform/sys/program_names.h"
 #include "platform/ui/application.h"
 
 namespace {
@@ -15,6 +16,7 @@ constexpr platform::sys::ProgramInfo info{
 } // namespace
 
 int main(int argc, char** argv) {
+    platform::sys::set_program_names({"Denko Maxidrall", "denko-maxidrall"});
     if (const auto code = platform::sys::answer_command_line(argc, argv, info)) return *code;
     return platform::backend::run_program(
         [] {

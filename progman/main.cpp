@@ -7,6 +7,7 @@
 #include "platform/dde/server.h"
 #include "platform/dde/service_process.h"
 #include "platform/sys/command_line.h"
+#include "platform/sys/program_names.h"
 #include "progman/menu_files.h"
 #include "progman/program_manager.h"
 
@@ -40,6 +41,7 @@ bool parse_idle(int argc, char** argv, std::chrono::milliseconds& idle) {
 } // namespace
 
 int main(int argc, char** argv) {
+    platform::sys::set_program_names({"Denko Maxidrall", "denko-maxidrall"});
     if (const auto code = platform::sys::answer_command_line(argc, argv, info, true)) return *code;
     std::chrono::milliseconds idle{5000};
     if (!parse_idle(argc, argv, idle)) {

@@ -1,5 +1,7 @@
 #include "platform/sys/command_line.h"
 
+#include "platform/sys/program_names.h"
+
 #include <cstdio>
 #include <string>
 
@@ -42,7 +44,9 @@ std::optional<int> answer_command_line(int argc, const char* const* argv, const 
             return 0;
         }
         if (arg == "--version") {
-            print(stdout, command + " (Denko Maxidrall) " + std::string(program_version()) +
+            const std::string_view product = program_names().product;
+            const std::string of = product.empty() ? " " : " (" + std::string(product) + ") ";
+            print(stdout, command + of + std::string(program_version()) +
                               "\nLizenz: MIT, siehe die Datei LICENSE.\n");
             return 0;
         }
