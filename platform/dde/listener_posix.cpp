@@ -96,7 +96,8 @@ class SocketListener final : public Listener {
             UniqueFd fd(::accept4(socket_.get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
             if (!fd) return newcomers;
             // Peers of other users are hung up on.
-            if (peer_is_us(fd.get())) newcomers.push_back(std::make_unique<SocketChannel>(std::move(fd)));
+            if (peer_is_us(fd.get()))
+                newcomers.push_back(std::make_unique<SocketChannel>(std::move(fd)));
         }
     }
     void close() override {

@@ -97,8 +97,7 @@ bool DdeServer::make_room(Sessions& sessions, const Limits& limits, std::uint32_
     auto oldest = sessions.end();
     for (auto it = sessions.begin(); it != sessions.end(); ++it)
         if ((*it)->idle_for(ms_of(limits.evictable_after), now) &&
-            (oldest == sessions.end() ||
-             now - (*it)->last_frame > now - (*oldest)->last_frame))
+            (oldest == sessions.end() || now - (*it)->last_frame > now - (*oldest)->last_frame))
             oldest = it;
     if (oldest == sessions.end()) return false;
     sessions.erase(oldest);
