@@ -8,13 +8,11 @@
 #include "platform/dde/service_process.h"
 #include "platform/sys/command_line.h"
 #include "platform/sys/program_names.h"
-#include "progman/menu_files.h"
-#include "progman/program_manager.h"
+#include "progman/service.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string_view>
 
 namespace {
@@ -55,13 +53,8 @@ int main(int argc, char** argv) {
     if (started.status == platform::dde::DdeServer::Status::AlreadyRunning) return 0;
     if (!started.server) return 1;
 
-    const progman::MenuLocations where = progman::MenuLocations::from_environment();
     platform::dde::DdeServer::Limits limits;
     limits.idle = idle;
-    // Each conversation has a program manager of its own, so that its active group is its own.
-    started.server->run(limits, [&where] {
-        auto manager = std::make_shared<progman::ProgramManager>(where);
-        return [manager](std::string_view text) { return manager->execute(text); };
-    });
+    started.server->run(limits, progman::conversations(progman::MenuLocations::from_environment()));
     return 0;
 }

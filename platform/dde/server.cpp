@@ -113,9 +113,18 @@ void DdeServer::take_turns(Sessions& sessions, const std::vector<bool>& input, s
     std::erase(sessions, nullptr);
 }
 
+void DdeServer::hang_up_silent(Sessions& sessions, std::uint32_t limit, std::uint32_t now) {
+    std::erase_if(sessions, [&](const auto& s) {
+        return now - s->last_heard >= limit && !s->conversation.has_frames();
+    });
+}
+
 void DdeServer::accept_all(Sessions& sessions, const Limits& limits,
-                           const ConversationFactory& new_conversation, std::uint32_t now) {
+                           const ConversationFactory& new_conversation) {
     for (auto& channel : listener_->accept()) {
+        // A newcomer finds free what has expired by the time it came.
+        const std::uint32_t now = clock_.ticks();
+        hang_up_silent(sessions, ms_of(limits.conversation_idle), now);
         // More conversations than we keep are refused the way a client can tell.
         if (!make_room(sessions, limits, now)) {
             channel->send(encode_frame(frame::Nack, {}));
@@ -167,11 +176,9 @@ void DdeServer::run(const Limits& limits, const ConversationFactory& new_convers
         take_turns(sessions, input, now);
         // Conversations that have said nothing for too long are hung up on, so that idle
         // ones can neither lock others out nor keep the service alive; newcomers come after
-        // them and after the turns, which have just shown who is idle.
-        std::erase_if(sessions, [&](const auto& s) {
-            return now - s->last_heard >= conversation_idle && !s->conversation.has_frames();
-        });
-        if (listener_->open()) accept_all(sessions, limits, new_conversation, now);
+        // the turns, which have just shown who is idle.
+        hang_up_silent(sessions, conversation_idle, now);
+        if (listener_->open()) accept_all(sessions, limits, new_conversation);
     }
     listener_->close();
 }

@@ -65,8 +65,10 @@ class DdeServer {
     DdeServer(std::string service, std::unique_ptr<detail::Listener> listener, host::Clock& clock);
     // Serves the conversations whose turn it is.
     static void take_turns(Sessions& sessions, const std::vector<bool>& input, std::uint32_t now);
+    // Hangs up on the conversations that have said nothing for `limit`.
+    static void hang_up_silent(Sessions& sessions, std::uint32_t limit, std::uint32_t now);
     void accept_all(Sessions& sessions, const Limits& limits,
-                    const ConversationFactory& new_conversation, std::uint32_t now);
+                    const ConversationFactory& new_conversation);
     // Whether a place is free for a new conversation now, perhaps made by hanging up on the
     // one that has been idle longest.
     static bool make_room(Sessions& sessions, const Limits& limits, std::uint32_t now);
