@@ -86,7 +86,8 @@ class ThreadServer {
   public:
     ThreadServer(DdeServer::Limits limits, backend::FakeClock* clock,
                  const std::string& service = "PROGMAN")
-        : service_(limits, clock, [this] { return conversation(); }, service) {}
+        : service_(
+              limits, clock, [this] { return conversation(); }, service) {}
     ~ThreadServer() { release(); }
 
     void release() {
