@@ -1,6 +1,7 @@
 #include "platform/help/help_window.h"
 
 #include "platform/help/help_search.h"
+#include "platform/texts/platform_texts.h"
 #include "platform/ui/application.h"
 #include "platform/ui/control_style.h"
 #include "platform/ui/screen.h"
@@ -9,16 +10,17 @@ namespace platform::help {
 
 namespace {
 
+using texts::Text;
+
 constexpr int ClientWidth = 460;
 constexpr int ClientHeight = 440;
 constexpr int Margin = 8;
 constexpr int ButtonTop = ClientHeight - Margin - 25;
 
-ui::Button& button(ui::Button& b, const char* name, const char* caption, int left, int width,
-                   int top = ButtonTop) {
+ui::Button& button(ui::Button& b, const char* name, Text caption, int left, int width) {
     b.name = name;
-    b.set_caption(caption);
-    b.set_bounds(left, top, width, 25);
+    b.set_caption(texts::get(caption));
+    b.set_bounds(left, ButtonTop, width, 25);
     return b;
 }
 
@@ -39,15 +41,15 @@ HelpWindow::HelpWindow()
 
     view.name = "view";
     view.set_bounds(Margin, Margin, ClientWidth - 2 * Margin, ButtonTop - 2 * Margin);
-    button(contents_button, "contents_button", "&Inhalt", Margin, 58);
-    button(search_button, "search_button", "&Suchen", Margin + 62, 58);
-    button(history_button, "history_button", "&Zurück", Margin + 124, 58);
-    button(back_button, "back_button", "<<", Margin + 186, 30);
-    button(next_button, "next_button", ">>", Margin + 220, 30);
+    button(contents_button, "contents_button", Text::HelpContents, Margin, 58);
+    button(search_button, "search_button", Text::HelpSearch, Margin + 62, 58);
+    button(history_button, "history_button", Text::HelpBack, Margin + 124, 58);
+    ui::place(back_button, "back_button", Margin + 186, ButtonTop, 30, 25).set_caption("<<");
+    ui::place(next_button, "next_button", Margin + 220, ButtonTop, 30, 25).set_caption(">>");
     page_label.name = "page_label";
     page_label.set_bounds(Margin + 252, ButtonTop + 6, 110, 16);
     page_label.set_alignment(ui::Alignment::Center);
-    button(close_button, "close_button", "S&chließen", ClientWidth - Margin - 84, 84);
+    button(close_button, "close_button", Text::HelpClose, ClientWidth - Margin - 84, 84);
     close_button.set_cancel(true);
 
     view.on_link = [this](long context) { follow_link(context); };
@@ -57,7 +59,7 @@ HelpWindow::HelpWindow()
     back_button.on_click = [this](ui::Window&) { previous_page(); };
     next_button.on_click = [this](ui::Window&) { next_page(); };
     close_button.on_click = [this](ui::Window&) { close(); };
-    // The window opens with the focus on "Inhalt", the links a Tab away.
+    // The window opens with the focus on the contents button, the links a Tab away.
     set_active_control(&contents_button);
 
     // Centred on the screen the first time; afterwards where the reader left it.
@@ -71,11 +73,11 @@ bool HelpWindow::show_topic(HelpFile file, long context) {
     const Topic* t = file.find(context);
     if (t == nullptr) return false;
     Topic topic = *t;
-    // "Zurück" leads through the topics of one file only.
+    // Going back leads through the topics of one file only.
     const bool same_file = file == file_ && !pages_.empty();
     if (!same_file) history_.clear();
     file_ = std::move(file);
-    set_caption("Hilfe: " + file_.title);
+    set_caption(fill(texts::get(Text::HelpTitle), {file_.title}));
     open(std::move(topic), 0, same_file);
     return true;
 }
@@ -158,8 +160,8 @@ void HelpWindow::refresh() {
     back_button.set_enabled(page_ > 0 || (in_file && i > 0));
     next_button.set_enabled(page_ + 1 < page_count() || (in_file && i + 1 < file_.topics.size()));
     history_button.set_enabled(!history_.empty());
-    page_label.set_caption("Seite " + std::to_string(page_ + 1) + " von " +
-                           std::to_string(page_count()));
+    page_label.set_caption(fill(texts::get(Text::HelpPage),
+                                {std::to_string(page_ + 1), std::to_string(page_count())}));
 }
 
 } // namespace platform::help

@@ -1,8 +1,8 @@
 #pragma once
 // The help window: a modeless form showing one topic of a help file at a time, page by page.
-// Its links lead to other topics; "Inhalt" shows the file's first topic, "Suchen" the topics
-// found by a keyword, "Zurück" the topic shown before; "<<" and ">>" page back and on (on
-// through the following topics).
+// Its links lead to other topics; its buttons show the file's first topic, the topics found by
+// a keyword, and the topic shown before; "<<" and ">>" page back and on (on through the
+// following topics).
 
 #include "platform/help/help_file.h"
 #include "platform/help/help_layout.h"
@@ -32,7 +32,7 @@ class HelpWindow : public ui::Form {
     int page_index() const { return page_; }
     int page_count() const { return static_cast<int>(pages_.size()); }
     const Page& page() const { return pages_[static_cast<std::size_t>(page_)]; }
-    // How many topics "Zurück" can go back through; the oldest are forgotten beyond this.
+    // How many topics go_back can go back through; the oldest are forgotten beyond this.
     static constexpr std::size_t MaxHistory = 64;
     std::size_t history_size() const { return history_.size(); }
 

@@ -8,7 +8,7 @@
 
 namespace platform::help {
 
-// The question of "Suchen": a keyword, or a part of one.
+// The question of the search: a keyword, or a part of one.
 class SearchDialog : public ui::Form {
   public:
     SearchDialog();

@@ -1,5 +1,6 @@
 #include "platform/ui/message_box.h"
 
+#include "platform/texts/platform_texts.h"
 #include "platform/ui/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/form.h"
@@ -94,7 +95,7 @@ class BoxForm : public Form {
         set_top((screen().height() - height()) / 2);
         Button& ok = add<Button>();
         ok.name = "OK";
-        ok.set_caption("OK");
+        ok.set_caption(texts::get(texts::Text::Ok));
         ok.set_default(true);
         ok.set_cancel(true);
         ok.set_modal_result(mrOk);
