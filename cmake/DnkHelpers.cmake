@@ -22,6 +22,54 @@ if(DNK_FUZZ)
   target_link_options(dnk_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# The host system of the build, as the suffixes of its own source files name it: linux, web
+# (the browser page) or win32. Linux and the page are the POSIX hosts.
+if(WIN32)
+  set(DNK_HOST win32)
+elseif(EMSCRIPTEN)
+  set(DNK_HOST web)
+else()
+  set(DNK_HOST linux)
+endif()
+
+# dnk_host_sources(<target> <file>...): adds the files that this host builds to the target, by
+# one rule in every room. A file name_linux.cpp, name_web.cpp or name_win32.cpp is built for
+# that host alone, name_posix.cpp for the POSIX hosts; where its plain sibling name.cpp is
+# listed too, it stands in for it on its hosts, and a host's own file stands in for a _posix
+# one. Every other file is built for every host, so the portable half of a service and the
+# hosts' halves behind it take names of their own.
+function(dnk_host_sources target)
+  set(posix_host FALSE)
+  if(DNK_HOST MATCHES "^(linux|web)$")
+    set(posix_host TRUE)
+  endif()
+  # Each file by its stem (its name without the host suffix), with the suffixes present.
+  set(stems)
+  foreach(file IN LISTS ARGN)
+    if(file MATCHES "^(.*)_(posix|linux|web|win32)(\\.[a-z]+)$")
+      set(stem "${CMAKE_MATCH_1}${CMAKE_MATCH_3}")
+      set(suffix ${CMAKE_MATCH_2})
+    else()
+      set(stem ${file})
+      set(suffix plain)
+    endif()
+    list(APPEND stems ${stem})
+    set(file_${suffix}_${stem} ${file})
+  endforeach()
+  list(REMOVE_DUPLICATES stems)
+  set(chosen)
+  foreach(stem IN LISTS stems)
+    if(DEFINED file_${DNK_HOST}_${stem})
+      list(APPEND chosen ${file_${DNK_HOST}_${stem}})
+    elseif(posix_host AND DEFINED file_posix_${stem})
+      list(APPEND chosen ${file_posix_${stem}})
+    elseif(DEFINED file_plain_${stem})
+      list(APPEND chosen ${file_plain_${stem}})
+    endif()
+  endforeach()
+  target_sources(${target} PRIVATE ${chosen})
+endfunction()
+
 # Adds each listed sub-folder; a listed room without a CMakeLists.txt is an error.
 function(dnk_add_rooms)
   foreach(room IN LISTS ARGN)

@@ -1,6 +1,7 @@
 // Program entry of DNK.EXE: the title, the six forms in the order of their creation, the loop.
 
 #include "game/board/geometrie.h"
+#include "game/files/datenpfad.h"
 #include "game/texte/texte.h"
 #include "game/window/programm.h"
 #include "platform/backend/start.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/application.h"
 
 int main(int argc, char** argv) {
+    platform::sys::set_program_names(dnk::Spielnamen);
     using dnk::Text;
     using dnk::Texte;
     const platform::sys::ProgramInfo info{Texte[Text::HilfeBeschreibung], "",

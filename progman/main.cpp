@@ -7,13 +7,12 @@
 #include "platform/dde/server.h"
 #include "platform/dde/service_process.h"
 #include "platform/sys/command_line.h"
-#include "progman/menu_files.h"
-#include "progman/program_manager.h"
+#include "platform/sys/program_names.h"
+#include "progman/service.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string_view>
 
 namespace {
@@ -40,6 +39,7 @@ bool parse_idle(int argc, char** argv, std::chrono::milliseconds& idle) {
 } // namespace
 
 int main(int argc, char** argv) {
+    platform::sys::set_program_names({"Denko Maxidrall", "denko-maxidrall"});
     if (const auto code = platform::sys::answer_command_line(argc, argv, info, true)) return *code;
     std::chrono::milliseconds idle{5000};
     if (!parse_idle(argc, argv, idle)) {
@@ -53,13 +53,8 @@ int main(int argc, char** argv) {
     if (started.status == platform::dde::DdeServer::Status::AlreadyRunning) return 0;
     if (!started.server) return 1;
 
-    const progman::MenuLocations where = progman::MenuLocations::from_environment();
     platform::dde::DdeServer::Limits limits;
     limits.idle = idle;
-    // Each conversation has a program manager of its own, so that its active group is its own.
-    started.server->run(limits, [&where] {
-        auto manager = std::make_shared<progman::ProgramManager>(where);
-        return [manager](std::string_view text) { return manager->execute(text); };
-    });
+    started.server->run(limits, progman::conversations(progman::MenuLocations::from_environment()));
     return 0;
 }

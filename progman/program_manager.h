@@ -35,7 +35,7 @@ class ProgramManager {
     bool show_group(const std::vector<std::string>& args);
     bool add_item(const std::vector<std::string>& args);
 
-    // The host's menu (program_manager_xdg.cpp; start_menu_win32.cpp on Windows). Each is
+    // The host's menu (host_menu_linux.cpp; host_menu_win32.cpp on Windows). Each is
     // false for a name the host cannot take and throws std::system_error when it cannot write.
     // Makes the group, or brings an existing one up to date.
     bool make_group(const std::string& name);

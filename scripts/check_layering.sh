@@ -9,6 +9,7 @@ cd "${1:-$(dirname "$0")/..}"
 # belongs to platform/backend.
 levels=$(cat <<LEVELS
 platform/base	0
+platform/texts	1
 platform/host	1
 platform/sys	2
 platform/gfx	3

@@ -65,10 +65,12 @@ class DemoWindow : public Form {
 } // namespace
 
 int main() {
-    return platform::backend::run_program([] {
-        Application& app = application();
-        app.set_title("Denko Maxidrall");
-        app.create_form<DemoWindow>();
-        app.run();
-    });
+    return platform::backend::run_program(
+        [] {
+            Application& app = application();
+            app.set_title("Denko Maxidrall");
+            app.create_form<DemoWindow>();
+            app.run();
+        },
+        "Denko Maxidrall", "denko-maxidrall");
 }

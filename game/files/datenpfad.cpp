@@ -46,7 +46,7 @@ std::string Datenpfad(const std::string& datei) {
 
 std::string Spielerverzeichnis() {
     try {
-        return sys::to_dos(sys::game_data_directory()) + "\\";
+        return sys::to_dos(sys::program_data_directory(Spielnamen)) + "\\";
     } catch (const sys::DosError&) {
         return {};
     }

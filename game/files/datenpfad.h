@@ -4,10 +4,14 @@
 // directory.
 
 #include "platform/sys/file.h"
+#include "platform/sys/program_names.h"
 
 #include <string>
 
 namespace dnk {
+
+// The game's names, which its entry hands to the platform; its player's directory bears them.
+inline constexpr platform::sys::ProgramNames Spielnamen{"Denko Maxidrall", "denko-maxidrall"};
 
 // The directory of the executable with its trailing backslash, in DOS form; tests may name
 // another with DatenverzeichnisSetzen (an empty text goes back to the executable's), which

@@ -10,13 +10,10 @@
 
 namespace platform::backend {
 
-// The class of the game's host window: the name of its desktop entry and of its icon.
-inline constexpr std::string_view game_app_id = "denko-maxidrall";
-
 // Returns the program's exit code. `name` is the host window's first title, `app_id` its class
 // (the name of the program's desktop entry). A page on a small device chooses its screen by the
 // `main_window` that the program will open.
-int run_program(const std::function<void()>& body, std::string_view name = "Denko Maxidrall",
-                std::string_view app_id = game_app_id, const MainWindowSize& main_window = {});
+int run_program(const std::function<void()>& body, std::string_view name, std::string_view app_id,
+                const MainWindowSize& main_window = {});
 
 } // namespace platform::backend

@@ -4,27 +4,35 @@
 #include "platform/dde/protocol.h"
 #include "platform/dde/transport.h"
 
-#include <chrono>
-#include <thread>
+#include <algorithm>
 
 namespace platform::dde {
 namespace {
 
-using namespace std::chrono_literals;
-
-// How long a started service application may take to listen, and how often we look.
-constexpr auto start_wait = 1000ms;
-constexpr auto start_poll = 20ms;
+// How long a started service application may take to listen, and how often we look, in
+// milliseconds of the clock.
+constexpr std::uint32_t start_wait = 1000;
+constexpr std::uint32_t start_poll = 20;
 // How long a service may take to answer whether it takes a conversation.
-constexpr auto answer_wait = 1000ms;
+constexpr std::uint32_t answer_wait = 1000;
 
 } // namespace
 
 DdeClientConv::DdeClientConv(std::string service, std::string topic,
-                             std::string service_application, ConnectMode mode)
+                             std::string service_application, ConnectMode mode, host::Clock& clock)
     : service_(std::move(service)), topic_(std::move(topic)),
-      service_application_(std::move(service_application)) {
+      service_application_(std::move(service_application)), clock_(clock) {
     if (mode == ConnectMode::Automatic) open_link();
+}
+
+void DdeClientConv::await_answers(std::uint32_t limit_ms) {
+    const std::uint32_t start = clock_.ticks();
+    while (is_open() && unanswered_ > 0) {
+        const std::uint32_t spent = clock_.ticks() - start;
+        if (spent >= limit_ms) return;
+        const std::uint32_t real = clock_.longest_real_wait(limit_ms - spent);
+        if (!read_answers(static_cast<int>(std::min<std::uint32_t>(real, 0x7FFFFFFF)))) return;
+    }
 }
 
 bool DdeClientConv::connect_once() {
@@ -36,13 +44,7 @@ bool DdeClientConv::connect_once() {
     ++unanswered_;
     // The service says whether it takes the conversation: a topic not its own, or more
     // conversations than it keeps, are refused.
-    const auto deadline = std::chrono::steady_clock::now() + answer_wait;
-    while (is_open() && unanswered_ > 0) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) break;
-        read_answers(static_cast<int>(left.count()));
-    }
+    await_answers(answer_wait);
     if (is_open() && unanswered_ == 0 && last_answer_ == frame::Ack) return true;
     close_link();
     return false;
@@ -54,9 +56,9 @@ bool DdeClientConv::open_link() {
     if (last_answer_ == frame::Nack) return false; // a service that refused us
     const auto program = find_application(service_application_);
     if (!program || !start_detached(*program)) return false;
-    const auto deadline = std::chrono::steady_clock::now() + start_wait;
-    while (std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(start_poll);
+    const std::uint32_t start = clock_.ticks();
+    while (clock_.ticks() - start < start_wait) {
+        clock_.wait(start_poll);
         if (connect_once()) return true;
         if (last_answer_ == frame::Nack) return false;
     }
@@ -94,13 +96,9 @@ bool DdeClientConv::execute_macro(std::string_view command) {
 DdeClientConv::Answer DdeClientConv::execute_and_wait(std::string_view command,
                                                       std::chrono::milliseconds timeout) {
     if (!execute_macro(command)) return Answer::None;
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (unanswered_ > 0) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0 || !is_open()) return Answer::None;
-        if (!read_answers(static_cast<int>(left.count())) && unanswered_ > 0) return Answer::None;
-    }
+    await_answers(
+        static_cast<std::uint32_t>(std::clamp<long long>(timeout.count(), 0, 0x7FFFFFFF)));
+    if (unanswered_ > 0) return Answer::None;
     return last_answer_ == frame::Ack ? Answer::Done : Answer::Refused;
 }
 

@@ -1,12 +1,16 @@
 #pragma once
 // A DDE client conversation: a link to a service of this user, reached through a local socket
-// (on Windows a named pipe) named after the service (PROTOCOL.md).
+// (on Windows a named pipe) named after the service (PROTOCOL.md). Its waits are measured by
+// the clock it is given: the host's own, or a test's.
 
 #include "platform/dde/protocol.h"
 #include "platform/dde/unique_fd.h"
+#include "platform/host/clock.h"
+#include "platform/sys/clock.h"
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -22,7 +26,8 @@ class DdeClientConv {
     // `service_application` is the program started when no server answers; empty for none
     // (see find_application for where it is looked for).
     DdeClientConv(std::string service, std::string topic, std::string service_application,
-                  ConnectMode mode = ConnectMode::Automatic);
+                  ConnectMode mode = ConnectMode::Automatic,
+                  host::Clock& clock = sys::host_clock());
     DdeClientConv(const DdeClientConv&) = delete;
     DdeClientConv& operator=(const DdeClientConv&) = delete;
 
@@ -52,9 +57,11 @@ class DdeClientConv {
   private:
     bool connect_once();
     bool send_frame(char kind, std::string_view payload);
-    // Reads the answers that have come, waiting up to `timeout` for the first; false when the
-    // service has gone (the link is then closed).
+    // Reads the answers that have come, waiting up to `timeout` (real time) for the first;
+    // false when the service has gone (the link is then closed).
     bool read_answers(int timeout_ms);
+    // Reads answers until none is owed, for up to `limit_ms` of the clock's time.
+    void await_answers(std::uint32_t limit_ms);
     // Takes bytes of the answers' stream; false when it is broken.
     bool take_answers(const char* data, std::size_t n);
     bool send_execute(std::string_view command);
@@ -62,6 +69,7 @@ class DdeClientConv {
     std::string service_;
     std::string topic_;
     std::string service_application_;
+    host::Clock& clock_;
     UniqueFd socket_;
     FrameReader answers_;
     std::size_t unanswered_ = 0; // frames sent whose answers have not been read

@@ -3,10 +3,11 @@
 // hold programs of the same names (a "progman.exe" among them) that are no service of ours.
 
 #include "platform/dde/launch.h"
+
+#include "platform/sys/paths.h"
 #include "platform/sys/win32.h"
 
 #include <cctype>
-#include <memory>
 #include <windows.h>
 
 namespace platform::dde {
@@ -17,16 +18,6 @@ namespace fs = std::filesystem;
 bool program_file(const fs::path& p) {
     const DWORD a = ::GetFileAttributesW(p.c_str());
     return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-std::optional<fs::path> running_program_dir() {
-    for (DWORD size = MAX_PATH; size <= 32768; size *= 2) {
-        auto buffer = std::make_unique<wchar_t[]>(size);
-        const DWORD n = ::GetModuleFileNameW(nullptr, buffer.get(), size);
-        if (n == 0) return std::nullopt;
-        if (n < size) return fs::path(std::wstring_view(buffer.get(), n)).parent_path();
-    }
-    return std::nullopt;
 }
 
 fs::path from_utf8(const std::string& s) {
@@ -46,8 +37,9 @@ std::optional<fs::path> find_application(const std::string& application) {
     for (char c : application)
         name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (name.find('.') == std::string::npos) name += ".exe";
-    if (const auto dir = running_program_dir(); dir && program_file(*dir / from_utf8(name)))
-        return *dir / from_utf8(name);
+    if (const auto self = sys::executable_path();
+        self && program_file(self->parent_path() / from_utf8(name)))
+        return self->parent_path() / from_utf8(name);
     return std::nullopt;
 }
 

@@ -1,20 +1,25 @@
 #pragma once
-// The service side of the conversations: one process per service and user, listening on the
-// service's socket (PROTOCOL.md). Only peers of the same user are served.
+// The service side of the conversations: one process per service and user, listening under
+// the service's name (PROTOCOL.md). Only peers of the same user are served. Its time is that of
+// the clock it is given: the host's own, or a test's.
 
 #include "platform/dde/conversation.h"
-#include "platform/dde/unique_fd.h"
+#include "platform/host/clock.h"
+#include "platform/sys/clock.h"
 
 #include <chrono>
-#include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 #include <vector>
 
 namespace platform::dde {
+
+namespace detail {
+class Listener;
+}
 
 class DdeServer {
   public:
@@ -40,36 +45,37 @@ class DdeServer {
         std::unique_ptr<DdeServer> server; // set when Listening
     };
 
-    // Takes the service's lock and socket. AlreadyRunning when another process serves it.
-    static Started listen(const std::string& service);
+    // Takes the service's name. AlreadyRunning when another process serves it.
+    static Started listen(const std::string& service, host::Clock& clock = sys::host_clock());
 
     ~DdeServer();
     DdeServer(const DdeServer&) = delete;
     DdeServer& operator=(const DdeServer&) = delete;
 
     // Serves conversations in turn until nobody has been connected for `limits.idle`, or until
-    // the socket is taken away (its file removed or replaced). Accepted topics: empty or the
-    // service's own name.
+    // the name is taken away (a socket's file removed or replaced). Accepted topics: empty or
+    // the service's own name.
     void run(const Limits& limits, const ConversationFactory& new_conversation);
     // The same with one handler for every conversation.
     void run(std::chrono::milliseconds idle, const ExecuteHandler& on_execute);
 
   private:
-    DdeServer(std::string service, std::filesystem::path socket_path, UniqueFd lock,
-              UniqueFd listener);
     struct Session;
-    bool socket_still_ours() const;
-    void accept_all(std::vector<std::unique_ptr<Session>>& sessions, const Limits& limits,
+    using Sessions = std::vector<std::unique_ptr<Session>>;
+    DdeServer(std::string service, std::unique_ptr<detail::Listener> listener, host::Clock& clock);
+    // Serves the conversations whose turn it is.
+    static void take_turns(Sessions& sessions, const std::vector<bool>& input, std::uint32_t now);
+    // Hangs up on the conversations that have said nothing for `limit`.
+    static void hang_up_silent(Sessions& sessions, std::uint32_t limit, std::uint32_t now);
+    void accept_all(Sessions& sessions, const Limits& limits,
                     const ConversationFactory& new_conversation);
     // Whether a place is free for a new conversation now, perhaps made by hanging up on the
     // one that has been idle longest.
-    static bool make_room(std::vector<std::unique_ptr<Session>>& sessions, const Limits& limits);
+    static bool make_room(Sessions& sessions, const Limits& limits, std::uint32_t now);
 
     std::string service_;
-    std::filesystem::path socket_path_;
-    UniqueFd lock_;
-    UniqueFd listener_;
-    ino_t socket_inode_ = 0;
+    std::unique_ptr<detail::Listener> listener_;
+    host::Clock& clock_;
 };
 
 } // namespace platform::dde

@@ -1,6 +1,6 @@
 #pragma once
-// Internal: how a client reaches a service on this host (client_socket.cpp on POSIX hosts,
-// client_pipe_win32.cpp on Windows), as a descriptor that closes itself.
+// Internal: how a client reaches a service on this host (transport_posix.cpp on POSIX hosts,
+// transport_win32.cpp on Windows), as a descriptor that closes itself.
 
 #include "platform/dde/unique_fd.h"
 

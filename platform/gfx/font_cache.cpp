@@ -1,115 +1,84 @@
-// Matching fonts through fontconfig and keeping the faces loaded.
+// Faces from the glyph atlas that the build rendered with the native font code: the page and
+// the Windows programs have no font files and no font libraries, and draw the same pixels as
+// the desktop.
 
 #include "platform/gfx/font_cache.h"
 
-#include "platform/gfx/font_match.h"
-#include "platform/gfx/font_match_cache.h"
+#include "platform/gfx/font_atlas_source.h"
+#include "platform/gfx/glyph_atlas.h"
 
-#include <fontconfig/fontconfig.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
-#include <algorithm>
-#include <fcntl.h>
+#include <cstdio>
 #include <map>
 #include <memory>
-#include <optional>
-#include <string_view>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <tuple>
-#include <unistd.h>
+#include <set>
+#include <string>
 
 namespace platform::gfx::detail {
 
 namespace {
 
-class FontLibrary {
+class AtlasLibrary {
   public:
-    FontLibrary() : matches_(MatchCache::default_path()) {
-        if (FT_Init_FreeType(&library_)) library_ = nullptr;
+    AtlasLibrary() {
+        const AtlasSource source = glyph_atlas_source();
+        try {
+            atlas_ = atlas::decode(source.bytes);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s: %s\n", source.where.c_str(), e.what());
+        }
+        faces_.resize(atlas_.faces.size());
     }
-    ~FontLibrary() {
-        faces_.clear(); // before the library they belong to and the files they read
-        if (library_) FT_Done_FreeType(library_);
-        if (config_) FcConfigDestroy(config_);
-        for (const auto& [path, file] : files_) ::munmap(file.data, file.size);
-    }
-    FontLibrary(const FontLibrary&) = delete;
-    FontLibrary& operator=(const FontLibrary&) = delete;
 
     FontFace* face(const Font& font) {
-        const int height = std::clamp(font.height, 1, 2048);
-        const bool bold = drawn_bold(font);
-        const auto key = std::make_tuple(family_key(font.family), height, bold, font.italic);
-        auto it = faces_.find(key);
-        if (it == faces_.end()) it = faces_.emplace(key, load(font, height, bold)).first;
-        return it->second.get();
+        const atlas::FaceKey key = atlas::key_of(font);
+        bool exact = false;
+        const int index = atlas::find_face(atlas_, key, &exact);
+        if (index < 0) return nullptr;
+        if (!exact && missed_
+                          .insert(key.family + " " + std::to_string(key.height) +
+                                  (key.bold ? " bold" : "") + (key.italic ? " italic" : ""))
+                          .second)
+            std::fprintf(stderr, "glyph atlas: no face rendered for %s %d%s%s, the nearest drawn\n",
+                         font.family.c_str(), font.height, font.bold ? " bold" : "",
+                         font.italic ? " italic" : "");
+        std::unique_ptr<FontFace>& face = faces_[static_cast<std::size_t>(index)];
+        if (!face) {
+            atlas::AtlasFace& f = atlas_.faces[static_cast<std::size_t>(index)];
+            std::unordered_map<char32_t, Glyph> glyphs;
+            for (auto& [c, g] : f.glyphs) glyphs.emplace(c, std::move(g));
+            f.glyphs.clear();
+            face = std::make_unique<FontFace>(f.family, f.metrics, f.underline_offset,
+                                              f.underline_thickness, std::move(glyphs),
+                                              std::move(f.missing));
+        }
+        return face.get();
     }
 
   private:
-    std::unique_ptr<FontFace> load(const Font& font, int height, bool bold) {
-        if (!library_) return nullptr;
-        const std::string key =
-            MatchCache::key_for(family_key(font.family), height, bold, font.italic);
-        if (const std::optional<Match> known = matches_.find(key)) {
-            if (auto face = open_face(*known, font, height, bold)) return face;
-            // Its file is gone, is no font or cannot be read today: fontconfig is asked again
-            // rather than leaving every text blank, run after run.
-            matches_.forget(key);
-        }
-        // fontconfig's configuration is loaded only for a question the cache cannot answer.
-        if (!config_) config_ = FcInitLoadConfigAndFonts();
-        Match found;
-        if (!config_ || !match_font(config_, font, bold, found)) return nullptr;
-        matches_.store(key, found, config_);
-        return open_face(found, font, height, bold);
-    }
-
-    std::unique_ptr<FontFace> open_face(const Match& m, const Font& font, int height, bool bold) {
-        const MappedFile* file = map(m.file);
-        FT_Face face = nullptr;
-        if (!file || FT_New_Memory_Face(library_, static_cast<const FT_Byte*>(file->data),
-                                        static_cast<FT_Long>(file->size), m.index, &face))
-            return nullptr;
-        const bool embolden = bold && m.weight < FC_WEIGHT_DEMIBOLD;
-        const bool slant = font.italic && m.slant == FC_SLANT_ROMAN;
-        return std::make_unique<FontFace>(face, m.family, height, embolden, slant);
-    }
-
-    // The faces of one file, in every size, read one mapping of it: what they touched is
-    // resident once.
-    struct MappedFile {
-        void* data = nullptr;
-        std::size_t size = 0;
-    };
-    const MappedFile* map(const std::string& path) {
-        if (const auto it = files_.find(path); it != files_.end()) return &it->second;
-        // The name may come from the cache: a pipe there is not waited for.
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-        if (fd < 0) return nullptr;
-        struct stat st {};
-        void* data = MAP_FAILED;
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-            data = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd,
-                          0);
-        ::close(fd);
-        if (data == MAP_FAILED) return nullptr;
-        return &files_.emplace(path, MappedFile{data, static_cast<std::size_t>(st.st_size)})
-                    .first->second;
-    }
-
-    FT_Library library_ = nullptr;
-    FcConfig* config_ = nullptr;
-    MatchCache matches_;
-    std::map<std::string, MappedFile> files_;
-    std::map<std::tuple<std::string, int, bool, bool>, std::unique_ptr<FontFace>> faces_;
+    atlas::Atlas atlas_;
+    std::vector<std::unique_ptr<FontFace>> faces_;
+    std::set<std::string> missed_; // fonts already reported
 };
 
 } // namespace
 
+FontFace::FontFace(std::string family, FontMetrics metrics, int underline_offset,
+                   int underline_thickness, std::unordered_map<char32_t, Glyph> glyphs,
+                   Glyph missing)
+    : face_(nullptr), family_(std::move(family)), embolden_(false), slant_(false),
+      metrics_(metrics), underline_offset_(underline_offset),
+      underline_thickness_(underline_thickness), glyphs_(std::move(glyphs)),
+      missing_(std::move(missing)) {}
+
+FontFace::~FontFace() = default;
+
+const Glyph& FontFace::glyph(char32_t c) {
+    const auto it = glyphs_.find(c);
+    return it == glyphs_.end() ? missing_ : it->second;
+}
+
 FontFace* face_for(const Font& font) {
-    static FontLibrary library;
+    static AtlasLibrary library;
     return library.face(font);
 }
 

@@ -54,7 +54,8 @@ class MatchCache {
     // Drops an answer that no longer holds; the next store writes the cache without it.
     void forget(const std::string& key) { matches_.erase(key); }
 
-    // $XDG_CACHE_HOME (or ~/.cache) / denko-maxidrall / font-matches; "" without a home.
+    // $XDG_CACHE_HOME (or ~/.cache) / the program's folder / font-matches; "" without a home
+    // or before the program has named itself (sys::set_program_names).
     static std::string default_path();
 
   private:

@@ -15,8 +15,4 @@ namespace platform::gfx {
 // Throws std::runtime_error for what it cannot read.
 Surface decode_png(std::span<const unsigned char> png);
 
-// The zlib stream's inflated bytes; throws std::runtime_error for a damaged stream or one that
-// inflates to more than `limit` bytes.
-std::vector<std::uint8_t> inflate_zlib(std::span<const unsigned char> data, std::size_t limit);
-
 } // namespace platform::gfx

@@ -34,7 +34,7 @@ struct Paragraph {
 struct Topic {
     long context = 0;
     std::string title;
-    std::vector<std::string> keywords; // what "Suchen" finds the topic by
+    std::vector<std::string> keywords; // what a search finds the topic by
     std::vector<Paragraph> paragraphs;
     friend bool operator==(const Topic&, const Topic&) = default;
 };

@@ -1,10 +1,13 @@
 #include "platform/help/help_search.h"
 
 #include "platform/sys/codepage.h"
+#include "platform/texts/platform_texts.h"
 
 #include <map>
 
 namespace platform::help {
+
+using texts::Text;
 
 std::string fold_case(std::string_view utf8) {
     std::string out;
@@ -22,7 +25,8 @@ Topic search_topic(const HelpFile& file, std::string_view query) {
     Topic result;
     result.context = SearchContext;
     const std::string wanted = fold_case(query);
-    result.title = wanted.empty() ? "Alle Stichwörter" : "Suchen: „" + std::string(query) + "“";
+    result.title = wanted.empty() ? std::string(texts::get(Text::SearchAllKeywords))
+                                  : fill(texts::get(Text::SearchFor), {query});
     // Keywords in the order of their folded spelling, each with its topics in browse order.
     std::map<std::string, std::pair<std::string, std::vector<const Topic*>>> found;
     for (const Topic& t : file.topics)
@@ -35,8 +39,7 @@ Topic search_topic(const HelpFile& file, std::string_view query) {
         }
     if (found.empty()) {
         result.paragraphs.push_back(
-            {ParagraphKind::Text,
-             {{"Kein Stichwort enthält „" + std::string(query) + "“.", false}}});
+            {ParagraphKind::Text, {{fill(texts::get(Text::SearchFoundNothing), {query}), false}}});
         return result;
     }
     for (const auto& [key, entry] : found) {

@@ -1,5 +1,5 @@
 #pragma once
-// "Suchen" in a help file: the topics found by their keywords, shown as a topic of links.
+// Searching a help file: the topics found by their keywords, shown as a topic of links.
 
 #include "platform/help/help_file.h"
 

@@ -1,6 +1,7 @@
 #include "platform/help/help_window.h"
 
 #include "platform/help/help_search.h"
+#include "platform/texts/platform_texts.h"
 #include "platform/ui/application.h"
 #include "platform/ui/control_style.h"
 #include "platform/ui/screen.h"
@@ -9,118 +10,21 @@ namespace platform::help {
 
 namespace {
 
+using texts::Text;
+
 constexpr int ClientWidth = 460;
 constexpr int ClientHeight = 440;
 constexpr int Margin = 8;
 constexpr int ButtonTop = ClientHeight - Margin - 25;
-constexpr int ViewPadding = 8; // between the view's border and its text
 
-ui::Button& button(ui::Button& b, const char* name, const char* caption, int left, int width,
-                   int top = ButtonTop) {
+ui::Button& button(ui::Button& b, const char* name, Text caption, int left, int width) {
     b.name = name;
-    b.set_caption(caption);
-    b.set_bounds(left, top, width, 25);
+    b.set_caption(texts::get(caption));
+    b.set_bounds(left, ButtonTop, width, 25);
     return b;
 }
 
 } // namespace
-
-HelpView::HelpView() {
-    parent_color = false;
-    set_color(gfx::colors::White);
-    tab_stop = true;
-    focus_on_click = false;
-}
-
-void HelpView::set_page(const Page* page) {
-    page_ = page;
-    links_ = page ? links_of(*page) : std::vector<PageLink>{};
-    focused_link_ = links_.empty() ? -1 : 0;
-    invalidate();
-    // A page without links holds no focus: it goes on to the buttons.
-    if (focused() && links_.empty())
-        if (ui::Form* f = parent_form()) f->select_next(true);
-}
-
-void HelpView::focus_link(int index) {
-    focused_link_ = index;
-    invalidate();
-}
-
-ui::Rect HelpView::client_insets() const {
-    return {2 + ViewPadding, 2 + ViewPadding, 2 + ViewPadding, 2 + ViewPadding};
-}
-
-void HelpView::paint_non_client(gfx::Canvas& c) {
-    const ui::Rect all{0, 0, width(), height()};
-    c.brush.color = gfx::colors::White;
-    c.fill_rect(all);
-    ui::draw_sunken_well(c, all);
-}
-
-void HelpView::paint(gfx::Canvas& c) {
-    if (page_ == nullptr) return;
-    for (const PlacedText& t : page_->items) {
-        c.font = font_of(t.style);
-        c.text_out(t.x, t.y, t.text);
-    }
-    if (!focused() || focused_link_ < 0) return;
-    for (const ui::Rect& box : links_[static_cast<std::size_t>(focused_link_)].boxes)
-        ui::draw_focus_rect(c, box.inflate(1, 1));
-}
-
-void HelpView::mouse_down(const ui::MouseEvent& e) {
-    Window::mouse_down(e);
-    if (page_ == nullptr || e.button != ui::MouseButton::Left) return;
-    if (const auto link = link_at(*page_, e.x, e.y); link && on_link) on_link(*link);
-}
-
-// Past the last link (or before the first) Tab is the form's, which moves on to the buttons.
-bool HelpView::key_down(ui::KeyEvent& e) {
-    if (Window::key_down(e) || e.key == 0) return true;
-    if (e.shift & (ui::shift::Alt | ui::shift::Ctrl)) return false;
-    const int n = static_cast<int>(links_.size());
-    if (e.key == ui::keys::Tab) {
-        const int next = focused_link_ + ((e.shift & ui::shift::Shift) ? -1 : 1);
-        if (next < 0 || next >= n) return false;
-        focus_link(next);
-        return true;
-    }
-    if (e.key == ui::keys::Return && focused_link_ >= 0 && on_link) {
-        on_link(links_[static_cast<std::size_t>(focused_link_)].context);
-        return true;
-    }
-    return false;
-}
-
-void HelpView::tab_entered(bool forward) {
-    if (!links_.empty()) focus_link(forward ? 0 : static_cast<int>(links_.size()) - 1);
-}
-
-SearchDialog::SearchDialog()
-    : prompt(add<ui::Label>()), word(add<ui::Edit>()), ok_button(add<ui::Button>()),
-      cancel_button(add<ui::Button>()) {
-    name = "SearchDialog";
-    hide();
-    set_caption("Suchen");
-    set_border_style(ui::BorderStyle::Dialog);
-    set_border_icons({true, false, false});
-    set_font({"MS Sans Serif", 13, true, false, false, gfx::colors::Black});
-    set_client_width(300);
-    set_client_height(106);
-    prompt.name = "prompt";
-    prompt.set_caption("&Stichwort oder ein Teil davon:");
-    prompt.set_bounds(Margin, Margin, 284, 16);
-    prompt.focus_control = &word;
-    word.name = "word";
-    word.set_bounds(Margin, 28, 284, 24);
-    word.set_max_length(60);
-    button(ok_button, "ok_button", "OK", 112, 88, 68).set_default(true);
-    ok_button.set_modal_result(ui::mrOk);
-    button(cancel_button, "cancel_button", "Abbrechen", 204, 88, 68).set_cancel(true);
-    cancel_button.set_modal_result(ui::mrCancel);
-    on_show = [this](ui::Window&) { set_active_control(&word); };
-}
 
 HelpWindow::HelpWindow()
     : view(add<HelpView>()), contents_button(add<ui::Button>()), search_button(add<ui::Button>()),
@@ -137,15 +41,15 @@ HelpWindow::HelpWindow()
 
     view.name = "view";
     view.set_bounds(Margin, Margin, ClientWidth - 2 * Margin, ButtonTop - 2 * Margin);
-    button(contents_button, "contents_button", "&Inhalt", Margin, 58);
-    button(search_button, "search_button", "&Suchen", Margin + 62, 58);
-    button(history_button, "history_button", "&Zurück", Margin + 124, 58);
-    button(back_button, "back_button", "<<", Margin + 186, 30);
-    button(next_button, "next_button", ">>", Margin + 220, 30);
+    button(contents_button, "contents_button", Text::HelpContents, Margin, 58);
+    button(search_button, "search_button", Text::HelpSearch, Margin + 62, 58);
+    button(history_button, "history_button", Text::HelpBack, Margin + 124, 58);
+    ui::place(back_button, "back_button", Margin + 186, ButtonTop, 30, 25).set_caption("<<");
+    ui::place(next_button, "next_button", Margin + 220, ButtonTop, 30, 25).set_caption(">>");
     page_label.name = "page_label";
     page_label.set_bounds(Margin + 252, ButtonTop + 6, 110, 16);
     page_label.set_alignment(ui::Alignment::Center);
-    button(close_button, "close_button", "S&chließen", ClientWidth - Margin - 84, 84);
+    button(close_button, "close_button", Text::HelpClose, ClientWidth - Margin - 84, 84);
     close_button.set_cancel(true);
 
     view.on_link = [this](long context) { follow_link(context); };
@@ -155,7 +59,7 @@ HelpWindow::HelpWindow()
     back_button.on_click = [this](ui::Window&) { previous_page(); };
     next_button.on_click = [this](ui::Window&) { next_page(); };
     close_button.on_click = [this](ui::Window&) { close(); };
-    // The window opens with the focus on "Inhalt", the links a Tab away.
+    // The window opens with the focus on the contents button, the links a Tab away.
     set_active_control(&contents_button);
 
     // Centred on the screen the first time; afterwards where the reader left it.
@@ -169,11 +73,11 @@ bool HelpWindow::show_topic(HelpFile file, long context) {
     const Topic* t = file.find(context);
     if (t == nullptr) return false;
     Topic topic = *t;
-    // "Zurück" leads through the topics of one file only.
+    // Going back leads through the topics of one file only.
     const bool same_file = file == file_ && !pages_.empty();
     if (!same_file) history_.clear();
     file_ = std::move(file);
-    set_caption("Hilfe: " + file_.title);
+    set_caption(fill(texts::get(Text::HelpTitle), {file_.title}));
     open(std::move(topic), 0, same_file);
     return true;
 }
@@ -256,8 +160,8 @@ void HelpWindow::refresh() {
     back_button.set_enabled(page_ > 0 || (in_file && i > 0));
     next_button.set_enabled(page_ + 1 < page_count() || (in_file && i + 1 < file_.topics.size()));
     history_button.set_enabled(!history_.empty());
-    page_label.set_caption("Seite " + std::to_string(page_ + 1) + " von " +
-                           std::to_string(page_count()));
+    page_label.set_caption(fill(texts::get(Text::HelpPage),
+                                {std::to_string(page_ + 1), std::to_string(page_count())}));
 }
 
 } // namespace platform::help

@@ -1,63 +1,22 @@
 #pragma once
 // The help window: a modeless form showing one topic of a help file at a time, page by page.
-// Its links lead to other topics; "Inhalt" shows the file's first topic, "Suchen" the topics
-// found by a keyword, "Zurück" the topic shown before; "<<" and ">>" page back and on (on
-// through the following topics).
+// Its links lead to other topics; its buttons show the file's first topic, the topics found by
+// a keyword, and the topic shown before; "<<" and ">>" page back and on (on through the
+// following topics).
 
 #include "platform/help/help_file.h"
 #include "platform/help/help_layout.h"
+#include "platform/help/help_view.h"
+#include "platform/help/search_dialog.h"
 #include "platform/ui/button.h"
-#include "platform/ui/edit.h"
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"
 
 #include <deque>
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace platform::help {
-
-// The page being read, drawn on white; a click on a link reports its topic. Tab and Shift+Tab
-// walk its links (the one the keyboard is on in a focus rectangle) before they go on to the
-// buttons, and Enter reports the topic of that one; the mouse leaves the focus where it is.
-class HelpView : public ui::Window {
-  public:
-    HelpView();
-    // A new page starts with its first link, if it has any.
-    void set_page(const Page* page);
-    // The link the keyboard is on, an index of links(); -1 when on none.
-    int focused_link() const { return focused_link_; }
-    const std::vector<PageLink>& links() const { return links_; }
-    bool can_focus() const override { return !links_.empty(); }
-
-    std::function<void(long context)> on_link;
-
-  protected:
-    void paint(gfx::Canvas& c) override;
-    ui::Rect client_insets() const override;
-    void paint_non_client(gfx::Canvas& c) override;
-    void mouse_down(const ui::MouseEvent& e) override;
-    bool key_down(ui::KeyEvent& e) override;
-    void tab_entered(bool forward) override;
-
-  private:
-    void focus_link(int index);
-
-    const Page* page_ = nullptr;
-    std::vector<PageLink> links_;
-    int focused_link_ = -1;
-};
-
-// The question of "Suchen": a keyword, or a part of one.
-class SearchDialog : public ui::Form {
-  public:
-    SearchDialog();
-    ui::Label& prompt;
-    ui::Edit& word;
-    ui::Button& ok_button;
-    ui::Button& cancel_button;
-};
 
 class HelpWindow : public ui::Form {
   public:
@@ -73,7 +32,7 @@ class HelpWindow : public ui::Form {
     int page_index() const { return page_; }
     int page_count() const { return static_cast<int>(pages_.size()); }
     const Page& page() const { return pages_[static_cast<std::size_t>(page_)]; }
-    // How many topics "Zurück" can go back through; the oldest are forgotten beyond this.
+    // How many topics go_back can go back through; the oldest are forgotten beyond this.
     static constexpr std::size_t MaxHistory = 64;
     std::size_t history_size() const { return history_.size(); }
 

@@ -3,6 +3,7 @@
 #include "platform/help/help_window.h"
 #include "platform/sys/dos_error.h"
 #include "platform/sys/file.h"
+#include "platform/texts/platform_texts.h"
 #include "platform/ui/application.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/screen.h"
@@ -15,9 +16,16 @@ namespace platform::help {
 
 namespace {
 
-constexpr const char* Caption = "Hilfe";
+using texts::Text;
+
 // A help file larger than this is not one of ours.
 constexpr std::int64_t MaxFileSize = 4 * 1024 * 1024;
+
+// The engine's own message box.
+void complain(Text message, std::initializer_list<std::string_view> values) {
+    ui::message_box(fill(texts::get(message), values), texts::get(Text::HelpEngineTitle),
+                    ui::MB_OK | ui::MB_ICONEXCLAMATION);
+}
 
 std::optional<HelpFile> load(const std::string& dos_path) {
     std::string bytes;
@@ -26,16 +34,14 @@ std::optional<HelpFile> load(const std::string& dos_path) {
         bytes.resize(static_cast<std::size_t>(std::min(f.size(), MaxFileSize + 1)));
         f.read_exact(bytes.data(), bytes.size());
     } catch (const sys::DosError&) {
-        ui::message_box("Die Hilfedatei " + dos_path + " kann nicht geöffnet werden.", Caption,
-                        ui::MB_OK | ui::MB_ICONEXCLAMATION);
+        complain(Text::HelpFileUnreadable, {dos_path});
         return std::nullopt;
     }
     try {
         if (static_cast<std::int64_t>(bytes.size()) <= MaxFileSize) return read_compiled(bytes);
     } catch (const HelpFormatError&) {
     }
-    ui::message_box("Die Datei " + dos_path + " ist keine gültige Hilfedatei.", Caption,
-                    ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    complain(Text::HelpFileInvalid, {dos_path});
     return std::nullopt;
 }
 
@@ -53,9 +59,7 @@ bool HelpEngine::win_help(ui::Window* /*owner*/, const std::string& dos_path, un
     const long context =
         command == HELP_CONTENTS ? file->topics.front().context : static_cast<long>(data);
     if (file->find(context) == nullptr) {
-        ui::message_box("Die Hilfedatei " + dos_path + " enthält kein Thema mit der Nummer " +
-                            std::to_string(context) + ".",
-                        Caption, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+        complain(Text::HelpTopicMissing, {dos_path, std::to_string(context)});
         return false;
     }
     if (window_ == nullptr) window_ = &ui::application().create_form<HelpWindow>();

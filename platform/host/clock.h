@@ -18,6 +18,11 @@ class Clock {
     virtual TimeOfDay time_of_day() = 0;
     // Lets about `ms` milliseconds pass while the program does nothing.
     virtual void wait(std::uint32_t ms) = 0;
+    // How long, in real time, a wait for the world outside the program (a socket, a pipe) may
+    // block when it is to end after `ms` of this clock's time: all of it on the host's clock; a
+    // moment on a test's, whose time moves only when the test moves it, so that the waiting
+    // side soon looks at the clock again.
+    virtual std::uint32_t longest_real_wait(std::uint32_t ms) { return ms; }
 };
 
 // Installs a clock (nullptr restores the host's) and returns the one it replaces (nullptr for

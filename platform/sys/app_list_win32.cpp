@@ -3,6 +3,7 @@
 // Settings and the Control Panel list it and run its UninstallString.
 
 #include "platform/sys/app_list.h"
+
 #include "platform/sys/dos_error.h"
 #include "platform/sys/paths.h"
 #include "platform/sys/win32.h"

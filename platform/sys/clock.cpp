@@ -1,14 +1,13 @@
 #include "platform/sys/clock.h"
 
 #include "platform/host/clock.h"
-#include "platform/sys/host_clock.h"
 
 namespace platform::sys {
 namespace {
 
 host::Clock& current() {
     host::Clock* c = host::installed_clock();
-    return c ? *c : detail::host_clock();
+    return c ? *c : host_clock();
 }
 
 } // namespace

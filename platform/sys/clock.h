@@ -17,4 +17,8 @@ TimeOfDay time_of_day();
 // it while the counter stands still. Under a test's clock the time passes at once.
 void wait_ms(std::uint32_t ms);
 
+// The host's own clock, whichever a test installed: for what keeps time with the world outside
+// the program unless it is handed another (the conversations with other programs).
+host::Clock& host_clock();
+
 } // namespace platform::sys

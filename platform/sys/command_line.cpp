@@ -1,11 +1,16 @@
 #include "platform/sys/command_line.h"
 
+#include "platform/sys/program_names.h"
+#include "platform/texts/platform_texts.h"
+
 #include <cstdio>
 #include <string>
 
 namespace platform::sys {
 
 namespace {
+
+using texts::Text;
 
 void print(std::FILE* to, std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), to);
@@ -19,11 +24,14 @@ std::string called_as(const char* argv0) {
     return std::string(slash == std::string_view::npos ? a : a.substr(slash + 1));
 }
 
+std::string line(Text t) {
+    return std::string(texts::get(t)) + "\n";
+}
+
 std::string help_text(const std::string& command, const ProgramInfo& info) {
-    std::string t = "Aufruf: " + command + " [OPTION]\n" + std::string(info.title) +
-                    "\n\nOptionen:\n" + std::string(info.options) +
-                    "  --help     diese Hilfe zeigen und beenden\n"
-                    "  --version  die Version zeigen und beenden\n";
+    std::string t = fill(texts::get(Text::Usage), {command}) + "\n" + std::string(info.title) +
+                    "\n\n" + line(Text::Options) + std::string(info.options) +
+                    line(Text::HelpOption) + line(Text::VersionOption);
     if (!info.details.empty()) t += "\n" + std::string(info.details);
     return t;
 }
@@ -44,14 +52,16 @@ std::optional<int> answer_command_line(int argc, const char* const* argv, const 
             return 0;
         }
         if (arg == "--version") {
-            print(stdout, command + " (Denko Maxidrall) " + std::string(program_version()) +
-                              "\nLizenz: MIT, siehe die Datei LICENSE.\n");
+            const std::string_view product = program_names().product;
+            const std::string of = product.empty() ? " " : " (" + std::string(product) + ") ";
+            print(stdout,
+                  command + of + std::string(program_version()) + "\n" + line(Text::Licence));
             return 0;
         }
     }
     if (own_arguments || argc < 2) return std::nullopt;
-    print(stderr, command + ": unbekanntes Argument „" + argv[1] + "“\nMehr dazu mit „" + command +
-                      " --help“.\n");
+    print(stderr, fill(texts::get(Text::UnknownArgument), {command, argv[1]}) + "\n" +
+                      fill(texts::get(Text::MoreWithHelp), {command}) + "\n");
     return 2;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The two options every program answers without a display: --help and --version, in German,
-// on standard output, under the name the program was called by. Anything else on the command
-// line that the program does not take is an error reported on standard error.
+// The two options every program answers without a display: --help and --version, in the
+// player's language, on standard output, under the name the program was called by. Anything else on
+// the command line that the program does not take is an error reported on standard error.
 
 #include <optional>
 #include <string_view>

@@ -1,46 +1,43 @@
 #include "platform/sys/dos_error.h"
 
+#include "platform/texts/platform_texts.h"
+
 namespace platform::sys {
 
+namespace {
+
+using texts::Text;
+
+// The text of each code that has one of its own.
+constexpr struct {
+    int code;
+    Text text;
+} code_texts[] = {
+    {dos::InvalidFunction, Text::DosInvalidFunction},
+    {dos::FileNotFound, Text::DosFileNotFound},
+    {dos::PathNotFound, Text::DosPathNotFound},
+    {dos::TooManyOpenFiles, Text::DosTooManyOpenFiles},
+    {dos::AccessDenied, Text::DosAccessDenied},
+    {dos::InvalidHandle, Text::DosInvalidHandle},
+    {dos::NotEnoughMemory, Text::DosNotEnoughMemory},
+    {dos::InvalidAccessCode, Text::DosInvalidAccessCode},
+    {dos::InvalidDrive, Text::DosInvalidDrive},
+    {dos::NotSameDevice, Text::DosNotSameDevice},
+    {dos::NoMoreFiles, Text::DosNoMoreFiles},
+    {dos::WriteProtected, Text::DosWriteProtected},
+    {dos::DriveNotReady, Text::DosDriveNotReady},
+    {dos::ReadFault, Text::DosReadFault},
+    {dos::DiskReadError, Text::DosDiskReadError},
+    {dos::DiskWriteError, Text::DosDiskWriteError},
+    {dos::FileNotOpen, Text::DosFileNotOpen},
+};
+
+} // namespace
+
 std::string dos_error_text(int code) {
-    switch (code) {
-    case dos::InvalidFunction:
-        return "Ungültige Funktionsnummer";
-    case dos::FileNotFound:
-        return "Datei nicht gefunden";
-    case dos::PathNotFound:
-        return "Pfad nicht gefunden";
-    case dos::TooManyOpenFiles:
-        return "Zu viele offene Dateien";
-    case dos::AccessDenied:
-        return "Zugriff verweigert";
-    case dos::InvalidHandle:
-        return "Ungültige Dateikennung";
-    case dos::NotEnoughMemory:
-        return "Nicht genügend Speicher";
-    case dos::InvalidAccessCode:
-        return "Ungültiger Dateizugriffscode";
-    case dos::InvalidDrive:
-        return "Ungültige Laufwerksnummer";
-    case dos::NotSameDevice:
-        return "Nicht dasselbe Laufwerk";
-    case dos::NoMoreFiles:
-        return "Keine weiteren Dateien";
-    case dos::WriteProtected:
-        return "Diskette ist schreibgeschützt";
-    case dos::DriveNotReady:
-        return "Laufwerk nicht bereit";
-    case dos::ReadFault:
-        return "Lesefehler";
-    case dos::DiskReadError:
-        return "Fehler beim Lesen von Diskette";
-    case dos::DiskWriteError:
-        return "Fehler beim Schreiben auf Diskette";
-    case dos::FileNotOpen:
-        return "Datei nicht geöffnet";
-    default:
-        return "E/A-Fehler " + std::to_string(code);
-    }
+    for (const auto& c : code_texts)
+        if (c.code == code) return std::string(texts::get(c.text));
+    return fill(texts::get(Text::DosOtherError), {std::to_string(code)});
 }
 
 DosError::DosError(int code) : std::runtime_error(dos_error_text(code)), code_(code) {}

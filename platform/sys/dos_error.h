@@ -1,5 +1,5 @@
 #pragma once
-// The one error type of the DOS services: a DOS error code with its German text.
+// The one error type of the DOS services: a DOS error code with its text.
 
 #include <stdexcept>
 #include <string>
@@ -27,11 +27,11 @@ inline constexpr int DiskWriteError = 101; // disk full
 inline constexpr int FileNotOpen = 103;
 } // namespace dos
 
-// German text of a code, as the run-time library words it ("Datei nicht gefunden", ...);
-// "E/A-Fehler <n>" for a code without a text of its own.
+// The text of a code, as the run-time library words it (in German "Datei nicht gefunden", ...),
+// with the code's number for one without a text of its own.
 std::string dos_error_text(int code);
 
-// what() is the German text.
+// what() is the code's text.
 class DosError : public std::runtime_error {
   public:
     explicit DosError(int code);

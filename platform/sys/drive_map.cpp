@@ -123,7 +123,7 @@ std::string to_dos(const fs::path& host_path) {
 }
 
 std::string module_file_name() {
-    const auto exe = detail::host_executable();
+    const auto exe = executable_path();
     if (!exe) throw DosError(dos::FileNotFound);
     return to_dos(*exe);
 }

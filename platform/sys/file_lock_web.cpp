@@ -1,9 +1,10 @@
 // The page's lock: its files live in the browser's storage, which every tab of the page shares,
 // so the lock is the store's (the backend gives it through platform/host).
 
+#include "platform/sys/file_lock.h"
+
 #include "platform/host/file_store.h"
 #include "platform/sys/dos_error.h"
-#include "platform/sys/file_lock.h"
 #include "platform/sys/paths.h"
 
 namespace platform::sys {

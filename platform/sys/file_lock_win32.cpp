@@ -2,8 +2,9 @@
 // any session finds under the same name. A holder that ends without giving it back leaves it
 // abandoned, and the next taker has it.
 
-#include "platform/sys/dos_error.h"
 #include "platform/sys/file_lock.h"
+
+#include "platform/sys/dos_error.h"
 #include "platform/sys/paths.h"
 
 #include <cstdint>

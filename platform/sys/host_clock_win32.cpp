@@ -1,11 +1,11 @@
 // The host's clock on Windows: the system's own 32-bit millisecond counter, which wraps as the
 // old one did, and the local time.
 
-#include "platform/sys/host_clock.h"
+#include "platform/sys/clock.h"
 
 #include <windows.h>
 
-namespace platform::sys::detail {
+namespace platform::sys {
 namespace {
 
 class HostClock final : public host::Clock {
@@ -28,4 +28,4 @@ host::Clock& host_clock() {
     return own;
 }
 
-} // namespace platform::sys::detail
+} // namespace platform::sys

@@ -1,6 +1,6 @@
 #pragma once
 // Internal: what the DOS services ask of the host's file system and process, each host in a
-// file of its own (host_fs.cpp on POSIX hosts, host_fs_win32.cpp on Windows). Host paths meet
+// file of its own (host_fs_posix.cpp on POSIX hosts, host_fs_win32.cpp on Windows). Host paths meet
 // text only through host_path and host_text (paths.h), which speak UTF-8 on every host.
 
 #include <array>
@@ -46,8 +46,6 @@ using DriveTable = std::array<std::optional<fs::path>, 26>;
 DriveTable host_drives();
 // The process's environment as (name, value) pairs.
 std::vector<std::pair<std::string, std::string>> host_environment();
-// The running program's host path.
-std::optional<fs::path> host_executable();
 // Whether two names within host paths name the same entry (without regard to case where the
 // host ignores it).
 bool same_host_name(const fs::path& a, const fs::path& b);

@@ -1,9 +1,10 @@
 // The host's file system and process on Windows: DOS paths are Windows paths, so drive C: is
 // the real C:, and names are matched by the file system itself, which ignores case.
 
+#include "platform/sys/host_fs.h"
+
 #include "platform/sys/dos_error.h"
 #include "platform/sys/file.h"
-#include "platform/sys/host_fs.h"
 #include "platform/sys/paths.h"
 #include "platform/sys/win32.h"
 
@@ -81,6 +82,16 @@ int win32::dos_code_from_win32(DWORD err) {
 
 void win32::throw_last_error() {
     throw DosError(dos_code_from_win32(::GetLastError()));
+}
+
+std::optional<fs::path> executable_path() {
+    for (DWORD size = MAX_PATH;; size *= 2) {
+        auto buffer = std::make_unique<wchar_t[]>(size);
+        const DWORD n = ::GetModuleFileNameW(nullptr, buffer.get(), size);
+        if (n == 0) return std::nullopt;
+        if (n < size) return fs::path(std::wstring_view(buffer.get(), n));
+        if (size > 32768) return std::nullopt;
+    }
 }
 
 namespace detail {
@@ -170,16 +181,6 @@ std::vector<std::pair<std::string, std::string>> host_environment() {
     }
     ::FreeEnvironmentStringsW(block);
     return entries;
-}
-
-std::optional<fs::path> host_executable() {
-    for (DWORD size = MAX_PATH;; size *= 2) {
-        auto buffer = std::make_unique<wchar_t[]>(size);
-        const DWORD n = ::GetModuleFileNameW(nullptr, buffer.get(), size);
-        if (n == 0) return std::nullopt;
-        if (n < size) return fs::path(std::wstring_view(buffer.get(), n));
-        if (size > 32768) return std::nullopt;
-    }
 }
 
 bool same_host_name(const fs::path& a, const fs::path& b) {

@@ -37,6 +37,8 @@ std::string to_dos(const std::filesystem::path& host_path);
 std::filesystem::path host_path(std::string_view utf8);
 std::string host_text(const std::filesystem::path& p);
 
+// The running executable's host path, as the host tells it; nothing where it cannot.
+std::optional<std::filesystem::path> executable_path();
 // Full DOS path of the running executable, e.g. "Z:\work\build\dnk\dnk.exe".
 std::string module_file_name();
 

@@ -35,8 +35,8 @@ class FileReplacement {
     void commit();
 
   private:
-    FileReplacement(int dir_fd, std::filesystem::path host, std::string target, std::string temp,
-                    File file);
+    FileReplacement(int dir_fd, int hold_fd, std::filesystem::path host, std::string target,
+                    std::string temp, File file);
     void discard() noexcept;
 
     int dir_fd_ = -1;

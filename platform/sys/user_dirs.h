@@ -1,6 +1,8 @@
 #pragma once
 // The user's own directories on the host: home, and where programs keep the user's data.
 
+#include "platform/sys/program_names.h"
+
 #include <filesystem>
 #include <optional>
 
@@ -17,8 +19,8 @@ std::filesystem::path xdg_directory(const char* variable, const char* below_home
 // roaming application data, %APPDATA%.
 std::filesystem::path user_data_directory();
 
-// The game's own directory in it: denko-maxidrall on POSIX hosts, "Denko Maxidrall" on Windows
-// (as programs name theirs there).
-std::filesystem::path game_data_directory();
+// The program's own directory in it, named as programs name theirs on the host: by the names'
+// folder on POSIX hosts, by the product on Windows. Empty when there is none.
+std::filesystem::path program_data_directory(const ProgramNames& names);
 
 } // namespace platform::sys

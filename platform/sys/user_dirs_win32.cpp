@@ -2,6 +2,8 @@
 
 #include "platform/sys/user_dirs.h"
 
+#include "platform/sys/paths.h"
+
 #include <shlobj.h>
 
 namespace platform::sys {
@@ -29,9 +31,10 @@ fs::path user_data_directory() {
     return known_folder(FOLDERID_RoamingAppData).value_or(fs::path());
 }
 
-fs::path game_data_directory() {
+fs::path program_data_directory(const ProgramNames& names) {
     const fs::path data = user_data_directory();
-    return data.empty() ? data : data / L"Denko Maxidrall";
+    if (data.empty() || names.product.empty()) return {};
+    return data / host_path(names.product);
 }
 
 } // namespace platform::sys

@@ -1,5 +1,6 @@
 #include "platform/ui/application.h"
 
+#include "platform/texts/platform_texts.h"
 #include "platform/ui/frame_tracker.h"
 #include "platform/ui/menu_tracker.h"
 #include "platform/ui/message_box.h"
@@ -138,7 +139,7 @@ void Application::show_exception(std::exception_ptr e) {
     } catch (const std::exception& ex) {
         message = ex.what();
     } catch (...) {
-        message = "Unbekannter Fehler";
+        message = texts::get(texts::Text::UnknownError);
     }
     // The error box ends its message with a full stop, as the old form library did.
     if (!message.empty() && message.back() != '.') message += '.';

@@ -1,5 +1,6 @@
 #include "platform/ui/bit_button.h"
 
+#include "platform/texts/platform_texts.h"
 #include "platform/ui/button_glyphs.h"
 #include "platform/ui/control_style.h"
 
@@ -33,12 +34,12 @@ void BitButton::set_kind(BitButtonKind k) {
     case BitButtonKind::Custom:
         break;
     case BitButtonKind::Ok:
-        set_caption(OkCaption);
+        set_caption(texts::get(texts::Text::Ok));
         set_modal_result(mrOk);
         set_default(true);
         break;
     case BitButtonKind::Cancel:
-        set_caption(CancelCaption);
+        set_caption(texts::get(texts::Text::CancelKind));
         set_modal_result(mrCancel);
         set_cancel(true);
         break;

@@ -17,7 +17,7 @@ class BitButton : public Button {
     explicit BitButton(BitButtonKind kind = BitButtonKind::Custom);
 
     BitButtonKind kind() const { return kind_; }
-    // Sets the kind's caption, modal result and role ("OK": 1, default; "Abbruch": 2, cancel).
+    // Sets the kind's caption, modal result and role (OK: 1, default; Cancel: 2, cancel).
     // The picture is the kind's until a glyph of its own is set.
     void set_kind(BitButtonKind k);
 
@@ -53,9 +53,5 @@ class BitButton : public Button {
     int margin_ = -1;
     int spacing_ = 4;
 };
-
-// The standard captions of the bitmap button kinds.
-inline constexpr const char* OkCaption = "OK";
-inline constexpr const char* CancelCaption = "Abbruch";
 
 } // namespace platform::ui

@@ -1,7 +1,7 @@
 #pragma once
-// The colour dialog ("Farbe"): 48 basic colours, 16 custom colours kept between showings, and
-// a part that opens with "Farben definieren >>" to define a colour by hue, saturation and
-// luminance or by red, green and blue. It is a component: set the colour, execute, read the
+// The colour dialog: 48 basic colours, 16 custom colours kept between showings, and a part
+// that its define button opens to define a colour by hue, saturation and luminance or by red,
+// green and blue. It is a component: set the colour, execute, read the
 // colour back.
 
 #include "platform/gfx/color.h"

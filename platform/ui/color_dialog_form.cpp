@@ -1,5 +1,6 @@
 #include "platform/ui/color_dialog_form.h"
 
+#include "platform/texts/platform_texts.h"
 #include "platform/ui/screen.h"
 
 #include <algorithm>
@@ -8,6 +9,8 @@
 namespace platform::ui {
 
 namespace {
+
+using texts::Text;
 
 // Client sizes with the define part closed and open.
 constexpr int NarrowWidth = 224, WideWidth = 480, ClientHeight = 298;
@@ -44,7 +47,7 @@ void show_value(Edit& e, int v) {
 } // namespace
 
 ColorDialogForm::ColorDialogForm() {
-    set_caption("Farbe");
+    set_caption(texts::get(Text::ColourTitle));
     set_border_style(BorderStyle::Dialog);
     set_border_icons({true, false, false});
     set_font(dialog_font());
@@ -57,7 +60,7 @@ ColorDialogForm::ColorDialogForm() {
 void ColorDialogForm::build_pick_part() {
     auto& basic_label = add<Label>();
     basic_label.set_bounds(8, 6, 208, 14);
-    basic_label.set_caption("&Grundfarben:");
+    basic_label.set_caption(texts::get(Text::BasicColours));
     basic = &add<ColorGrid>(BasicColumns, BasicRows);
     const Size bs = ColorGrid::size_for(BasicColumns, BasicRows);
     basic->set_bounds(8, 22, bs.width, bs.height);
@@ -71,7 +74,7 @@ void ColorDialogForm::build_pick_part() {
 
     auto& custom_label = add<Label>();
     custom_label.set_bounds(8, 162, 208, 14);
-    custom_label.set_caption("&Benutzerdefinierte Farben:");
+    custom_label.set_caption(texts::get(Text::CustomColours));
     custom = &add<ColorGrid>(CustomColumns, CustomRows);
     const Size cs = ColorGrid::size_for(CustomColumns, CustomRows);
     custom->set_bounds(8, 178, cs.width, cs.height);
@@ -84,26 +87,26 @@ void ColorDialogForm::build_pick_part() {
 
     define_button = &add<Button>();
     define_button->set_bounds(8, 232, 208, 24);
-    define_button->set_caption("Farben &definieren >>");
+    define_button->set_caption(texts::get(Text::DefineColours));
     define_button->on_click = [this](Window&) { open_define_part(); };
 
     ok_button = &add<Button>();
     ok_button->set_bounds(8, 266, 100, 24);
-    ok_button->set_caption("OK");
+    ok_button->set_caption(texts::get(Text::Ok));
     ok_button->set_default(true);
     ok_button->set_modal_result(mrOk);
     cancel_button = &add<Button>();
     cancel_button->set_bounds(116, 266, 100, 24);
-    cancel_button->set_caption("Abbrechen");
+    cancel_button->set_caption(texts::get(Text::Cancel));
     cancel_button->set_cancel(true);
     cancel_button->set_modal_result(mrCancel);
 }
 
-Edit& ColorDialogForm::add_value(const char* caption, int label_x, int label_w, int edit_x, int y) {
+Edit& ColorDialogForm::add_value(texts::Text caption, int label_x, int label_w, int edit_x, int y) {
     auto& label = add<Label>();
     label.set_bounds(label_x, y + 3, label_w, 14);
     label.set_alignment(Alignment::Right);
-    label.set_caption(caption);
+    label.set_caption(texts::get(caption));
     auto& edit = add<Edit>();
     edit.set_bounds(edit_x, y, 28, 20);
     edit.set_max_length(3);
@@ -127,21 +130,21 @@ void ColorDialogForm::build_define_part() {
     preview_label.set_bounds(RightPart - 8, 211, 80, 14);
     preview_label.set_alignment(Alignment::Center);
     preview_label.set_show_accel_char(false);
-    preview_label.set_caption("Farbe|Basis");
+    preview_label.set_caption(texts::get(Text::ColourAndSolid));
 
-    hue_edit = &add_value("Farb&ton:", RightPart + 70, 68, RightPart + 140, 166);
-    sat_edit = &add_value("&Sättigung:", RightPart + 70, 68, RightPart + 140, 190);
-    lum_edit = &add_value("&Helligkeit:", RightPart + 70, 68, RightPart + 140, 214);
-    red_edit = &add_value("&Rot:", RightPart + 172, 38, RightPart + 212, 166);
-    green_edit = &add_value("Grü&n:", RightPart + 172, 38, RightPart + 212, 190);
-    blue_edit = &add_value("Bla&u:", RightPart + 172, 38, RightPart + 212, 214);
+    hue_edit = &add_value(Text::Hue, RightPart + 70, 68, RightPart + 140, 166);
+    sat_edit = &add_value(Text::Saturation, RightPart + 70, 68, RightPart + 140, 190);
+    lum_edit = &add_value(Text::Luminance, RightPart + 70, 68, RightPart + 140, 214);
+    red_edit = &add_value(Text::Red, RightPart + 172, 38, RightPart + 212, 166);
+    green_edit = &add_value(Text::Green, RightPart + 172, 38, RightPart + 212, 190);
+    blue_edit = &add_value(Text::Blue, RightPart + 172, 38, RightPart + 212, 214);
     for (Edit* e : {hue_edit, sat_edit, lum_edit}) e->on_change = [this](Window&) { hls_edited(); };
     for (Edit* e : {red_edit, green_edit, blue_edit})
         e->on_change = [this](Window&) { rgb_edited(); };
 
     add_button = &add<Button>();
     add_button->set_bounds(RightPart, 266, 240, 24);
-    add_button->set_caption("&Farbe hinzufügen");
+    add_button->set_caption(texts::get(Text::AddColour));
     add_button->on_click = [this](Window&) { add_custom(); };
 
     // Everything right of the pick part belongs to the define part.

@@ -1,6 +1,7 @@
 #pragma once
 // The form of the colour dialog, with its parts reachable for tests.
 
+#include "platform/texts/platform_texts.h"
 #include "platform/ui/button.h"
 #include "platform/ui/color_dialog_model.h"
 #include "platform/ui/color_dialog_parts.h"
@@ -50,7 +51,7 @@ class ColorDialogForm : public Form {
     enum class Source { Other, HlsEdits, RgbEdits };
     void build_pick_part();
     void build_define_part();
-    Edit& add_value(const char* caption, int label_x, int label_w, int edit_x, int y);
+    Edit& add_value(texts::Text caption, int label_x, int label_w, int edit_x, int y);
     // Makes a colour the current one; the edits that it came from keep their text.
     void set_current(gfx::Color rgb, const Hls& hls, Source from);
     void set_current_rgb(gfx::Color rgb) { set_current(rgb, rgb_to_hls(rgb), Source::Other); }

@@ -103,7 +103,7 @@ class LuminanceBar : public Window {
     bool dragging_ = false;
 };
 
-// The chosen colour, twice: as it shows ("Farbe") and as the nearest solid colour ("Basis");
+// The chosen colour, twice: as it shows and as the nearest solid colour;
 // on this screen every colour is solid, so both halves agree.
 class ColorPreview : public Window {
   public:

@@ -1,5 +1,6 @@
 #include "platform/ui/form.h"
 
+#include "platform/texts/platform_texts.h"
 #include "platform/ui/application.h"
 #include "platform/ui/frame_tracker.h"
 #include "platform/ui/menu_tracker.h"
@@ -268,7 +269,7 @@ bool Form::do_close() {
 
 int Form::show_modal() {
     if (visible() || modal_)
-        throw std::logic_error("Aus einem sichtbaren Fenster kann kein modales gemacht werden");
+        throw std::logic_error(std::string(texts::get(texts::Text::VisibleWindowModal)));
     application().run_modal(*this);
     return modal_result_;
 }

@@ -1,5 +1,6 @@
 // How a form's frame, caption and menu bar look, and its system menu.
 
+#include "platform/texts/platform_texts.h"
 #include "platform/ui/form.h"
 #include "platform/ui/frame_tracker.h"
 #include "platform/ui/screen.h"
@@ -10,6 +11,7 @@ namespace {
 
 using gfx::Canvas;
 using gfx::Color;
+using texts::Text;
 namespace colors = gfx::colors;
 
 Color sys(gfx::SysColor c) {
@@ -160,25 +162,28 @@ void Form::paint_menu_bar(gfx::Canvas& c) {
 void Form::build_system_menu() {
     system_menu_ = std::make_unique<MenuItem>();
     MenuItem& m = *system_menu_;
+    const auto text = [](Text t) { return std::string(texts::get(t)); };
     m.add(
-        "&Wiederherstellen", [this](MenuItem&) { set_window_state(WindowState::Normal); },
+        text(Text::Restore), [this](MenuItem&) { set_window_state(WindowState::Normal); },
         "restore");
     m.add(
-        "&Verschieben",
+        text(Text::Move),
         [this](MenuItem&) { screen().tracking().begin_keyboard(*this, FrameTracker::Mode::Move); },
         "move");
     m.add(
-        "&Größe ändern",
+        text(Text::Size),
         [this](MenuItem&) { screen().tracking().begin_keyboard(*this, FrameTracker::Mode::Size); },
         "size");
     m.add(
-        "Mi&nimieren", [this](MenuItem&) { set_window_state(WindowState::Minimized); }, "minimize");
+        text(Text::Minimise), [this](MenuItem&) { set_window_state(WindowState::Minimized); },
+        "minimize");
     m.add(
-        "Ma&ximieren", [this](MenuItem&) { set_window_state(WindowState::Maximized); }, "maximize");
+        text(Text::Maximise), [this](MenuItem&) { set_window_state(WindowState::Maximized); },
+        "maximize");
     m.add_separator();
     m.add(
-         "&Schließen", [this](MenuItem&) { close(); }, "close")
-        .shortcut_text = "Alt+F4";
+         text(Text::Close), [this](MenuItem&) { close(); }, "close")
+        .shortcut_text = texts::get(Text::CloseShortcut);
 }
 
 MenuItem& Form::system_menu() {

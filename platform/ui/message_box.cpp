@@ -1,5 +1,6 @@
 #include "platform/ui/message_box.h"
 
+#include "platform/texts/platform_texts.h"
 #include "platform/ui/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/form.h"
@@ -97,15 +98,17 @@ class BoxForm : public Form {
         const int buttons_top = Margin + body_h + Margin;
         if (question) {
             const int left = (cw - 2 * bw - gap) / 2;
-            Button& yes = add_button("Yes", "&Ja", IDYES, left, buttons_top);
-            Button& no = add_button("No", "&Nein", IDNO, left + bw + gap, buttons_top);
+            Button& yes = add_button("Yes", texts::get(texts::Text::Ja), IDYES, left, buttons_top);
+            Button& no =
+                add_button("No", texts::get(texts::Text::Nein), IDNO, left + bw + gap, buttons_top);
             no.set_cancel(true);
             Button& chosen = (flags_ & MB_DEFBUTTON2) ? no : yes;
             chosen.set_default(true);
             set_active_control(&chosen);
             return;
         }
-        Button& ok = add_button("OK", "OK", mrOk, (cw - bw) / 2, buttons_top);
+        Button& ok =
+            add_button("OK", texts::get(texts::Text::Ok), mrOk, (cw - bw) / 2, buttons_top);
         ok.set_default(true);
         ok.set_cancel(true);
         set_active_control(&ok);

@@ -1,4 +1,6 @@
-#include "platform/ui/window.h"
+#include "platform/ui/mnemonic.h"
+
+#include <cstddef>
 
 namespace platform::ui {
 

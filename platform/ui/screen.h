@@ -1,10 +1,13 @@
 #pragma once
-// The virtual desktop: a screen of fixed size with the desktop background, top-level forms in
-// z-order, minimised forms as icons, the open menu, activation, mouse capture and keyboard
-// focus. It composes one picture that a display shows.
+// The virtual desktop's window manager: a screen of fixed size with top-level forms in z-order,
+// minimised forms as icons, the open menu, activation, mouse capture and keyboard focus. What
+// lies where makes the picture that its compositor hands to a display.
 
 #include "platform/gfx/surface.h"
 #include "platform/host/display.h"
+#include "platform/ui/compositor.h"
+#include "platform/ui/desktop_icons.h"
+#include "platform/ui/metrics.h"
 #include "platform/ui/window.h"
 
 #include <cstdint>
@@ -18,30 +21,6 @@ namespace platform::ui {
 class Form;
 class FrameTracker;
 class MenuTracker;
-
-// Screen metrics, by the desktop's GetSystemMetrics numbers.
-inline constexpr int SM_CXSCREEN = 0;
-inline constexpr int SM_CYSCREEN = 1;
-inline constexpr int SM_CYCAPTION = 4;
-inline constexpr int SM_CXBORDER = 5;
-inline constexpr int SM_CYBORDER = 6;
-inline constexpr int SM_CXDLGFRAME = 7;
-inline constexpr int SM_CYDLGFRAME = 8;
-inline constexpr int SM_CXICON = 11;
-inline constexpr int SM_CYICON = 12;
-inline constexpr int SM_CYMENU = 15;
-inline constexpr int SM_CXSIZE = 30;
-inline constexpr int SM_CYSIZE = 31;
-inline constexpr int SM_CXFRAME = 32;
-inline constexpr int SM_CYFRAME = 33;
-inline constexpr int SM_CXMINTRACK = 34;
-inline constexpr int SM_CYMINTRACK = 35;
-
-// The metric's value on the running screen; 0 for an index it does not know.
-int get_system_metrics(int index);
-
-// The screen size that the platform setting DNK_SCREEN=WxH asks for, when set and sensible.
-std::optional<Size> screen_setting();
 
 class Screen {
   public:
@@ -86,11 +65,11 @@ class Screen {
     // Hands the changed parts of the picture to the display; unless `now`, at most every 15 ms.
     void present(bool now = true);
     // The parts that the next present will show (the whole screen after a change anywhere).
-    std::vector<Rect> pending_damage() const;
+    std::vector<Rect> pending_damage() const { return compositor_.pending_damage(); }
     void set_display(Display* d) { display_ = d; }
     Display* display() const { return display_; }
     // Counts the presents that showed changed pixels.
-    int frames_presented() const { return frames_presented_; }
+    int frames_presented() const { return compositor_.frames_presented(); }
 
     // Paints every invalid window of every form.
     void paint_all();
@@ -105,14 +84,14 @@ class Screen {
     FrameTracker& tracking() { return *tracking_; }
 
     // The icon place of a minimised form (screen coordinates).
-    Rect icon_rect(const Form& f) const;
+    Rect icon_rect(const Form& f) const { return icons_.place(f, size_); }
 
     // Called by windows and forms.
     // Something may have changed anywhere on the picture.
-    void touch() { dirty_ = full_damage_ = true; }
+    void touch() { compositor_.touch(); }
     // A part of the picture (screen coordinates) may have changed, as when a form's surface is
     // drawn on; presenting then recomposes and shows only such parts.
-    void touch(const Rect& r);
+    void touch(const Rect& r) { compositor_.touch(r); }
     void paint_pending() { paint_pending_ = true; }
     void forget(Window* w);
     void window_hidden(Window* w);
@@ -129,15 +108,17 @@ class Screen {
     friend struct Dispatch;
     // Activates the topmost form but `leaving` that can be active, or none.
     void activate_topmost(Form* leaving);
-    void compose_part(const Rect& part);
-    void draw_desktop(const Rect& part);
-    // Composes into the display's own pixels where it offers them.
-    void bind_frame();
+    // Draws a part of the picture: the desktop with its icons, the forms in z-order, what lies
+    // above them.
+    void compose_part(gfx::Surface& frame, const Rect& part);
+    Compositor::ComposePart composer() {
+        return [this](gfx::Surface& frame, const Rect& part) { compose_part(frame, part); };
+    }
 
     Size size_;
     std::vector<Form*> forms_;
     std::vector<Form*> modal_;
-    std::vector<Form*> icons_;
+    DesktopIcons icons_;
     Form* active_ = nullptr;
     Form* active_icon_ = nullptr;
     Window* capture_ = nullptr;
@@ -154,14 +135,8 @@ class Screen {
     std::unique_ptr<MenuTracker> menus_;
     std::unique_ptr<FrameTracker> tracking_;
     Display* display_ = nullptr;
-    gfx::Surface frame_;
-    bool dirty_ = true; // damaged parts not yet composed
-    bool full_damage_ = true;
-    std::vector<Rect> damage_; // changed since the last present
+    Compositor compositor_;
     bool paint_pending_ = false;
-    bool first_present_ = true;
-    std::uint32_t last_present_ = 0;
-    int frames_presented_ = 0;
 };
 
 bool has_screen();
@@ -169,8 +144,5 @@ bool has_screen();
 Screen& screen();
 // Says a line (UTF-8) to the player's screen reader, where the display has one.
 void announce(std::string_view utf8);
-
-// The pixels of a surface as the display takes them.
-host::Frame frame_of(gfx::Surface& s);
 
 } // namespace platform::ui

@@ -54,7 +54,7 @@ struct Dispatch {
     }
 
     Form* icon_at(Point p) const {
-        for (Form* f : s.icons_)
+        for (Form* f : s.icons_.forms())
             if (f->visible() && s.icon_rect(*f).contains(p)) return f;
         return nullptr;
     }

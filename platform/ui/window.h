@@ -12,6 +12,9 @@
 #include "platform/gfx/color.h"
 #include "platform/gfx/font.h"
 #include "platform/host/display.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/mnemonic.h"
+#include "platform/ui/redraw_flags.h"
 
 #include <cstdint>
 #include <exception>
@@ -35,45 +38,6 @@ using host::MouseButton;
 
 class Form;
 class Window;
-
-// Key codes, the desktop's virtual keys. Letters and digits are their upper-case ASCII codes.
-namespace keys {
-inline constexpr int Back = 0x08;
-inline constexpr int Tab = 0x09;
-inline constexpr int Return = 0x0D;
-inline constexpr int Shift = 0x10;
-inline constexpr int Control = 0x11;
-inline constexpr int Menu = 0x12; // Alt
-inline constexpr int Escape = 0x1B;
-inline constexpr int Space = 0x20;
-inline constexpr int Prior = 0x21;
-inline constexpr int Next = 0x22;
-inline constexpr int End = 0x23;
-inline constexpr int Home = 0x24;
-inline constexpr int Left = 0x25;
-inline constexpr int Up = 0x26;
-inline constexpr int Right = 0x27;
-inline constexpr int Down = 0x28;
-inline constexpr int Insert = 0x2D;
-inline constexpr int Delete = 0x2E;
-inline constexpr int F1 = 0x70;
-inline constexpr int F2 = 0x71;
-inline constexpr int F4 = 0x73;
-inline constexpr int F10 = 0x79;
-inline constexpr int F11 = 0x7A;
-inline constexpr int F12 = 0x7B;
-} // namespace keys
-
-// Shift state bits of mouse and key events.
-namespace shift {
-inline constexpr unsigned Shift = 0x01;
-inline constexpr unsigned Alt = 0x02;
-inline constexpr unsigned Ctrl = 0x04;
-inline constexpr unsigned Left = 0x08; // mouse buttons held
-inline constexpr unsigned Right = 0x10;
-inline constexpr unsigned Middle = 0x20;
-inline constexpr unsigned Double = 0x40; // the second press of a double click
-} // namespace shift
 
 struct MouseEvent {
     int x = 0, y = 0; // receiver's client coordinates
@@ -99,18 +63,6 @@ using MouseHandler = std::function<void(Window& sender, const MouseEvent& e)>;
 using KeyHandler = std::function<void(Window& sender, KeyEvent& e)>;
 using KeyPressHandler = std::function<void(Window& sender, char32_t& ch)>;
 using CloseHandler = std::function<void(Window& sender, CloseAction& action)>;
-
-// RedrawWindow flags.
-inline constexpr unsigned RDW_INVALIDATE = 0x0001;
-inline constexpr unsigned RDW_ERASE = 0x0004;
-inline constexpr unsigned RDW_FRAME = 0x0400;
-inline constexpr unsigned RDW_UPDATENOW = 0x0100;
-inline constexpr unsigned RDW_ALLCHILDREN = 0x0080;
-
-// The letter a caption's "&" marks, lower-cased (0 when none); "&&" is a plain "&".
-char32_t mnemonic_of(std::string_view caption);
-// Whether key code `key` (a letter or digit) selects `caption`.
-bool mnemonic_matches(std::string_view caption, int key);
 
 class Window : private gfx::DamageListener {
   public:

@@ -1,31 +1,27 @@
-// The real program manager, reached through a conversation as the installer reaches it.
+// The program manager's service: as a program of its own, reached through a conversation as
+// the installer reaches it, on the host's clock; and on a thread of the test, on its clock.
 
+#include "platform/backend/headless/fake_clock.h"
 #include "platform/dde/client.h"
+#include "progman/service.h"
+#include "tests/platform/dde/thread_server.h"
 #include "tests/progman/menu_test.h"
 
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <gtest/gtest.h>
-#include <thread>
 
 namespace progman {
 namespace {
 
 using namespace std::chrono_literals;
+using platform::dde::ConnectMode;
 using platform::dde::DdeClientConv;
+using platform::dde::DdeServer;
+using platform::dde::test::eventually;
+using platform::dde::test::ServiceThread;
 namespace fs = std::filesystem;
-
-// The program manager is a process of its own on the real clock: the tests wait for it in real
-// time, boundedly.
-template <class F>
-bool eventually(F done) {
-    for (int i = 0; i < 1000; ++i) {
-        if (done()) return true;
-        std::this_thread::sleep_for(10ms);
-    }
-    return done();
-}
 
 // Starts progman with arguments as our child.
 pid_t start_progman(const std::vector<std::string>& args) {
@@ -52,7 +48,20 @@ int wait_for_exit(pid_t child) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-using ProgmanService = test::MenuTest;
+class ProgmanService : public test::MenuTest {
+  protected:
+    // The service on a thread of the test, on the test's clock.
+    ServiceThread service(std::chrono::milliseconds idle) {
+        DdeServer::Limits limits;
+        limits.idle = idle;
+        return ServiceThread(limits, &clock, conversations(MenuLocations::from_environment()));
+    }
+    DdeClientConv client(ConnectMode mode = ConnectMode::Automatic) {
+        return DdeClientConv("PROGMAN", "", "", mode, clock);
+    }
+
+    platform::backend::FakeClock clock;
+};
 
 TEST_F(ProgmanService, StartedByTheConversationItCreatesTheGroupAndTheItem) {
     const fs::path game = fake_game("DNK");
@@ -84,9 +93,10 @@ TEST_F(ProgmanService, StartedByTheConversationItCreatesTheGroupAndTheItem) {
 // installer's ShowGroup and AddItem does not take the item into its group.
 TEST_F(ProgmanService, EachConversationHasItsOwnActiveGroup) {
     fake_game("DNK");
-    DdeClientConv installer("PROGMAN", "", DNK_PROGMAN);
+    const ServiceThread progman = service(5s);
+    DdeClientConv installer = client();
     ASSERT_TRUE(installer.is_open());
-    DdeClientConv other("PROGMAN", "", DNK_PROGMAN);
+    DdeClientConv other = client();
     ASSERT_TRUE(other.is_open());
     using Answer = DdeClientConv::Answer;
     EXPECT_EQ(
@@ -117,17 +127,28 @@ TEST_F(ProgmanService, DdeExecuteReportsTheAnswers) {
     EXPECT_EQ(files_in(applications()).size(), 1u);
 }
 
-TEST_F(ProgmanService, EndsByItselfAfterTheLastConversation) {
-    const pid_t progman = start_progman({"--idle-seconds=0.2"});
-    ASSERT_GT(progman, 0);
-    DdeClientConv conv("PROGMAN", "", "", platform::dde::ConnectMode::Manual);
-    ASSERT_TRUE(eventually([&] { return conv.open_link(); }));
-    // A second one finds the service taken and leaves at once.
-    EXPECT_EQ(wait_for_exit(start_progman({})), 0);
-    std::this_thread::sleep_for(400ms); // twice its idle time: a connected client keeps it
-    EXPECT_TRUE(conv.execute_macro("[CreateGroup(\"RX-Spiele\")]"));
+// The program leaves at once when another process serves the service, and ends by itself
+// once nobody has called for its idle time.
+TEST_F(ProgmanService, LeavesWhenTheServiceIsTakenAndEndsWhenIdle) {
+    {
+        const ServiceThread taken = service(5s);
+        EXPECT_EQ(wait_for_exit(start_progman({})), 0);
+    }
+    EXPECT_EQ(wait_for_exit(start_progman({"--idle-seconds=0.05"})), 0);
+}
+
+// A connected client keeps the service however long it says nothing; once it has gone, the
+// service ends after its idle time.
+TEST_F(ProgmanService, StaysWhileAClientIsConnected) {
+    const ServiceThread progman = service(200ms);
+    DdeClientConv conv = client(ConnectMode::Manual);
+    ASSERT_TRUE(conv.open_link());
+    clock.now += 400; // twice its idle time
+    EXPECT_EQ(conv.execute_and_wait("[CreateGroup(\"RX-Spiele\")]"), DdeClientConv::Answer::Done);
+    EXPECT_FALSE(progman.finished());
     conv.close_link();
-    EXPECT_EQ(wait_for_exit(progman), 0);
+    EXPECT_TRUE(
+        platform::dde::test::advance_until(clock, 200ms, [&] { return progman.finished(); }));
     EXPECT_EQ(files_in(directories()).size(), 1u);
 }
 
@@ -135,21 +156,18 @@ TEST_F(ProgmanService, EndsByItselfAfterTheLastConversation) {
 // its entry.
 TEST_F(ProgmanService, IdleConnectionsDoNotKeepTheInstallerOut) {
     fake_game("DNK");
-    const pid_t progman = start_progman({"--idle-seconds=0.5"});
-    ASSERT_GT(progman, 0);
+    const ServiceThread progman = service(500ms);
     std::vector<platform::dde::UniqueFd> idle;
-    ASSERT_TRUE(eventually([&] {
-        if (auto fd = silent_connection("PROGMAN")) idle.push_back(std::move(fd));
-        return !idle.empty();
-    }));
     while (idle.size() < 16) {
         idle.push_back(silent_connection("PROGMAN"));
         ASSERT_TRUE(idle.back());
     }
-    // Real time: a connection counts as idle once it has sent nothing for a second.
-    std::this_thread::sleep_for(1100ms);
+    // Refused: the service has taken every one of them.
+    EXPECT_FALSE(client(ConnectMode::Manual).open_link());
+    // A connection counts as idle once it has sent nothing for a second.
+    clock.now += 1000;
     {
-        DdeClientConv installer("PROGMAN", "", DNK_PROGMAN);
+        DdeClientConv installer = client();
         ASSERT_TRUE(installer.is_open());
         for (const std::string command :
              {"[CreateGroup(\"RX-Spiele\",\"rxspiele.grp\")]", "[ShowGroup(\"RX-Spiele\",1)]",
@@ -159,8 +177,6 @@ TEST_F(ProgmanService, IdleConnectionsDoNotKeepTheInstallerOut) {
         }
         EXPECT_TRUE(eventually([&] { return files_in(applications()).size() == 1; }));
     }
-    idle.clear();
-    EXPECT_EQ(wait_for_exit(progman), 0);
 }
 
 TEST_F(ProgmanService, RefusesUnknownOptions) {

@@ -1,23 +1,23 @@
 // Conversations over named pipes on Windows: the same protocol as over local sockets, the
 // same bounds, one server per service.
 
+#include "platform/backend/headless/fake_clock.h"
 #include "platform/dde/client.h"
 #include "platform/dde/server.h"
+#include "tests/platform/dde/thread_server.h"
 
-#include <atomic>
 #include <cctype>
 #include <chrono>
-#include <condition_variable>
 #include <gtest/gtest.h>
-#include <mutex>
 #include <random>
-#include <thread>
 
 namespace platform::dde {
 namespace {
 
 using namespace std::chrono_literals;
 using Answer = DdeClientConv::Answer;
+using test::idle_after;
+using test::ThreadServer;
 
 // A service name of the test's own: the tests of a run share the prefix's pipes.
 std::string fresh_service() {
@@ -25,152 +25,118 @@ std::string fresh_service() {
     return "DNKTEST" + std::to_string(random() % 1000000);
 }
 
-// A service on a thread of the test, recording the texts it is sent and refusing "[nein]".
-class ThreadServer {
-  public:
-    ThreadServer(const std::string& service, DdeServer::Limits limits) {
-        auto started = DdeServer::listen(service);
-        EXPECT_EQ(started.status, DdeServer::Status::Listening);
-        server_ = std::move(started.server);
-        if (!server_) return;
-        thread_ = std::thread([this, limits] {
-            server_->run(limits, [this] {
-                return [this](std::string_view text) {
-                    std::lock_guard lock(mutex_);
-                    texts_.emplace_back(text);
-                    changed_.notify_all();
-                    return text != "[nein]";
-                };
-            });
-            finished_ = true;
-        });
+// Services and clients on the test's clock, which moves only when the test moves it.
+class WindowsConversations : public ::testing::Test {
+  protected:
+    DdeClientConv client(const std::string& service, const std::string& topic = "") {
+        return DdeClientConv(service, topic, "", ConnectMode::Automatic, clock);
     }
-    ~ThreadServer() {
-        if (thread_.joinable()) thread_.join();
-    }
+    DdeClientConv client() { return client(name); }
 
-    // The texts once `n` have arrived, or what there is after ten seconds.
-    std::vector<std::string> texts(std::size_t n) {
-        std::unique_lock lock(mutex_);
-        changed_.wait_for(lock, 10s, [&] { return texts_.size() >= n; });
-        return texts_;
-    }
-    bool finished() const { return finished_; }
-
-  private:
-    std::unique_ptr<DdeServer> server_;
-    std::thread thread_;
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::vector<std::string> texts_;
-    std::atomic<bool> finished_ = false;
+    backend::FakeClock clock;
+    const std::string name = fresh_service();
 };
 
-DdeServer::Limits idle_after(std::chrono::milliseconds idle) {
-    DdeServer::Limits limits;
-    limits.idle = idle;
-    return limits;
-}
-
-TEST(WindowsConversations, AServiceCarriesOutTheInstallersCommandsInOrder) {
-    const std::string service = fresh_service();
-    ThreadServer server(service, idle_after(500ms));
+TEST_F(WindowsConversations, AServiceCarriesOutTheInstallersCommandsInOrder) {
+    ThreadServer server(idle_after(500ms), &clock, name);
     {
-        DdeClientConv conv(service, "", "");
+        DdeClientConv conv = client();
         ASSERT_TRUE(conv.is_open());
         EXPECT_TRUE(conv.execute_macro("[CreateGroup(\"RX-Spiele\")]"));
         EXPECT_TRUE(conv.execute_macro("[ShowGroup(\"RX-Spiele\",1)]"));
         EXPECT_EQ(conv.execute_and_wait("[AddItem(\"C:\\DNK\\DNK.EXE\")]"), Answer::Done);
-        EXPECT_EQ(conv.execute_and_wait("[nein]"), Answer::Refused);
+        EXPECT_EQ(conv.execute_and_wait("nein"), Answer::Refused);
         EXPECT_TRUE(conv.execute_macro(""));
     }
     EXPECT_EQ(server.texts(5), (std::vector<std::string>{
                                    "[CreateGroup(\"RX-Spiele\")]", "[ShowGroup(\"RX-Spiele\",1)]",
-                                   "[AddItem(\"C:\\DNK\\DNK.EXE\")]", "[nein]", ""}));
+                                   "[AddItem(\"C:\\DNK\\DNK.EXE\")]", "nein", ""}));
 }
 
-TEST(WindowsConversations, OneProcessServesAService) {
-    const std::string service = fresh_service();
-    ThreadServer server(service, idle_after(200ms));
-    std::string lower = service;
+// On the host's own clock, as the programs hold it.
+TEST_F(WindowsConversations, OneProcessServesAService) {
+    ThreadServer server(idle_after(100ms), nullptr, name);
+    std::string lower = name;
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     EXPECT_EQ(DdeServer::listen(lower).status, DdeServer::Status::AlreadyRunning)
         << "names are matched without regard to case";
+    DdeClientConv conv(name, "", "");
+    EXPECT_EQ(conv.execute_and_wait("[x]"), Answer::Done);
 }
 
-TEST(WindowsConversations, ATopicNotTheServicesOwnIsRefused) {
-    const std::string service = fresh_service();
-    ThreadServer server(service, idle_after(200ms));
-    DdeClientConv other(service, "ANDERES", "");
+TEST_F(WindowsConversations, ATopicNotTheServicesOwnIsRefused) {
+    ThreadServer server(idle_after(200ms), &clock, name);
+    DdeClientConv other = client(name, "ANDERES");
     EXPECT_FALSE(other.is_open());
-    DdeClientConv own(service, service, "");
+    DdeClientConv own = client(name, name);
     EXPECT_TRUE(own.is_open());
 }
 
-TEST(WindowsConversations, WithoutAServiceNothingIsSent) {
-    DdeClientConv conv(fresh_service(), "", "");
+TEST_F(WindowsConversations, WithoutAServiceNothingIsSent) {
+    DdeClientConv conv = client();
     EXPECT_FALSE(conv.is_open());
     EXPECT_FALSE(conv.execute_macro("[x]"));
     EXPECT_EQ(conv.execute_and_wait("[x]"), Answer::None);
-    DdeClientConv bad("kein/Name", "", "");
+    DdeClientConv bad = client("kein/Name");
     EXPECT_FALSE(bad.is_open());
 }
 
-TEST(WindowsConversations, ConversationsBeyondTheLimitAreRefused) {
-    const std::string service = fresh_service();
+TEST_F(WindowsConversations, ConversationsBeyondTheLimitAreRefused) {
     DdeServer::Limits limits = idle_after(300ms);
     limits.max_conversations = 1;
-    ThreadServer server(service, limits);
-    DdeClientConv first(service, "", "");
+    ThreadServer server(limits, &clock, name);
+    DdeClientConv first = client();
     ASSERT_TRUE(first.is_open());
-    DdeClientConv second(service, "", "");
+    DdeClientConv second = client();
     EXPECT_FALSE(second.is_open());
     EXPECT_EQ(first.execute_and_wait("[eins]"), Answer::Done);
 }
 
 // Idle clients cannot keep a well-behaved one out: the longest idle makes way once it has
-// sent nothing for a while, which passes here in real time (the service keeps the system's).
-TEST(WindowsConversations, AFullServiceMakesRoomByTheLongestIdle) {
-    const std::string service = fresh_service();
+// sent nothing for a while.
+TEST_F(WindowsConversations, AFullServiceMakesRoomByTheLongestIdle) {
     DdeServer::Limits limits = idle_after(1000ms);
     limits.max_conversations = 2;
     limits.evictable_after = 100ms;
-    ThreadServer server(service, limits);
-    DdeClientConv first(service, "", "");
-    DdeClientConv second(service, "", "");
+    ThreadServer server(limits, &clock, name);
+    DdeClientConv first = client();
+    clock.now += 50;
+    DdeClientConv second = client();
     ASSERT_TRUE(first.is_open() && second.is_open());
-    std::this_thread::sleep_for(200ms);
-    DdeClientConv third(service, "", "");
+    clock.now += 200;
+    DdeClientConv third = client();
     ASSERT_TRUE(third.is_open());
     EXPECT_EQ(third.execute_and_wait("[drei]"), Answer::Done);
     EXPECT_EQ(second.execute_and_wait("[zwei]"), Answer::Done) << "only the longest idle went";
     EXPECT_EQ(server.texts(2), (std::vector<std::string>{"[drei]", "[zwei]"}));
 }
 
-// The service hangs up on a conversation that says nothing; it waits here in real time,
-// since the service's clock is the system's.
-TEST(WindowsConversations, AnIdleConversationIsHungUpOnAndOpenedAgain) {
-    const std::string service = fresh_service();
+// The service hangs up on a conversation that says nothing, which frees its place; the
+// conversation is opened again when it is used.
+TEST_F(WindowsConversations, AnIdleConversationIsHungUpOnAndOpenedAgain) {
     DdeServer::Limits limits = idle_after(1000ms);
     limits.conversation_idle = 200ms;
-    ThreadServer server(service, limits);
-    DdeClientConv conv(service, "", "");
+    limits.max_conversations = 1;
+    ThreadServer server(limits, &clock, name);
+    DdeClientConv conv = client();
     ASSERT_TRUE(conv.is_open());
-    std::this_thread::sleep_for(400ms);
+    clock.now += 200;
+    DdeClientConv other = client();
+    ASSERT_TRUE(other.is_open()) << "the silent one's place is free";
+    clock.now += 200;
     EXPECT_EQ(conv.execute_and_wait("[wieder]"), Answer::Done);
     EXPECT_EQ(server.texts(1), std::vector<std::string>{"[wieder]"});
 }
 
-TEST(WindowsConversations, TheServiceEndsWhenNobodyCallsAnyMore) {
-    const std::string service = fresh_service();
+TEST_F(WindowsConversations, TheServiceEndsWhenNobodyCallsAnyMore) {
     {
-        ThreadServer server(service, idle_after(100ms));
-        DdeClientConv conv(service, "", "");
+        ThreadServer server(idle_after(100ms), &clock, name);
+        DdeClientConv conv = client();
         EXPECT_EQ(conv.execute_and_wait("[x]"), Answer::Done);
         conv.close_link();
     }
     // The pipe's name is free again for the next service.
-    auto next = DdeServer::listen(service);
+    auto next = DdeServer::listen(name);
     EXPECT_EQ(next.status, DdeServer::Status::Listening);
 }
 

@@ -73,7 +73,10 @@ TEST_F(WindowsPaths, ThePlayersFilesGoBesideTheOtherProgramsData) {
     wchar_t appdata[MAX_PATH];
     const DWORD n = ::GetEnvironmentVariableW(L"APPDATA", appdata, MAX_PATH);
     ASSERT_GT(n, 0u);
-    EXPECT_EQ(game_data_directory(), fs::path(std::wstring(appdata, n)) / L"Denko Maxidrall");
+    // As programs name theirs there: by the product, spaces and all.
+    EXPECT_EQ(program_data_directory({"Ein Spiel", "ein-spiel"}),
+              fs::path(std::wstring(appdata, n)) / L"Ein Spiel");
+    EXPECT_EQ(program_data_directory({}), fs::path());
     EXPECT_EQ(user_data_directory(), fs::path(std::wstring(appdata, n)));
 }
 

@@ -42,8 +42,9 @@ TEST_F(Spielerdateien, ElsewhereInTheApplicationData) {
     }
     if (verzeichnis.empty()) GTEST_SKIP() << "every directory here takes new files";
     DatenverzeichnisSetzen(verzeichnis + "\\");
-    const std::string eigenes = sys::to_dos(sys::game_data_directory()) + "\\DENKOMAX.CFG";
-    EXPECT_EQ(Spielerverzeichnis(), sys::to_dos(sys::game_data_directory()) + "\\");
+    const std::string eigenes =
+        sys::to_dos(sys::program_data_directory(Spielnamen)) + "\\DENKOMAX.CFG";
+    EXPECT_EQ(Spielerverzeichnis(), sys::to_dos(sys::program_data_directory(Spielnamen)) + "\\");
     EXPECT_EQ(SpielerdateiSpeichern("DENKOMAX.CFG"), eigenes);
     // Until the player has a file of their own, the one beside the program is read, and only
     // read.

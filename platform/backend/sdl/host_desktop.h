@@ -1,5 +1,5 @@
 #pragma once
-// What the start of the SDL display asks of the host's desktop (host_desktop.cpp on X11 and
+// What the start of the SDL display asks of the host's desktop (host_desktop_linux.cpp on X11 and
 // Wayland, host_desktop_win32.cpp on Windows).
 
 #include <string_view>

@@ -8,6 +8,7 @@
 #include "platform/backend/sdl/sdl_audio.h"
 #include "platform/backend/sdl/sdl_display.h"
 #include "platform/host/clock.h"
+#include "platform/texts/platform_texts.h"
 #include "platform/ui/application.h"
 #include "platform/ui/screen.h"
 
@@ -24,9 +25,8 @@ namespace platform::backend {
 namespace {
 
 [[noreturn]] void no_display(std::string_view name) {
-    const std::string_view hint = no_display_hint();
-    std::fprintf(stderr, "%.*s: kein Bildschirm gefunden%.*s\n", static_cast<int>(name.size()),
-                 name.data(), static_cast<int>(hint.size()), hint.data());
+    const std::string line = fill(texts::get(texts::Text::NoScreen), {name, no_display_hint()});
+    std::fprintf(stderr, "%s\n", line.c_str());
     std::exit(1);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/gfx/font.h"
 #include "platform/gfx/font_match.h"
 #include "platform/gfx/font_match_cache.h"
+#include "platform/sys/program_names.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -23,8 +24,10 @@ TEST(FontLibrary, ACachedAnswerThatGivesNoFaceIsAskedAgain) {
     const fs::path dir = fs::temp_directory_path() / ("font-library-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     ASSERT_EQ(::setenv("XDG_CACHE_HOME", (dir / "cache").c_str(), 1), 0);
+    EXPECT_EQ(MatchCache::default_path(), "") << "a program without a name keeps no cache";
+    sys::set_program_names({"Knobelei", "knobelei"});
     const std::string cache = MatchCache::default_path();
-    ASSERT_EQ(cache, (dir / "cache/denko-maxidrall/font-matches").string());
+    ASSERT_EQ(cache, (dir / "cache/knobelei/font-matches").string());
 
     std::ofstream(dir / "kein-font.ttf") << "kein Font";
     std::ofstream(dir / "leer.ttf");

@@ -1,6 +1,7 @@
 // The small PNG reader of the browser page against libpng, on pictures libpng wrote in every
 // format the reader takes, and on damaged input.
 
+#include "platform/gfx/inflate.h"
 #include "platform/gfx/png_decode.h"
 #include "platform/gfx/surface.h"
 

@@ -1,4 +1,5 @@
 #include "platform/sys/command_line.h"
+#include "platform/sys/program_names.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -30,12 +31,20 @@ TEST(CommandLine, HelpAndVersionAnswerInGermanUnderTheCalledName) {
               "  --version  die Version zeigen und beenden\n\nMehr Text.\n");
     EXPECT_EQ(help.err, "");
 
-    // Windows calls a program by its full path.
-    const Answer version = answer({"C:\\DNK\\DNK.EXE", "--version"});
-    EXPECT_EQ(version.code, 0);
-    EXPECT_EQ(version.out, "DNK.EXE (Denko Maxidrall) " + std::string(program_version()) +
-                               "\nLizenz: MIT, siehe die Datei LICENSE.\n");
     EXPECT_FALSE(program_version().empty());
+    const std::string licence = "\nLizenz: MIT, siehe die Datei LICENSE.\n";
+    const Answer unnamed = answer({"dnk.exe", "--version"});
+    EXPECT_EQ(unnamed.code, 0);
+    EXPECT_EQ(unnamed.out, "dnk.exe " + std::string(program_version()) + licence);
+    // Windows calls a program by its full path.
+    const Answer windows = answer({"C:\\DNK\\DNK.EXE", "--version"});
+    EXPECT_EQ(windows.code, 0);
+    EXPECT_EQ(windows.out, "DNK.EXE " + std::string(program_version()) + licence);
+    // The product is the one the program named.
+    set_program_names({"Knobelei", "knobelei"});
+    const Answer named = answer({"dnk.exe", "--version"});
+    set_program_names({});
+    EXPECT_EQ(named.out, "dnk.exe (Knobelei) " + std::string(program_version()) + licence);
 }
 
 TEST(CommandLine, OtherArgumentsAreAnErrorUnlessTheProgramTakesThem) {

@@ -1,6 +1,7 @@
 #include "platform/sys/directory.h"
 #include "platform/sys/file.h"
 #include "platform/sys/paths.h"
+#include "platform/sys/user_dirs.h"
 #include "temp_drive.h"
 
 #include <cstdlib>
@@ -122,6 +123,19 @@ TEST_F(Paths, ModuleFileNameMapsBackToTheExecutable) {
     // With the executable's directory mapped, that drive is the one named.
     map_drive('X', fs::canonical("/proc/self/exe").parent_path());
     EXPECT_EQ(module_file_name(), "X:\\" + fs::canonical("/proc/self/exe").filename().string());
+}
+
+// A program's own data lies in the user's data directory, in a folder of the name it gives.
+TEST(ProgramDataDirectory, BearsTheFolderNameThatTheProgramGives) {
+    const char* old = std::getenv("XDG_DATA_HOME");
+    const std::string kept = old ? old : "";
+    ::setenv("XDG_DATA_HOME", "/daten", 1);
+    EXPECT_EQ(program_data_directory({"Ein Spiel", "ein-spiel"}), fs::path("/daten/ein-spiel"));
+    EXPECT_EQ(program_data_directory({}), fs::path()) << "never the data directory itself";
+    if (old)
+        ::setenv("XDG_DATA_HOME", kept.c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
 }
 
 TEST(DosDirectoryOf, CutsAfterTheLastBackslash) {

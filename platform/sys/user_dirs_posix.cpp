@@ -24,8 +24,9 @@ fs::path user_data_directory() {
     return xdg_directory("XDG_DATA_HOME", ".local/share");
 }
 
-fs::path game_data_directory() {
-    return user_data_directory() / "denko-maxidrall";
+fs::path program_data_directory(const ProgramNames& names) {
+    if (names.folder.empty()) return {};
+    return user_data_directory() / names.folder;
 }
 
 } // namespace platform::sys

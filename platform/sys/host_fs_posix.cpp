@@ -5,6 +5,7 @@
 #include "platform/sys/dos_error.h"
 #include "platform/sys/dos_name.h"
 #include "platform/sys/host.h"
+#include "platform/sys/paths.h"
 #include "platform/sys/user_dirs.h"
 
 #include <cerrno>
@@ -25,6 +26,13 @@ fs::path host_path(std::string_view utf8) {
 
 std::string host_text(const fs::path& p) {
     return p.native();
+}
+
+std::optional<fs::path> executable_path() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return std::nullopt;
+    return exe;
 }
 
 namespace detail {
@@ -101,13 +109,6 @@ std::vector<std::pair<std::string, std::string>> host_environment() {
             entries.emplace_back(entry.substr(0, eq), entry.substr(eq + 1));
     }
     return entries;
-}
-
-std::optional<fs::path> host_executable() {
-    std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) return std::nullopt;
-    return exe;
 }
 
 bool same_host_name(const fs::path& a, const fs::path& b) {

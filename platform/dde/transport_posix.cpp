@@ -1,9 +1,10 @@
 // The client's transport on POSIX hosts: a local stream socket (PROTOCOL.md).
 
+#include "platform/dde/transport.h"
+
 #include "platform/dde/client.h"
 #include "platform/dde/protocol.h"
 #include "platform/dde/socket_dir.h"
-#include "platform/dde/transport.h"
 
 #include <cerrno>
 #include <cstring>

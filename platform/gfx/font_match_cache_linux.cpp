@@ -1,6 +1,7 @@
 #include "platform/gfx/font_match_cache.h"
 
 #include "platform/sys/outside_file.h"
+#include "platform/sys/program_names.h"
 #include "platform/sys/user_dirs.h"
 
 #include <charconv>
@@ -62,11 +63,12 @@ MatchCache::MatchCache(std::string path) : path_(std::move(path)) {
 }
 
 std::string MatchCache::default_path() {
-    // Without a home of its own the program keeps no cache rather than writing under /.
+    // Without a home of its own the program keeps no cache rather than writing under /, and a
+    // program that has not named itself has no folder for it.
+    const std::string_view folder = sys::program_names().folder;
     const char* v = std::getenv("XDG_CACHE_HOME");
-    if (!(v && v[0] == '/') && !sys::home_directory()) return {};
-    return (sys::xdg_directory("XDG_CACHE_HOME", ".cache") / "denko-maxidrall" / "font-matches")
-        .string();
+    if (folder.empty() || (!(v && v[0] == '/') && !sys::home_directory())) return {};
+    return (sys::xdg_directory("XDG_CACHE_HOME", ".cache") / folder / "font-matches").string();
 }
 
 std::string MatchCache::key_for(std::string_view family, int height, bool bold, bool italic) {

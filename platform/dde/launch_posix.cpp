@@ -1,5 +1,7 @@
 #include "platform/dde/launch.h"
 
+#include "platform/sys/paths.h"
+
 #include <cctype>
 #include <cerrno>
 #include <csignal>
@@ -18,13 +20,6 @@ namespace fs = std::filesystem;
 bool executable_file(const fs::path& p) {
     struct stat st {};
     return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(p.c_str(), X_OK) == 0;
-}
-
-std::optional<fs::path> running_program_dir() {
-    std::error_code ec;
-    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) return std::nullopt;
-    return self.parent_path();
 }
 
 // Only what is safe between fork and exec happens in the children. A failed exec is told to
@@ -65,9 +60,9 @@ std::optional<fs::path> find_application(const std::string& application) {
     std::string name;
     for (char c : application)
         name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (const auto dir = running_program_dir(); dir && executable_file(*dir / name)) {
-        return *dir / name;
-    }
+    if (const auto self = sys::executable_path();
+        self && executable_file(self->parent_path() / name))
+        return self->parent_path() / name;
     const char* path = std::getenv("PATH");
     std::string_view dirs = path ? path : "";
     while (!dirs.empty()) {

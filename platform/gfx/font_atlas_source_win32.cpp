@@ -1,8 +1,9 @@
 // The Windows programs' glyph atlas: a resource of the running program, compressed in gzip
-// form and inflated by the PNG reader's own code.
+// form and inflated by our own code.
 
 #include "platform/gfx/font_atlas_source.h"
-#include "platform/gfx/png_decode.h"
+
+#include "platform/gfx/inflate.h"
 
 #include <stdexcept>
 #include <windows.h>

@@ -1,10 +1,11 @@
 // The client's transport on Windows: the service's named pipe (PROTOCOL.md), held as a C
 // run-time descriptor that owns the pipe's handle.
 
+#include "platform/dde/transport.h"
+
 #include "platform/dde/client.h"
 #include "platform/dde/pipe_win32.h"
 #include "platform/dde/protocol.h"
-#include "platform/dde/transport.h"
 #include "platform/sys/win32.h"
 
 namespace platform::dde {

@@ -1,6 +1,5 @@
 #include "progman/known_programs.h"
 
-#include "platform/backend/start.h"
 #include "progman/atomic_file.h"
 #include "progman/game_icon.h"
 
@@ -15,7 +14,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr KnownProgram programs[] = {
-    {"dnk.exe", platform::backend::game_app_id, platform::backend::game_app_id},
+    // The game's window class and icon bear the name of its desktop entry.
+    {"dnk.exe", "denko-maxidrall", "denko-maxidrall"},
 };
 
 bool same_name(std::string_view a, std::string_view b) {

@@ -1,14 +1,14 @@
-// DOS-style files on Windows, through the Win32 API. A File keeps a C run-time descriptor that
-// owns the Win32 handle, as it keeps a descriptor on POSIX hosts. The read-only attribute is
-// the file's own; files are shared for reading, writing and deleting, as on POSIX hosts, where
-// nothing locks a file that is open.
+// Files on Windows, through the Win32 API; a descriptor of the C run-time library owns each
+// Win32 handle. The read-only attribute is the file's own; files are shared for reading,
+// writing and deleting, as on POSIX hosts, where nothing locks a file that is open.
+
+#include "platform/sys/host_file.h"
 
 #include "platform/sys/dos_error.h"
-#include "platform/sys/file.h"
 #include "platform/sys/host_fs.h"
-#include "platform/sys/paths.h"
 #include "platform/sys/win32.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <io.h>
 #include <random>
@@ -80,8 +80,9 @@ bool win32::may_write(const fs::path& p) {
     return false;
 }
 
-File File::open(const std::string& dos_path, Access access) {
-    const fs::path host = to_host(dos_path);
+namespace detail {
+
+int open_host_file(const fs::path& host, Access access) {
     const DWORD rights = access == Access::Read    ? GENERIC_READ
                          : access == Access::Write ? GENERIC_WRITE
                                                    : GENERIC_READ | GENERIC_WRITE;
@@ -89,20 +90,19 @@ File File::open(const std::string& dos_path, Access access) {
                                  FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!h) throw_last_error();
     require_disk_file(h.get(), true, access != Access::Read);
-    return File(win32::adopt_handle(std::move(h)));
+    return win32::adopt_handle(std::move(h));
 }
 
 // A new file is made exclusively; an existing one is checked before it is emptied, and a link
 // in its place is never followed, so no file elsewhere can be emptied through it.
-File File::create(const std::string& dos_path) {
-    const fs::path host = to_host(dos_path);
+int create_host_file(const fs::path& host) {
     constexpr DWORD rights = GENERIC_READ | GENERIC_WRITE;
     for (int attempt = 0; attempt < 3; ++attempt) {
         UniqueHandle h(::CreateFileW(host.c_str(), rights, ShareAll, nullptr, CREATE_NEW,
                                      FILE_ATTRIBUTE_NORMAL, nullptr));
         if (h) {
             require_disk_file(h.get(), false, true); // a device's name opens the device
-            return File(win32::adopt_handle(std::move(h)));
+            return win32::adopt_handle(std::move(h));
         }
         if (::GetLastError() != ERROR_FILE_EXISTS) throw_last_error();
         h.reset(::CreateFileW(host.c_str(), rights, ShareAll, nullptr, OPEN_EXISTING,
@@ -113,94 +113,49 @@ File File::create(const std::string& dos_path) {
         }
         require_disk_file(h.get(), false, true);
         if (!::SetEndOfFile(h.get())) throw_last_error();
-        return File(win32::adopt_handle(std::move(h)));
+        return win32::adopt_handle(std::move(h));
     }
     throw DosError(dos::AccessDenied);
 }
 
-File::File(File&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), written_(std::exchange(other.written_, false)) {}
-
-File& File::operator=(File&& other) noexcept {
-    if (this != &other) {
-        if (fd_ >= 0) ::_close(fd_);
-        fd_ = std::exchange(other.fd_, -1);
-        written_ = std::exchange(other.written_, false);
+std::size_t read_some(int fd, void* buffer, std::size_t n) {
+    DWORD got = 0;
+    const DWORD want = static_cast<DWORD>(std::min<std::size_t>(n, Chunk));
+    if (!::ReadFile(handle_of(fd), buffer, want, &got, nullptr)) {
+        if (::GetLastError() == ERROR_HANDLE_EOF) return 0;
+        throw_last_error();
     }
-    return *this;
+    return got;
 }
 
-File::~File() {
-    if (fd_ >= 0) ::_close(fd_);
+std::size_t write_some(int fd, const void* buffer, std::size_t n) {
+    DWORD put = 0;
+    const DWORD want = static_cast<DWORD>(std::min<std::size_t>(n, Chunk));
+    if (!::WriteFile(handle_of(fd), buffer, want, &put, nullptr)) throw_last_error();
+    return put;
 }
 
-void File::require_open() const {
-    if (fd_ < 0) throw DosError(dos::FileNotOpen);
-}
-
-std::size_t File::read(void* buffer, std::size_t n) {
-    require_open();
-    auto* p = static_cast<char*>(buffer);
-    std::size_t done = 0;
-    while (done < n) {
-        DWORD got = 0;
-        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(n - done, Chunk));
-        if (!::ReadFile(handle_of(fd_), p + done, want, &got, nullptr)) {
-            if (::GetLastError() == ERROR_HANDLE_EOF) break;
-            throw_last_error();
-        }
-        if (got == 0) break;
-        done += got;
-    }
-    return done;
-}
-
-void File::read_exact(void* buffer, std::size_t n) {
-    if (read(buffer, n) != n) throw DosError(dos::DiskReadError);
-}
-
-void File::write(const void* buffer, std::size_t n) {
-    require_open();
-    const auto* p = static_cast<const char*>(buffer);
-    std::size_t done = 0;
-    while (done < n) {
-        DWORD put = 0;
-        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(n - done, Chunk));
-        if (!::WriteFile(handle_of(fd_), p + done, want, &put, nullptr)) throw_last_error();
-        if (put == 0) throw DosError(dos::DiskWriteError);
-        done += put;
-        written_ = true;
-    }
-}
-
-void File::seek(std::int64_t position) {
-    require_open();
-    if (position < 0) throw DosError(dos::InvalidFunction);
+void seek_to(int fd, std::int64_t position) {
     LARGE_INTEGER to{};
     to.QuadPart = position;
-    if (!::SetFilePointerEx(handle_of(fd_), to, nullptr, FILE_BEGIN)) throw_last_error();
+    if (!::SetFilePointerEx(handle_of(fd), to, nullptr, FILE_BEGIN)) throw_last_error();
 }
 
-std::int64_t File::size() const {
-    require_open();
+std::int64_t size_of(int fd) {
     LARGE_INTEGER size{};
-    if (!::GetFileSizeEx(handle_of(fd_), &size)) throw_last_error();
+    if (!::GetFileSizeEx(handle_of(fd), &size)) throw_last_error();
     return size.QuadPart;
 }
 
-void File::close() {
-    require_open();
-    const int fd = std::exchange(fd_, -1);
-    const bool flush = std::exchange(written_, false);
+int close_descriptor(int fd, bool flush) noexcept {
     DWORD err = 0;
     if (flush && !::FlushFileBuffers(handle_of(fd))) err = ::GetLastError();
     if (::_close(fd) != 0 && err == 0) err = ERROR_INVALID_HANDLE;
-    if (err != 0) throw DosError(win32::dos_code_from_win32(err));
+    return err == 0 ? 0 : win32::dos_code_from_win32(err);
 }
 
-unsigned file_attributes(const std::string& dos_path) {
-    const fs::path host = to_host(dos_path);
-    const auto e = detail::host_entry(host, {});
+unsigned host_attributes(const fs::path& host) {
+    const auto e = host_entry(host, {});
     if (!e) {
         attributes_or_throw(host);
         throw DosError(dos::AccessDenied); // a device
@@ -208,42 +163,29 @@ unsigned file_attributes(const std::string& dos_path) {
     return e->attributes;
 }
 
-void set_read_only(const std::string& dos_path, bool read_only) {
-    const fs::path host = to_host(dos_path);
+void set_host_read_only(const fs::path& host, bool read_only) {
     const DWORD a = attributes_or_throw(host);
     const DWORD wanted =
         read_only ? a | FILE_ATTRIBUTE_READONLY : a & ~DWORD{FILE_ATTRIBUTE_READONLY};
     if (wanted != a && !::SetFileAttributesW(host.c_str(), wanted)) throw_last_error();
 }
 
-bool file_exists(const std::string& dos_path) noexcept {
-    try {
-        const auto e = detail::host_entry(to_host(dos_path), {});
-        return e && !(e->attributes & attr::Directory);
-    } catch (...) {
-        return false;
-    }
+bool host_file_exists(const fs::path& host) {
+    const auto e = host_entry(host, {});
+    return e && !(e->attributes & attr::Directory);
 }
 
-bool may_write(const std::string& dos_path) noexcept {
-    try {
-        return win32::may_write(to_host(dos_path));
-    } catch (...) {
-        return false;
-    }
+bool host_may_write(const fs::path& host) {
+    return win32::may_write(host);
 }
 
-void delete_file(const std::string& dos_path) {
-    const fs::path host = to_host(dos_path);
+void delete_host_file(const fs::path& host) {
     const DWORD a = attributes_or_throw(host);
     if (a & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) throw DosError(dos::AccessDenied);
     if (!::DeleteFileW(host.c_str())) throw_last_error();
-    detail::file_changed(host);
 }
 
-void rename_file(const std::string& from_dos, const std::string& to_dos) {
-    const fs::path from = to_host(from_dos);
-    const fs::path to = to_host(to_dos);
+void rename_host_file(const fs::path& from, const fs::path& to) {
     attributes_or_throw(from);
     const DWORD target = ::GetFileAttributesW(to.c_str());
     if (target != INVALID_FILE_ATTRIBUTES && !(target & FILE_ATTRIBUTE_DIRECTORY) &&
@@ -252,7 +194,7 @@ void rename_file(const std::string& from_dos, const std::string& to_dos) {
     if (!::MoveFileExW(from.c_str(), to.c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         throw_last_error();
-    detail::file_changed(to);
 }
 
+} // namespace detail
 } // namespace platform::sys

@@ -1,13 +1,13 @@
 // The host's clock on POSIX hosts: the monotonic clock in milliseconds and the local time.
 
-#include "platform/sys/host_clock.h"
+#include "platform/sys/clock.h"
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <thread>
 
-namespace platform::sys::detail {
+namespace platform::sys {
 namespace {
 
 class HostClock final : public host::Clock {
@@ -41,4 +41,4 @@ host::Clock& host_clock() {
     return own;
 }
 
-} // namespace platform::sys::detail
+} // namespace platform::sys
