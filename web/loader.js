@@ -1,12 +1,13 @@
 // Loads the game's three files with a line that counts their bytes, then starts it; a file that
-// fails to load is named in German with a button that loads the page again. Once the game shows,
+// fails to load is named, in the page's language, with a button that loads the page again. Once the game shows,
 // the service worker keeps the page's files for playing offline.
 
 (() => {
   const page = window.dnkPage;
   const status = document.getElementById("status");
-  const names = { "dnk.js": "das Programm", "dnk.wasm": "der Programmcode",
-                  "dnk.data": "die Daten des Spiels" };
+  const { text, locale } = window.dnkTexts;
+  const names = { "dnk.js": text("fileProgram"), "dnk.wasm": text("fileCode"),
+                  "dnk.data": text("fileData") };
 
   // Shows what failed (or that the game has ended) instead of the game; loading again is the
   // one way on, and an installed page has no reload of the browser's.
@@ -20,14 +21,13 @@
   document.getElementById("reload").addEventListener("click", () => location.reload());
 
   function megabytes(bytes) {
-    return (bytes / 1e6).toLocaleString("de-DE", { minimumFractionDigits: 1, maximumFractionDigits: 1 });
+    return (bytes / 1e6).toLocaleString(locale, { minimumFractionDigits: 1, maximumFractionDigits: 1 });
   }
   const total = Object.values(page.files).reduce((a, b) => a + b, 0);
   const received = {};
   function progress() {
     const done = Object.values(received).reduce((a, b) => a + b, 0);
-    status.textContent = `Denko Maxidrall wird geladen … ${megabytes(Math.min(done, total))} von ` +
-                         `${megabytes(total)} MB`;
+    status.textContent = text("loadingBytes", megabytes(Math.min(done, total)), megabytes(total));
   }
 
   class LoadError extends Error {}
@@ -38,12 +38,10 @@
     try {
       response = await fetch(`${name}?v=${page.version}`);
     } catch (e) {
-      throw new LoadError(`Die Datei ${name} (${names[name]}) konnte nicht geladen werden: ` +
-                          "keine Verbindung zum Server.");
+      throw new LoadError(text("noConnection", name, names[name]));
     }
     if (!response.ok)
-      throw new LoadError(`Die Datei ${name} (${names[name]}) konnte nicht geladen werden ` +
-                          `(Antwort des Servers: ${response.status}).`);
+      throw new LoadError(text("serverAnswer", name, names[name], response.status));
     const parts = [];
     let size = 0;
     try {
@@ -57,8 +55,7 @@
         progress();
       }
     } catch (e) {
-      throw new LoadError(`Die Datei ${name} (${names[name]}) wurde nicht vollständig geladen: ` +
-                          "die Verbindung brach ab.");
+      throw new LoadError(text("cutOff", name, names[name]));
     }
     const bytes = new Uint8Array(size);
     let at = 0;
@@ -82,14 +79,13 @@
       instantiateWasm(imports, ready) {
         WebAssembly.instantiate(wasm, imports).then(
           result => ready(result.instance, result.module),
-          () => fail("Der Programmcode (dnk.wasm) ist beschädigt oder passt nicht zu diesem " +
-                     "Browser."));
+          () => fail(text("badCode")));
         return {};
       },
-      onAbort: () => fail("Denko Maxidrall wurde wegen eines Fehlers beendet."),
+      onAbort: () => fail(text("aborted")),
     };
     // An error while the program sets itself up leaves nothing to play.
-    const early = e => fail(`Denko Maxidrall konnte nicht gestartet werden: ${e.message}`);
+    const early = e => fail(text("notStartedBecause", e.message));
     window.addEventListener("error", early);
     Module.onFirstFrame = () => {
       window.removeEventListener("error", early);
@@ -102,6 +98,6 @@
 
   start().catch(e => {
     if (!(e instanceof LoadError)) console.error(e);
-    fail(e instanceof LoadError ? e.message : "Denko Maxidrall konnte nicht gestartet werden.");
+    fail(e instanceof LoadError ? e.message : text("notStarted"));
   });
 })();

@@ -276,11 +276,9 @@ Module.dnk = (() => {
   // and the page says once that nothing will be kept.
   let storage = true, persistAsked = false;
   function withoutStorage(why) {
-    console.warn("Browser-Speicher nicht verfügbar:", why);
+    console.warn("Browser storage unavailable:", why);
     storage = false;
-    document.getElementById("notice-text").textContent =
-      "Dieser Browser lässt die Seite nichts speichern: Einstellungen und Highscores gehen " +
-      "verloren, sobald die Seite geschlossen wird.";
+    document.getElementById("notice-text").textContent = dnkTexts.text("nothingKept");
     const notice = document.getElementById("notice");
     notice.style.display = "block";
     document.getElementById("notice-ok").onclick = () => { notice.style.display = "none"; };
@@ -310,11 +308,11 @@ Module.dnk = (() => {
       });
       try {
         navigator.locks.request(storageLock, granted).catch(e => {
-          console.warn("Web Locks verweigert:", e);
+          console.warn("Web Locks refused:", e);
           resolve(-1);
         });
       } catch (e) {
-        console.warn("Web Locks verweigert:", e);
+        console.warn("Web Locks refused:", e);
         resolve(-1);
       }
     });
@@ -370,8 +368,8 @@ Module.dnk = (() => {
     async mountStorage(directory) {
       try {
         FS.mkdir(directory);
-        if (typeof indexedDB === "undefined" || !indexedDB) throw "kein IndexedDB";
-        if (!await indexedDbWorks(directory)) throw "IndexedDB verweigert";
+        if (typeof indexedDB === "undefined" || !indexedDB) throw "no IndexedDB";
+        if (!await indexedDbWorks(directory)) throw "IndexedDB refused";
         FS.mount(IDBFS, {}, directory);
         const err = await syncfs(true);
         if (err) throw err;
@@ -391,7 +389,7 @@ Module.dnk = (() => {
         navigator.storage.persist().catch(() => {});
       }
       const err = await syncfs(false);
-      if (err) console.error("Speichern im Browser fehlgeschlagen:", err);
+      if (err) console.error("Saving in the browser failed:", err);
       return err ? 1 : 0;
     },
     // The storage lock's name in the browser's Web Locks.
@@ -404,7 +402,7 @@ Module.dnk = (() => {
       const token = await takeLock();
       if (token < 0) return -1;
       const err = await syncfs(true);
-      if (err) console.error("Browser-Speicher nicht lesbar:", err);
+      if (err) console.error("Browser storage unreadable:", err);
       return token;
     },
     unlockStorage(token) {
@@ -470,7 +468,7 @@ Module.dnk = (() => {
     },
     ended() {
       textInput.blur();
-      window.dnkEnd("Denko Maxidrall wurde beendet.");
+      window.dnkEnd(dnkTexts.text("ended"));
     },
   };
 })();
