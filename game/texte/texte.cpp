@@ -103,6 +103,8 @@ const platform::TextTable<Text> Texte{{
      "  DNK_AUDIO_LOG=1        shows what SDL and ALSA report of the sound device\n"
      "\n"
      "F11 or Alt+Enter switches the window to full screen and back.\n"},
+
+    {T::Tausendertrenner, ".", ","},
 }};
 
 } // namespace dnk
