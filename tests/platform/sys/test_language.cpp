@@ -66,7 +66,8 @@ class HostLanguage : public ::testing::Test {
             ::unsetenv(name);
     }
     void TearDown() override {
-        for (const auto& [name, value] : saved_) set(name.c_str(), value ? value->c_str() : nullptr);
+        for (const auto& [name, value] : saved_)
+            set(name.c_str(), value ? value->c_str() : nullptr);
         set_language(de);
     }
 
