@@ -1,12 +1,14 @@
 // The game in German and in English: every window and dialog the player can open keeps its
 // geometry in both, the words differ only where words stand, and every English caption fits
-// its control at the default window step and at step 1. DNK_UI_SHOTS keeps the pictures.
+// its control at the default window step and at step 1; the player's files do not change.
+// DNK_UI_SHOTS keeps the pictures.
 
 #include "game/board/anordnen.h"
 #include "game/dialogs/Dnkfehlr.h"
 #include "game/dialogs/Dnkinfo.h"
 #include "game/highscores/Dnkhigh2.h"
 #include "game/highscores/Dnkhighs.h"
+#include "game/highscores/highscoreliste.h"
 #include "game/settings/Dnkoptio.h"
 #include "platform/help/help_window.h"
 #include "platform/sys/dos_error.h"
@@ -26,10 +28,10 @@ namespace testing_ui = platform::ui::testing;
 // A form as the player saw it.
 struct Aufnahme {
     gfx::Surface bild;
-    ui::Rect platz;                    // on the screen, frame included
-    std::vector<ui::Rect> woerter;     // where it draws words
-    std::vector<std::string> zu_lang;  // captions that do not fit
-    bool fest = true;                  // of fixed geometry
+    ui::Rect platz;                   // on the screen, frame included
+    std::vector<ui::Rect> woerter;    // where it draws words
+    std::vector<std::string> zu_lang; // captions that do not fit
+    bool fest = true;                 // of fixed geometry
 };
 
 // The program in one language, every form opened once and taken down as it showed.
@@ -67,8 +69,8 @@ class Aufnehmer : public ProgrammTest {
         // The message boxes: the standard error box, and the help engine's own.
         ui::application().show_exception(
             std::make_exception_ptr(platform::sys::DosError(platform::sys::dos::FileNotFound)));
-        programm->Hilfe.win_help(w, "C:\\NIRGENDS\\VERZEICH\\DNK.HLP",
-                                 platform::help::HELP_CONTEXT, 0);
+        programm->Hilfe.win_help(w, "C:\\NIRGENDS\\VERZEICH\\DNK.HLP", platform::help::HELP_CONTEXT,
+                                 0);
         // The help window, which is not modal.
         w->Hilfe2Click();
         run();
@@ -119,6 +121,42 @@ TEST(Sprachen, EnglishFitsEveryControlAndChangesOnlyTheWords) {
         // Words did change.
         EXPECT_FALSE(testing_ui::differences_outside(de.bild, en.bild, {}).empty());
     }
+}
+
+// The program in one language, saving its settings and a list with a new entry.
+class Spieler : public ProgrammTest {
+  public:
+    explicit Spieler(Language sprache) { platform::set_language(sprache); }
+    ~Spieler() override { platform::set_language(Language::German); }
+    void TestBody() override {}
+
+    // The player's two files after saving, found under the names the game gave them; those
+    // given are there before the program starts.
+    std::map<std::string, Bytes> Speichern(const std::map<std::string, Bytes>& vorher = {}) {
+        for (const auto& [name, bytes] : vorher) daten.schreiben(name, bytes);
+        Starten();
+        if (vorher.empty()) {
+            S->Einstellungen.Spalten = 5;
+            S->Einstellungen.Farbtabelle[3] = 0x123456;
+            HighscoreEinreihen(w->Highscoreliste, 1, 44789760, "Zoë Übermut");
+        }
+        w->Einstellungenspeichern1Click();
+        HighscoresSpeichern(w->Highscoreliste, programm->FehlerWin);
+        std::map<std::string, Bytes> dateien;
+        for (const std::string& name : daten.weitere()) dateien[name] = daten.lesen(name);
+        return dateien;
+    }
+};
+
+// DENKOMAX.CFG and DNKHIGH.DAT are the same bytes in either language, and what one saved the
+// other reads as it was.
+TEST(Sprachen, TheFilesAreTheSameInEitherLanguage) {
+    const auto deutsch = Spieler(Language::German).Speichern();
+    const auto englisch = Spieler(Language::English).Speichern();
+    ASSERT_EQ(deutsch.size(), 2u);
+    EXPECT_EQ(deutsch, englisch);
+    EXPECT_EQ(Spieler(Language::English).Speichern(deutsch), deutsch);
+    EXPECT_EQ(Spieler(Language::German).Speichern(englisch), englisch);
 }
 
 } // namespace
