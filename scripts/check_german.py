@@ -27,8 +27,10 @@ GERMAN_WORDS = re.compile(
 NAMES = {"game/highscores/highscoreliste.h"}
 
 
-def literals_cpp(text):
-    """(line, literal) for each string literal of C++ source, comments skipped."""
+def literals(text, javascript):
+    """(line, literal) for each string literal of C++ source or of a script, comments skipped:
+    C++'s "..." and R"(...)" (its '.' are characters), a script's "...", '...' and `...`."""
+    quotes = "\"'`" if javascript else "\"'"
     i, line, n = 0, 1, len(text)
     while i < n:
         c = text[i]
@@ -43,7 +45,8 @@ def literals_cpp(text):
             end = n if end < 0 else end + 2
             line += text.count("\n", i, end)
             i = end
-        elif c == "R" and text.startswith('R"', i) and (i == 0 or not text[i - 1].isalnum()):
+        elif (not javascript and text.startswith('R"', i) and
+              (i == 0 or not text[i - 1].isalnum())):
             open_paren = text.find("(", i + 2)
             delim = text[i + 2:open_paren]
             end = text.find(")" + delim + '"', open_paren)
@@ -51,38 +54,12 @@ def literals_cpp(text):
             yield line, text[open_paren + 1:end]
             line += text.count("\n", i, end)
             i = end + len(delim) + 2
-        elif c in "\"'":
-            j = i + 1
-            while j < n and text[j] != c and text[j] != "\n":
-                j += 2 if text[j] == "\\" else 1
-            if c == '"':
-                yield line, text[i + 1:j]
-            i = j + 1
-        else:
-            i += 1
-
-
-def literals_js(text):
-    """(line, literal) for each string and template literal of a script, comments skipped."""
-    i, line, n = 0, 1, len(text)
-    while i < n:
-        c = text[i]
-        if c == "\n":
-            line += 1
-            i += 1
-        elif text.startswith("//", i):
-            i = text.find("\n", i)
-            i = n if i < 0 else i
-        elif text.startswith("/*", i):
-            end = text.find("*/", i + 2)
-            end = n if end < 0 else end + 2
-            line += text.count("\n", i, end)
-            i = end
-        elif c in "\"'`":
+        elif c in quotes:
             j = i + 1
             while j < n and text[j] != c and (c == "`" or text[j] != "\n"):
                 j += 2 if text[j] == "\\" else 1
-            yield line, text[i + 1:j]
+            if c != "'" or javascript:
+                yield line, text[i + 1:j]
             line += text.count("\n", i, j)
             i = j + 1
         else:
@@ -98,15 +75,15 @@ def main():
         if not name.startswith(ROOMS) or name in TABLES or name in NAMES:
             continue
         if name.endswith((".cpp", ".h")):
-            literals = literals_cpp
-        elif name.endswith(".js") or name.endswith(".js.in"):
-            literals = literals_js
+            javascript = False
+        elif name.endswith((".js", ".js.in")):
+            javascript = True
         else:
             continue
         path = root / name
         if not path.exists():
             continue
-        for line, literal in literals(path.read_text(encoding="utf-8")):
+        for line, literal in literals(path.read_text(encoding="utf-8"), javascript):
             if GERMAN_LETTERS.search(literal) or GERMAN_WORDS.search(literal):
                 print(f'{name}:{line}: "{literal}" belongs in the table of texts')
                 found += 1
