@@ -88,8 +88,7 @@ inline void collect_cuts(const Window& w, const std::string& form, std::vector<s
         if (child->visible() && caption_place(*child, needs, has) && cut(*child, needs, has))
             out.push_back(form + "." + child->name + " \"" + child->caption() + "\" needs " +
                           std::to_string(needs.width) + "x" + std::to_string(needs.height) +
-                          ", has " + std::to_string(has.width) + "x" +
-                          std::to_string(has.height));
+                          ", has " + std::to_string(has.width) + "x" + std::to_string(has.height));
         collect_cuts(*child, form, out);
     }
 }
