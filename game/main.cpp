@@ -6,9 +6,11 @@
 #include "game/window/programm.h"
 #include "platform/backend/start.h"
 #include "platform/sys/command_line.h"
+#include "platform/sys/language.h"
 #include "platform/ui/application.h"
 
 int main(int argc, char** argv) {
+    platform::sys::choose_player_language();
     platform::sys::set_program_names(dnk::Spielnamen);
     using dnk::Text;
     using dnk::Texte;

@@ -7,12 +7,14 @@
 #include "platform/backend/start.h"
 #include "platform/sys/app_list.h"
 #include "platform/sys/command_line.h"
+#include "platform/sys/language.h"
 #include "platform/sys/program_names.h"
 #include "platform/ui/application.h"
 
 #include <string_view>
 
 int main(int argc, char** argv) {
+    platform::sys::choose_player_language();
     platform::sys::set_program_names({"Denko Maxidrall", "denko-maxidrall"});
     const bool mit_liste = platform::sys::app_list_available();
     const platform::sys::ProgramInfo info{

@@ -33,7 +33,7 @@ constinit const platform::TextTable<Text> Texte{{
      "start the installation from there."},
     {Text::BeendetTitel, "Installation beendet.", "Installation finished."},
     {Text::Erfolg, "Das Spiel wurde erfolgreich installiert. Ich wünsche viel Spaß mit {1}!",
-     "The game was installed successfully. I wish you a lot of fun with {1}!"},
+     "The game was installed successfully. Have fun with {1}!"},
 
     {Text::DeinstallationTitel, "Deinstallation", "Uninstallation"},
     {Text::DeinstallierenFrage, "Möchten Sie {1} aus {2} entfernen?",
@@ -41,8 +41,7 @@ constinit const platform::TextTable<Text> Texte{{
     {Text::SpielerdateienFrage,
      "Sollen auch Ihre Einstellungen (DENKOMAX.CFG) und Ihre Highscoreliste (DNKHIGH.DAT) "
      "gelöscht werden?",
-     "Shall your settings (DENKOMAX.CFG) and your high-score list (DNKHIGH.DAT) be deleted "
-     "too?"},
+     "Delete your settings (DENKOMAX.CFG) and your high-score list (DNKHIGH.DAT) as well?"},
     {Text::LoeschFehler,
      "{1} kann nicht gelöscht werden. Bitte beenden Sie das Spiel und versuchen Sie es erneut.",
      "{1} cannot be deleted. Please quit the game and try again."},

@@ -22,8 +22,16 @@ std::string exec_line(const std::filesystem::path& program);
 
 std::string escape_xml(std::string_view s);
 
+// A text of a menu file in both languages: the plain key takes the English, the key with
+// "[de]" the German.
+struct Translated {
+    std::string english;
+    std::string german;
+};
+
 struct Item {
     std::string title;
+    Translated comment;
     std::filesystem::path program;           // absolute host path
     std::string icon = "applications-games"; // a picture's absolute path, or a theme's name
     std::string window_class;                // of the program's windows, where known
@@ -33,7 +41,7 @@ struct Item {
 std::string application_entry(const Item& item, std::string_view group_category);
 
 // The .directory file that names a group's submenu.
-std::string directory_entry(std::string_view group_name);
+std::string directory_entry(std::string_view group_name, const Translated& comment);
 
 // The .menu merge file that puts the items of `group_category` into a submenu of
 // "Applications" called after the group.

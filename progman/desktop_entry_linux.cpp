@@ -60,9 +60,21 @@ std::string escape_xml(std::string_view s) {
     return out;
 }
 
+namespace {
+
+// "Key=english" and "Key[de]=german", each a line.
+std::string translated_lines(std::string_view key, const Translated& text) {
+    return std::string(key) + "=" + escape_value(text.english) + "\n" + std::string(key) +
+           "[de]=" + escape_value(text.german) + "\n";
+}
+
+} // namespace
+
 std::string application_entry(const Item& item, std::string_view group_category) {
     std::string out = "[Desktop Entry]\nType=Application\nVersion=1.0\n";
-    out += "Name=" + escape_value(item.title) + "\n";
+    // A name stays as it is given, in every language.
+    out += translated_lines("Name", {item.title, item.title});
+    out += translated_lines("Comment", item.comment);
     out += "Exec=" + escape_value(exec_line(item.program)) + "\n";
     // The game finds its data files beside itself; starting it there keeps other programs'
     // idea of the working directory right too.
@@ -76,9 +88,11 @@ std::string application_entry(const Item& item, std::string_view group_category)
     return out;
 }
 
-std::string directory_entry(std::string_view group_name) {
-    return "[Desktop Entry]\nType=Directory\nVersion=1.0\nName=" + escape_value(group_name) +
-           "\nIcon=applications-games\n";
+std::string directory_entry(std::string_view group_name, const Translated& comment) {
+    const std::string name(group_name);
+    return "[Desktop Entry]\nType=Directory\nVersion=1.0\n" +
+           translated_lines("Name", {name, name}) + translated_lines("Comment", comment) +
+           "Icon=applications-games\n";
 }
 
 std::string menu_merge_file(std::string_view group_name, std::string_view directory_file,

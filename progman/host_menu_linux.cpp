@@ -4,6 +4,7 @@
 #include "progman/desktop_entry.h"
 #include "progman/known_programs.h"
 #include "progman/program_manager.h"
+#include "progman/texts.h"
 
 #include <cctype>
 #include <fstream>
@@ -41,6 +42,12 @@ std::optional<fs::path> icon_beside(const fs::path& program) {
     return best;
 }
 
+// A row of the table in both languages, its placeholders filled, for a menu file.
+Translated both_languages(Text t, std::initializer_list<std::string_view> values = {}) {
+    const auto& row = texts.row(t);
+    return {platform::fill(row.english, values), platform::fill(row.german, values)};
+}
+
 // The whole of a file, or nothing when there is none.
 std::optional<std::string> contents_of(const fs::path& p) {
     std::error_code ec;
@@ -60,7 +67,8 @@ bool ProgramManager::make_group(const std::string& name) {
     // The group's two files are written both or neither: the first is put back as it was
     // when the second fails.
     const std::optional<std::string> before = contents_of(directory_path);
-    write_file_atomically(directory_path, directory_entry(name));
+    write_file_atomically(directory_path,
+                          directory_entry(name, both_languages(Text::GroupComment, {name})));
     try {
         write_file_atomically(where_.merged_menus / (id + ".menu"),
                               menu_merge_file(name, directory_file, group_category(id)));
@@ -97,6 +105,8 @@ bool ProgramManager::make_item(const std::string& group, const fs::path& program
         item.icon = known->icon_name;
     }
     if (known) item.window_class = known->window_class;
+    item.comment =
+        known ? both_languages(known->comment) : both_languages(Text::ItemComment, {group});
     write_file_atomically(where_.applications / (item_id(group_file_id, title) + ".desktop"),
                           application_entry(item, group_category(group_file_id)));
     return true;

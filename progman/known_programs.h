@@ -4,6 +4,8 @@
 // icon, which progman carries and puts into the user's icon theme when the program has none
 // beside it (the installer copies none).
 
+#include "progman/texts.h"
+
 #include <filesystem>
 #include <string_view>
 
@@ -13,6 +15,7 @@ struct KnownProgram {
     std::string_view file_name;    // as DOS knows it, matched without regard to case
     std::string_view window_class; // WM_CLASS, and the app id on Wayland
     std::string_view icon_name;    // its name in the icon theme
+    Text comment;                  // what its menu entry says it is
 };
 
 // The program that `program` (a host path) is, or nullptr for one progman does not know.

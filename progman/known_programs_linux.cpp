@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 constexpr KnownProgram programs[] = {
     // The game's window class and icon bear the name of its desktop entry.
-    {"dnk.exe", "denko-maxidrall", "denko-maxidrall"},
+    {"dnk.exe", "denko-maxidrall", "denko-maxidrall", Text::GameComment},
 };
 
 bool same_name(std::string_view a, std::string_view b) {

@@ -7,22 +7,21 @@
 #include "platform/dde/server.h"
 #include "platform/dde/service_process.h"
 #include "platform/sys/command_line.h"
+#include "platform/sys/language.h"
 #include "platform/sys/program_names.h"
+#include "platform/texts/platform_texts.h"
 #include "progman/service.h"
+#include "progman/texts.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace {
 
 constexpr std::string_view idle_option = "--idle-seconds=";
-
-constexpr platform::sys::ProgramInfo info{
-    "Der Programm-Manager: nimmt als DDE-Dienst \"PROGMAN\" Programmgruppen und -einträge\n"
-    "entgegen und legt sie als Einträge im Anwendungsmenü des Desktops an.",
-    "  --idle-seconds=S  nach S Sekunden ohne Verbindung beenden (Vorgabe 5)\n", ""};
 
 bool parse_idle(int argc, char** argv, std::chrono::milliseconds& idle) {
     for (int i = 1; i < argc; ++i) {
@@ -39,12 +38,19 @@ bool parse_idle(int argc, char** argv, std::chrono::milliseconds& idle) {
 } // namespace
 
 int main(int argc, char** argv) {
+    platform::sys::choose_player_language();
     platform::sys::set_program_names({"Denko Maxidrall", "denko-maxidrall"});
+    using progman::Text;
+    const platform::sys::ProgramInfo info{progman::text(Text::Description),
+                                          progman::text(Text::IdleOption), ""};
     if (const auto code = platform::sys::answer_command_line(argc, argv, info, true)) return *code;
     std::chrono::milliseconds idle{5000};
     if (!parse_idle(argc, argv, idle)) {
-        std::fprintf(stderr,
-                     "Aufruf: progman [--idle-seconds=S]\nMehr dazu mit „progman --help“.\n");
+        namespace texts = platform::texts;
+        const std::string usage =
+            platform::fill(progman::text(Text::Usage), {"progman"}) + "\n" +
+            platform::fill(texts::get(texts::Text::MoreWithHelp), {"progman"}) + "\n";
+        std::fputs(usage.c_str(), stderr);
         return 2;
     }
     if (!platform::dde::become_service_process()) return 1;

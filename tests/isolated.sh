@@ -24,6 +24,9 @@ export XDG_RUNTIME_DIR="$base/run"
 export XDG_DATA_DIRS=/usr/local/share:/usr/share XDG_CONFIG_DIRS=/etc/xdg
 # The desktop session's bus would hand requests to services that write into the real home.
 unset DBUS_SESSION_BUS_ADDRESS
+# The programs speak German unless a test asks for another language, whatever the locale of
+# the person running the tests.
+export DNK_LANG=de
 
 status=0
 "$@" || status=$?

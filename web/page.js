@@ -2,6 +2,9 @@
 // touch and keyboard events, the hidden text input for an on-screen keyboard, the sounds through
 // Web Audio, and the browser's storage for the files the game saves.
 
+// The game speaks the page's language.
+Module.preRun = (Module.preRun || []).concat(() => { ENV.DNK_LANG = dnkTexts.language; });
+
 Module.dnk = (() => {
   const canvas = document.getElementById("screen");
   const status = document.getElementById("status");

@@ -1,5 +1,6 @@
 // Every text of the page that a player reads, keyed by name, in German and English: the
-// loader's lines, the notices, the canvas's and the text field's names. The page's own
+// loader's lines, the notices, the canvas's and the text field's names; and the choice of
+// the page's language. The page's own
 // elements name their text by a data-text attribute (data-label for their accessible name);
 // code asks text(key, ...values), whose placeholders {1} to {9} take the values in order.
 window.dnkTexts = (() => {
@@ -43,8 +44,19 @@ window.dnkTexts = (() => {
                        "lost as soon as the page is closed." },
     ended: { de: "Denko Maxidrall wurde beendet.", en: "Denko Maxidrall has ended." },
   };
-  // The language the page speaks; German until the page chooses.
-  const language = "de";
+  // The language the page speaks, chosen once: ?lang=de or ?lang=en in the address decides;
+  // else the browser's first language, German where it is German, English for any other; and
+  // German where the browser names none. The game takes the same through DNK_LANG.
+  function choose(search, languages) {
+    const asked = new URLSearchParams(search).get("lang");
+    if (asked === "de" || asked === "en") return asked;
+    const first = (languages || []).find(l => l);
+    if (!first) return "de";
+    return first.toLowerCase().split(/[-_]/)[0] === "de" ? "de" : "en";
+  }
+  const language = choose(location.search,
+                          navigator.languages && navigator.languages.length ?
+                            navigator.languages : [navigator.language]);
   const locale = { de: "de-DE", en: "en-GB" }[language];
 
   function text(key, ...values) {
@@ -59,5 +71,5 @@ window.dnkTexts = (() => {
     for (const e of document.querySelectorAll("[data-label]"))
       e.setAttribute("aria-label", text(e.dataset.label));
   }
-  return { table, language, locale, text, fillPage };
+  return { table, language, locale, text, fillPage, choose };
 })();

@@ -1,5 +1,7 @@
 #include "game/model/punkte.h"
 
+#include "game/texte/texte.h"
+
 #include <cmath>
 
 namespace dnk {
@@ -33,9 +35,10 @@ void PunkteBerechnen(Spielstand& s) {
 }
 
 std::string PunkteText(std::int32_t v) {
+    const std::string_view trenner = Texte[Text::Tausendertrenner];
     std::string s = std::to_string(v);
-    if (v >= 1000) s.insert(s.size() - 3, ".");
-    if (v >= 1000000) s.insert(s.size() - 7, ".");
+    if (v >= 1000) s.insert(s.size() - 3, trenner);
+    if (v >= 1000000) s.insert(s.size() - 6 - trenner.size(), trenner);
     return s;
 }
 

@@ -11,8 +11,8 @@ const platform::TextTable<Text> Texte{{
 
     {T::PunkteUeberschrift, "Punkte", "Score"},
     {T::KnopfAbgeben, "&Ich hab's!", "Got &it!"},
-    {T::KnopfNeuesSpiel, "&Neues Spiel", "&New Game"},
-    {T::MenueSpiel, "&Spiel", "&Play"},
+    {T::KnopfNeuesSpiel, "&Neues Spiel", "&New"},
+    {T::MenueSpiel, "&Spiel", "&Game"},
     {T::MenueNeuesSpiel, "&Neues Spiel", "&New Game"},
     {T::MenueSpielAbbrechen, "&Spiel abbrechen", "&End Game"},
     {T::MenueHiscores, "&Hiscores", "&High Scores"},
@@ -37,7 +37,7 @@ const platform::TextTable<Text> Texte{{
     {T::InfoTitel, "Infos", "About"},
     {T::InfoVersion, "Version 1 / 1996", "Version 1 / 1996"},
     {T::InfoVermerk, "Ausgetüftelt in der Denko-Werkstatt", "Worked out in the Denko workshop"},
-    {T::InfoComments, "für alle, die gern knobeln.", "for all who love a puzzle."},
+    {T::InfoComments, "für alle Knobelfreunde.", "for all puzzle lovers."},
     {T::InfoZeile1, "Weitergeben erlaubt,", "Sharing allowed,"},
     {T::InfoZeile2, "Knacken ausdrücklich!", "cracking encouraged!"},
 
@@ -47,15 +47,15 @@ const platform::TextTable<Text> Texte{{
     {T::FehlerEinstellungen, "Die Einstellungen können nicht gespeichert werden.",
      "The settings cannot be saved."},
     {T::FehlerZeile1, "Das kann z.B. daran liegen, daß Sie das Spiel von einer",
-     "This may be because you started the game from a"},
-    {T::FehlerZeile2, "CD-ROM gestartet haben.", "CD-ROM."},
+     "This can happen, for example, when the game was"},
+    {T::FehlerZeile2, "CD-ROM gestartet haben.", "started from a CD-ROM."},
     {T::FehlerZeile3, "Abhilfe schafft eine Installation auf der Festplatte.",
      "Installing it on the hard disk puts this right."},
     {T::FehlerNichtMehrZeigen, "Diese Fehlermeldung nicht mehr anzeigen.",
      "Do not show this message again."},
 
     {T::HighscoreTitel, "Highscore", "High Scores"},
-    {T::HighscoreUeberschrift, "Die Genies", "The Brains"},
+    {T::HighscoreUeberschrift, "Die Genies", "The Geniuses"},
     {T::HighscoreWeiter, "Weiter", "Continue"},
     {T::EintragTitel, "Glückwunsch!", "Congratulations!"},
     {T::EintragPunkte, "Punkte:", "Score:"},
@@ -81,13 +81,15 @@ const platform::TextTable<Text> Texte{{
     {T::AnsageGewonnenEinPunkt, "Gewonnen mit {1} Punkt.", "Won with {1} point."},
     {T::AnsageGewonnen, "Gewonnen mit {1} Punkten.", "Won with {1} points."},
     {T::AnsageVerloren, "Verloren.", "Lost."},
-    {T::AnsageAbgebrochen, "Spiel abgebrochen.", "Game given up."},
+    {T::AnsageAbgebrochen, "Spiel abgebrochen.", "Game ended."},
     {T::AnsageCode, "Der Code war: {1}.", "The code was: {1}."},
 
     {T::HilfeBeschreibung, "Denko Maxidrall, ein Farbcode-Knobelspiel für einen Spieler.",
      "Denko Maxidrall, a colour code puzzle for one player."},
     {T::HilfePlattform,
      "Einstellungen der Plattform (Umgebungsvariablen):\n"
+     "  DNK_LANG=de|en         Sprache der Texte (sonst die der Locale: Deutsch oder\n"
+     "                         Englisch)\n"
      "  DNK_SCREEN=BxH         Größe des Bildschirms in Pixeln, z. B. 800x600\n"
      "  DNK_SCALE=N            ganzzahliger Vergrößerungsfaktor (1 bis 16)\n"
      "  DNK_DRIVE_<L>=<Verz.>  legt das Laufwerk L: auf ein Verzeichnis\n"
@@ -96,6 +98,8 @@ const platform::TextTable<Text> Texte{{
      "\n"
      "F11 oder Alt+Eingabe schaltet das Fenster auf Vollbild und zurück.\n",
      "Settings of the platform (environment variables):\n"
+     "  DNK_LANG=de|en         language of the texts (else the locale's: German or\n"
+     "                         English)\n"
      "  DNK_SCREEN=WxH         size of the screen in pixels, e.g. 800x600\n"
      "  DNK_SCALE=N            whole factor of magnification (1 to 16)\n"
      "  DNK_DRIVE_<L>=<dir>    puts drive L: on a directory\n"
@@ -103,6 +107,8 @@ const platform::TextTable<Text> Texte{{
      "  DNK_AUDIO_LOG=1        shows what SDL and ALSA report of the sound device\n"
      "\n"
      "F11 or Alt+Enter switches the window to full screen and back.\n"},
+
+    {T::Tausendertrenner, ".", ","},
 }};
 
 } // namespace dnk

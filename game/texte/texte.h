@@ -93,6 +93,9 @@ enum class Text {
     HilfeBeschreibung,
     HilfePlattform,
 
+    // How the language writes figures: the mark between thousands.
+    Tausendertrenner,
+
     Count
 };
 

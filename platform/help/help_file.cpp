@@ -171,9 +171,18 @@ void check_help_file(const HelpFile& file) {
                                           std::to_string(*r.link) + ", which is not there");
 }
 
-std::string write_compiled(const HelpFile& file) {
-    std::string out(Magic);
-    out += "\ntitle " + file.title + "\n";
+namespace {
+
+std::vector<long> links_of(const Topic& t) {
+    std::vector<long> links;
+    for (const Paragraph& p : t.paragraphs)
+        for (const Run& r : p.runs)
+            if (r.link) links.push_back(*r.link);
+    return links;
+}
+
+void write_book(std::string& out, const HelpFile& file) {
+    out += "title " + file.title + "\n";
     for (const Topic& t : file.topics) {
         out += "topic " + std::to_string(t.context) + " " + t.title + "\n";
         for (const std::string& k : t.keywords) out += "keyword " + k + "\n";
@@ -185,29 +194,31 @@ std::string write_compiled(const HelpFile& file) {
         }
     }
     out += "end\n";
-    return out;
 }
 
-HelpFile read_compiled(std::string_view bytes) {
-    constexpr std::string_view name = "help file";
-    const std::vector<std::string_view> lines = split_lines(bytes);
-    if (lines.empty() || lines[0] != Magic) fail(name, 1, "not a compiled help file");
+constexpr std::string_view name = "help file";
+
+// The records of one language's help from line `n` up to and including its "end"; `n` is left
+// on the line after it.
+HelpFile read_book(const std::vector<std::string_view>& lines, std::size_t& n) {
     HelpFile file;
-    bool ended = false;
-    for (std::size_t n = 1; n < lines.size(); ++n) {
+    for (; n < lines.size(); ++n) {
         const std::string_view line = lines[n];
-        if (ended) {
-            if (!line.empty()) fail(name, n + 1, "text after the end");
-            continue;
-        }
         if (!valid_text(line)) fail(name, n + 1, "not UTF-8 text");
         const std::size_t space = line.find(' ');
         const std::string_view key = line.substr(0, space);
         const std::string_view rest =
             space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
         if (key == "end") {
-            ended = true;
-        } else if (key == "title") {
+            ++n;
+            try {
+                check_help_file(file);
+            } catch (const HelpFormatError& e) {
+                throw HelpFormatError(std::string(name) + ": " + e.what());
+            }
+            return file;
+        }
+        if (key == "title") {
             file.title = std::string(rest);
         } else if (key == "topic") {
             file.topics.push_back(parse_topic_head(rest, name, n + 1));
@@ -228,13 +239,64 @@ HelpFile read_compiled(std::string_view bytes) {
             fail(name, n + 1, "unknown record");
         }
     }
-    if (!ended) throw HelpFormatError("the help file is cut off");
+    throw HelpFormatError("the help file is cut off");
+}
+
+bool blank_from(const std::vector<std::string_view>& lines, std::size_t n) {
+    for (; n < lines.size(); ++n)
+        if (!lines[n].empty()) return false;
+    return true;
+}
+
+} // namespace
+
+void check_translation(const HelpFile& german, const HelpFile& english) {
+    const auto differs = [](const Topic& t, const std::string& what) {
+        throw HelpFormatError("the English topic " + std::to_string(t.context) + " " + what);
+    };
+    for (std::size_t i = 0; i < german.topics.size(); ++i) {
+        const Topic& de = german.topics[i];
+        if (i >= english.topics.size())
+            throw HelpFormatError("the English lacks topic " + std::to_string(de.context));
+        const Topic& en = english.topics[i];
+        if (en.context != de.context)
+            differs(en, "stands where the German has topic " + std::to_string(de.context));
+        if (en.keywords.size() != de.keywords.size())
+            differs(en, "has " + std::to_string(en.keywords.size()) + " keywords, the German " +
+                            std::to_string(de.keywords.size()));
+        if (links_of(en) != links_of(de)) differs(en, "links elsewhere than the German");
+    }
+    if (english.topics.size() > german.topics.size())
+        differs(english.topics[german.topics.size()], "is not in the German");
+}
+
+std::string write_compiled(const HelpFile& german, const HelpFile* english) {
+    std::string out(Magic);
+    out += "\n";
+    write_book(out, german);
+    if (english) {
+        out += "language en\n";
+        write_book(out, *english);
+    }
+    return out;
+}
+
+HelpFile read_compiled(std::string_view bytes, Language language) {
+    const std::vector<std::string_view> lines = split_lines(bytes);
+    if (lines.empty() || lines[0] != Magic) fail(name, 1, "not a compiled help file");
+    std::size_t n = 1;
+    HelpFile german = read_book(lines, n);
+    if (blank_from(lines, n)) return german;
+    if (lines[n] != "language en") fail(name, n + 1, "text after the end");
+    ++n;
+    HelpFile english = read_book(lines, n);
+    if (!blank_from(lines, n)) fail(name, n + 1, "text after the end");
     try {
-        check_help_file(file);
+        check_translation(german, english);
     } catch (const HelpFormatError& e) {
         throw HelpFormatError(std::string(name) + ": " + e.what());
     }
-    return file;
+    return language == Language::English ? english : german;
 }
 
 } // namespace platform::help

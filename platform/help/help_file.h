@@ -4,6 +4,8 @@
 // (tools/helpfile) and read by the help engine; both formats are described in FORMAT.md beside this
 // file.
 
+#include "platform/base/text_table.h"
+
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -67,8 +69,15 @@ HelpFile parse_source(std::string_view text, std::string_view name);
 // topic without paragraphs, no link to a topic that is not there. Throws HelpFormatError.
 void check_help_file(const HelpFile& file);
 
-// The compiled file.
-std::string write_compiled(const HelpFile& file);
-HelpFile read_compiled(std::string_view bytes);
+// Checks that `english` is the same help as `german` in other words: the same topics under the
+// same context numbers in the same order, each with as many keywords and the same links in
+// the same order. Throws HelpFormatError naming the first topic that differs.
+void check_translation(const HelpFile& german, const HelpFile& english);
+
+// The compiled file: the German help, and the English where the file carries it.
+std::string write_compiled(const HelpFile& german, const HelpFile* english = nullptr);
+// The help in `language`; a file without English answers in German. A file whose English is
+// not the same help as its German is refused.
+HelpFile read_compiled(std::string_view bytes, Language language = Language::German);
 
 } // namespace platform::help

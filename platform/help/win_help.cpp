@@ -38,7 +38,8 @@ std::optional<HelpFile> load(const std::string& dos_path) {
         return std::nullopt;
     }
     try {
-        if (static_cast<std::int64_t>(bytes.size()) <= MaxFileSize) return read_compiled(bytes);
+        if (static_cast<std::int64_t>(bytes.size()) <= MaxFileSize)
+            return read_compiled(bytes, language());
     } catch (const HelpFormatError&) {
     }
     complain(Text::HelpFileInvalid, {dos_path});

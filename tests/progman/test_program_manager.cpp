@@ -1,7 +1,9 @@
+#include "platform/base/text_table.h"
 #include "progman/program_manager.h"
 #include "tests/progman/menu_test.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <regex>
 #include <set>
 
@@ -243,6 +245,48 @@ TEST_F(ProgmanMenus, TheGamesEntryNamesItsWindowClassAndIcon) {
         EXPECT_EQ(entry.count("StartupWMClass"), 0u);
     }
     EXPECT_EQ(others, 1);
+}
+
+// A menu file carries both languages, so it is the same whichever the program speaks; the
+// names of the group and the items stay as the installer gave them.
+TEST_F(ProgmanMenus, EntriesSayWhatTheyAreInEnglishAndGerman) {
+    fake_game("DNK");
+    fs::copy_file(drive_c / "DNK" / "dnk.exe", drive_c / "DNK" / "ANDERES.EXE");
+    std::map<fs::path, std::string> written[2];
+    for (const platform::Language l : {platform::Language::German, platform::Language::English}) {
+        platform::set_language(l);
+        fs::remove_all(root / "data");
+        ProgramManager pm = manager();
+        EXPECT_TRUE(pm.execute(create_group + add_item("C:\\DNK\\") +
+                               "[AddItem(\"C:\\DNK\\ANDERES.EXE\",\"Anderes\")]"));
+        for (const auto& file : all_menu_files())
+            written[static_cast<int>(l)][file.filename()] = slurp(file);
+    }
+    platform::set_language(platform::Language::German);
+    EXPECT_EQ(written[0], written[1]);
+
+    const auto dirs = files_in(directories());
+    ASSERT_EQ(dirs.size(), 1u);
+    auto group = read_entry(dirs[0]);
+    EXPECT_EQ(group["Name"], "RX-Spiele");
+    EXPECT_EQ(group["Name[de]"], "RX-Spiele");
+    EXPECT_EQ(group["Comment"], "The programs of the group RX-Spiele");
+    EXPECT_EQ(group["Comment[de]"], "Die Programme der Gruppe RX-Spiele");
+    std::map<std::string, std::map<std::string, std::string>> items;
+    for (const auto& file : files_in(applications())) {
+        EXPECT_TRUE(validates(file)) << file;
+        auto entry = read_entry(file);
+        items[entry["Name"]] = entry;
+    }
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items["Denko Maxidrall"]["Name[de]"], "Denko Maxidrall");
+    EXPECT_EQ(items["Denko Maxidrall"]["Comment"],
+              "Break the hidden colour code in as few rows as you can");
+    EXPECT_EQ(items["Denko Maxidrall"]["Comment[de]"],
+              "Knacken Sie den versteckten Farbcode in möglichst wenigen Reihen");
+    EXPECT_EQ(items["Anderes"]["Name[de]"], "Anderes");
+    EXPECT_EQ(items["Anderes"]["Comment"], "A program of the group RX-Spiele");
+    EXPECT_EQ(items["Anderes"]["Comment[de]"], "Ein Programm der Gruppe RX-Spiele");
 }
 
 TEST_F(ProgmanMenus, InstallingAgainRewritesTheSameFiles) {

@@ -91,11 +91,13 @@ def find_chromium():
 
 
 class Browser(Driver):
-    """One headless Chromium on a fresh profile with one page."""
+    """One headless Chromium on a fresh profile with one page, asking for the languages given
+    (German unless told)."""
 
-    def __init__(self, width=1100, height=840):
+    def __init__(self, width=1100, height=840, languages="de-DE,de"):
         self.profile = tempfile.mkdtemp(prefix="dnk-chromium-")
         args = [find_chromium(), "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+                f"--lang={languages.split(',')[0]}", f"--accept-lang={languages}",
                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
                 f"--user-data-dir={self.profile}", f"--window-size={width},{height}",
                 "--remote-debugging-port=0", "about:blank"]

@@ -51,10 +51,13 @@ def find_firefox():
 
 
 class Firefox(Driver):
-    def __init__(self):
+    """One headless Firefox on a fresh profile, asking for the languages given (German unless
+    told)."""
+
+    def __init__(self, languages="de-DE,de"):
         self.profile = tempfile.mkdtemp(prefix="dnk-firefox-")
         with open(os.path.join(self.profile, "user.js"), "w") as f:
-            for k, v in PREFS.items():
+            for k, v in dict(PREFS, **{"intl.accept_languages": languages}).items():
                 f.write(f"user_pref({json.dumps(k)}, {json.dumps(v)});\n")
         self.process = subprocess.Popen(
             [find_firefox(), "--headless", "--marionette", "--no-remote", "--profile", self.profile],

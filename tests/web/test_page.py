@@ -7,7 +7,9 @@ and both found again after a reload, at twice the scale; the help, the info box 
 dialog, every font found in the glyph atlas; a row and a whole game played by keys, with what
 the live region says after a row and at the end; the keys the game takes and those that stay
 the browser's; the game's menu from the keyboard, and the game ended from it. Two tabs of the
-page entering results one after the other and at once: the stored list keeps each.
+page entering results one after the other and at once: the stored list keeps each. The page
+in German for a German browser, in English for an English one, and in German again there with
+?lang=de.
 
 On other devices and conditions: a missing dnk.data named, with a button that loads again; a
 laptop's 1366 x 625 viewport showing the whole game window without a scroll bar; a reload with
@@ -140,10 +142,20 @@ def one_colour_win(page, at, name):
         page.type(name)
 
 
-def first_row_by_keys(page):
+# What the live region says of a first row, in each language.
+SAID = {
+    "de": {"row": "Reihe 1: {}.", "black": "{} schwarz", "white": "{} weiß", "none": "keine Marke",
+           "won": "Reihe 1: 4 schwarz. Gewonnen mit 756 Punkten."},
+    "en": {"row": "Row 1: {}.", "black": "{} black", "white": "{} white", "none": "no mark",
+           "won": "Row 1: 4 black. Won with 756 points."},
+}
+
+
+def first_row_by_keys(page, language="de"):
     """A row of the six-colour game typed in and committed: the live region says what its marks
-    show. Should the row happen to match the code, the page is loaded afresh (nothing has been
-    saved yet) and a new game tried."""
+    show, in the page's language. Should the row happen to match the code, the page is loaded
+    afresh (nothing has been saved yet) and a new game tried."""
+    said = SAID[language]
     for _ in range(3):
         page.play_keys("1234")
         page.play_keys("E", settle=False)
@@ -151,13 +163,35 @@ def first_row_by_keys(page):
         marks = [page.pixel(DESKTOP.mark(p)) for p in range(1, 5)]
         black, white = marks.count(BLACK), marks.count(WHITE)
         if black == 4:
-            page.expect_said("Reihe 1: 4 schwarz. Gewonnen mit 756 Punkten.", "a first row won")
+            page.expect_said(said["won"], "a first row won")
             page.load()
             continue
-        words = ([f"{black} schwarz"] if black else []) + ([f"{white} weiß"] if white else [])
-        page.expect_said(f"Reihe 1: {', '.join(words) or 'keine Marke'}.", "the first row")
+        words = (([said["black"].format(black)] if black else []) +
+                 ([said["white"].format(white)] if white else []))
+        page.expect_said(said["row"].format(", ".join(words) or said["none"]), "the first row")
         return
     raise Failure("three games in a row were won by the same first row")
+
+
+def page_language(start, server):
+    """A browser that asks for English gets the page, its canvas's name and the game's live
+    region in English; ?lang=de in the address gives it all in German again. (The German
+    browser of the other checks gets German.)"""
+    browser = start(languages="en-US,en")
+    try:
+        for query, language, canvas in (("", "en", "board with colour palette"),
+                                        ("?lang=de", "de", "Spielfeld mit Farbpalette")):
+            page = Page(browser, server.url() + query)
+            page.view(1024, 768)
+            page.load()
+            shown = page.b.evaluate("document.documentElement.lang")
+            label = page.b.evaluate("document.getElementById('screen').getAttribute('aria-label')")
+            if shown != language or canvas not in label:
+                raise Failure(f"the page at {query or 'its plain address'} in an English browser"
+                              f" is in {shown!r}, its canvas named {label!r}")
+            first_row_by_keys(page, language)
+    finally:
+        browser.close()
 
 
 def game_by_keys(page):
@@ -577,6 +611,7 @@ def run(name, start, server, desktop_rgb):
         update(page, server.directory)
         offline(page, server)
         phones(page)
+        page_language(start, server)
         if isinstance(browser, Browser):
             progress(page)
             without_indexeddb(page)

@@ -1,4 +1,5 @@
 #include "game/model/punkte.h"
+#include "platform/base/text_table.h"
 #include "tests/game/modell_fixture.h"
 
 #include <string>
@@ -52,18 +53,27 @@ TEST_F(Punkte_, LostGameKeepsZero) {
     EXPECT_EQ(S.Punkte, 0);
 }
 
-TEST(PunkteText, Separators) {
-    const std::pair<std::int32_t, const char*> faelle[] = {
-        {0, "0"},
-        {999, "999"},
-        {1000, "1.000"},
-        {999999, "999.999"},
-        {1000000, "1.000.000"},
-        {1234567, "1.234.567"},
-        {1234567890, "1234.567.890"},
-        {-5000, "-5000"},
+TEST(PunkteText, SeparatorsOfEachLanguage) {
+    const struct Fall {
+        std::int32_t wert;
+        const char* deutsch;
+        const char* englisch;
+    } faelle[] = {
+        {0, "0", "0"},
+        {999, "999", "999"},
+        {1000, "1.000", "1,000"},
+        {999999, "999.999", "999,999"},
+        {1000000, "1.000.000", "1,000,000"},
+        {44789760, "44.789.760", "44,789,760"},
+        {1234567890, "1234.567.890", "1234,567,890"},
+        {-5000, "-5000", "-5000"},
     };
-    for (const auto& [wert, text] : faelle) EXPECT_EQ(PunkteText(wert), text) << wert;
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(PunkteText(f.wert), f.deutsch) << f.wert;
+        platform::set_language(platform::Language::English);
+        EXPECT_EQ(PunkteText(f.wert), f.englisch) << f.wert;
+        platform::set_language(platform::Language::German);
+    }
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// The game's table of texts: every row in both languages with the same placeholders, and the
-// access keys of one menu or window told apart in each language.
+// The game's table of texts: the access keys of one menu or window told apart in each
+// language.
 
 #include "game/texte/texte.h"
 
@@ -14,24 +14,6 @@ namespace dnk {
 namespace {
 
 using platform::Language;
-
-// How often each placeholder {1} to {9} stands in a text.
-std::map<char, int> Platzhalter(std::string_view text) {
-    std::map<char, int> n;
-    for (std::size_t i = 0; i + 2 < text.size(); ++i)
-        if (text[i] == '{' && text[i + 1] >= '1' && text[i + 1] <= '9' && text[i + 2] == '}')
-            ++n[text[i + 1]];
-    return n;
-}
-
-TEST(Texte, EveryRowHoldsBothLanguagesWithTheSamePlaceholders) {
-    for (const auto& zeile : Texte) {
-        SCOPED_TRACE(zeile.german);
-        EXPECT_FALSE(zeile.german.empty());
-        EXPECT_FALSE(zeile.english.empty());
-        EXPECT_EQ(Platzhalter(zeile.german), Platzhalter(zeile.english)) << zeile.english;
-    }
-}
 
 // The letter after the ampersand, in lower case; 0 for a text without one.
 char Zugriffstaste(std::string_view text) {

@@ -3,37 +3,18 @@
 #include "platform/backend/headless/headless_display.h"
 #include "platform/base/text_table.h"
 #include "platform/help/help_window.h"
-#include "platform/ui/button.h"
 #include "platform/ui/color_dialog_form.h"
-#include "platform/ui/label.h"
+#include "tests/platform/ui/captions_fit.h"
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace platform::help {
 namespace {
 
-// A caption as it is drawn: without the "&" that marks its access key.
-std::string shown(std::string_view caption) {
-    std::string out;
-    for (std::size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&' && i + 1 < caption.size()) ++i;
-        out += caption[i];
-    }
-    return out;
-}
-
-// Labels draw their caption within their width; a button within its outline, its default
-// border and its bevels.
-void expect_captions_fit(const ui::Window& form) {
-    for (const auto& child : form.children()) {
-        const bool label = dynamic_cast<const ui::Label*>(child.get()) != nullptr;
-        const bool button = dynamic_cast<const ui::Button*>(child.get()) != nullptr;
-        if (!label && !button) continue;
-        const int room = label ? child->width() : child->width() - 8;
-        EXPECT_LE(gfx::text_width(child->font(), shown(child->caption())), room)
-            << form.name << ": " << child->caption();
-    }
+void expect_captions_fit(const ui::Form& form) {
+    EXPECT_EQ(ui::testing::cut_captions(form), std::vector<std::string>{}) << form.name;
 }
 
 class CaptionsFit : public ::testing::TestWithParam<Language> {

@@ -142,25 +142,111 @@ TEST(HelpCompiled, DamagedFilesAreRefused) {
     for (const std::string& f : falsch) EXPECT_THROW(read_compiled(f), HelpFormatError) << f;
 }
 
-TEST(HelpCompiled, TheBuiltHelpFileOpensAtTopicZero) {
+// The help the build makes, in either language: topic 0 is the contents, with a link to every
+// other topic, and every topic has keywords; the English is the same help as the German.
+TEST(HelpCompiled, TheBuiltHelpFileOpensAtTopicZeroInBothLanguages) {
     std::ifstream in(DNK_TEST_HELP_FILE, std::ios::binary);
     ASSERT_TRUE(in) << DNK_TEST_HELP_FILE;
     std::ostringstream s;
     s << in.rdbuf();
-    const HelpFile f = read_compiled(s.str());
-    EXPECT_EQ(f.title, "Denko Maxidrall");
-    ASSERT_NE(f.find(0), nullptr);
-    EXPECT_GE(f.topics.size(), 5u);
-    // Topic 0 is the contents: a link to every other topic; every topic has keywords.
-    std::set<long> linked;
-    for (const Paragraph& p : f.find(0)->paragraphs)
-        for (const help::Run& r : p.runs)
-            if (r.link) linked.insert(*r.link);
-    for (const Topic& t : f.topics) {
-        if (t.context != 0) {
-            EXPECT_TRUE(linked.count(t.context)) << t.title;
+    const HelpFile de = read_compiled(s.str(), Language::German);
+    const HelpFile en = read_compiled(s.str(), Language::English);
+    EXPECT_EQ(de.find(0)->title, "Willkommen bei Denko Maxidrall");
+    EXPECT_EQ(en.find(0)->title, "Welcome to Denko Maxidrall");
+    EXPECT_NO_THROW(check_translation(de, en));
+    for (const HelpFile& f : {de, en}) {
+        EXPECT_EQ(f.title, "Denko Maxidrall");
+        ASSERT_NE(f.find(0), nullptr);
+        EXPECT_GE(f.topics.size(), 5u);
+        std::set<long> linked;
+        for (const Paragraph& p : f.find(0)->paragraphs)
+            for (const help::Run& r : p.runs)
+                if (r.link) linked.insert(*r.link);
+        for (const Topic& t : f.topics) {
+            if (t.context != 0) {
+                EXPECT_TRUE(linked.count(t.context)) << t.title;
+            }
+            EXPECT_FALSE(t.keywords.empty()) << t.title;
         }
-        EXPECT_FALSE(t.keywords.empty()) << t.title;
+    }
+}
+
+constexpr std::string_view Deutsch = R"(@title Probe
+@topic 0 Inhalt
+@keywords Anfang, Brett
+Zum [Brett](4) und [Ende](5).
+@topic 4 Brett
+Text.
+@topic 5 Ende
+Zurück zum [Inhalt](0).
+)";
+
+constexpr std::string_view Englisch = R"(@title Sample
+@topic 0 Contents
+@keywords Start, Board
+To the [board](4) and the [end](5).
+@topic 4 Board
+Text.
+@topic 5 End
+Back to the [contents](0).
+)";
+
+// One file holds both languages; the engine takes the one the player reads, and a file
+// without English answers in German.
+TEST(HelpCompiled, TheEnglishTravelsBesideTheGerman) {
+    const HelpFile de = parse_source(Deutsch, "de.txt");
+    const HelpFile en = parse_source(Englisch, "en.txt");
+    const std::string beide = write_compiled(de, &en);
+    EXPECT_EQ(read_compiled(beide), de);
+    EXPECT_EQ(read_compiled(beide, Language::German), de);
+    EXPECT_EQ(read_compiled(beide, Language::English), en);
+    EXPECT_EQ(read_compiled(write_compiled(de), Language::English), de);
+    EXPECT_EQ(read_compiled(beide + "\n\n", Language::English), en);
+
+    const std::string falsch[] = {
+        beide + "text nachher\n",
+        beide.substr(0, beide.rfind("end")),
+        write_compiled(de) + "language fr\n" + beide.substr(beide.find("language en") + 12),
+    };
+    for (const std::string& f : falsch) EXPECT_THROW(read_compiled(f), HelpFormatError) << f;
+}
+
+// An English that is not the same help as the German is named by its first topic that differs,
+// and a file that carries one is refused.
+TEST(HelpCompiled, TheEnglishHasEveryTopicKeywordAndLinkOfTheGerman) {
+    const HelpFile de = parse_source(Deutsch, "de.txt");
+    const struct Fall {
+        std::string_view englisch;
+        const char* meldung;
+    } faelle[] = {
+        {"@title S\n@topic 0 C\n@keywords A, B\nTo [b](4) and [e](5).\n@topic 4 B\nT.\n",
+         "the English lacks topic 5"},
+        {"@title S\n@topic 0 C\n@keywords A, B\nTo [b](4) and [e](5).\n@topic 5 E\n[c](0)\n"
+         "@topic 4 B\nT.\n",
+         "the English topic 5 stands where the German has topic 4"},
+        {"@title S\n@topic 0 C\n@keywords A\nTo [b](4) and [e](5).\n@topic 4 B\nT.\n"
+         "@topic 5 E\n[c](0)\n",
+         "the English topic 0 has 1 keywords, the German 2"},
+        {"@title S\n@topic 0 C\n@keywords A, B\nTo [e](5) and [b](4).\n@topic 4 B\nT.\n"
+         "@topic 5 E\n[c](0)\n",
+         "the English topic 0 links elsewhere than the German"},
+        {"@title S\n@topic 0 C\n@keywords A, B\nTo [b](4) and [e](5).\n@topic 4 B\nT.\n"
+         "@topic 5 E\nNo way back.\n",
+         "the English topic 5 links elsewhere than the German"},
+        {"@title S\n@topic 0 C\n@keywords A, B\nTo [b](4) and [e](5).\n@topic 4 B\nT.\n"
+         "@topic 5 E\n[c](0)\n@topic 6 More\nX.\n",
+         "the English topic 6 is not in the German"},
+    };
+    for (const Fall& f : faelle) {
+        const HelpFile en = parse_source(f.englisch, "en.txt");
+        try {
+            check_translation(de, en);
+            ADD_FAILURE() << f.meldung;
+        } catch (const HelpFormatError& e) {
+            EXPECT_STREQ(e.what(), f.meldung);
+        }
+        EXPECT_THROW(read_compiled(write_compiled(de, &en), Language::English), HelpFormatError)
+            << f.meldung;
     }
 }
 

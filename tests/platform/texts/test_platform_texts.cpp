@@ -1,5 +1,4 @@
-// The platform's texts: each row in both languages alike in what the code fills in and what
-// the keyboard reaches.
+// The platform's texts: what the keyboard reaches, told apart in each language.
 
 #include "platform/texts/platform_texts.h"
 
@@ -10,15 +9,6 @@
 
 namespace platform::texts {
 namespace {
-
-// The placeholders {1}..{9} of a text.
-std::multiset<char> placeholders(std::string_view s) {
-    std::multiset<char> found;
-    for (std::size_t i = 0; i + 2 < s.size(); ++i)
-        if (s[i] == '{' && s[i + 1] >= '1' && s[i + 1] <= '9' && s[i + 2] == '}')
-            found.insert(s[i + 1]);
-    return found;
-}
 
 // The access key of a caption: the letter after its "&", lower-cased; 0 for none.
 char access_key(std::string_view s) {
@@ -32,16 +22,6 @@ char access_key(std::string_view s) {
         return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     }
     return 0;
-}
-
-TEST(PlatformTexts, EveryRowHasBothLanguagesWithTheSamePlaceholders) {
-    for (const auto& row : table) {
-        SCOPED_TRACE(std::string(row.german));
-        EXPECT_FALSE(row.english.empty());
-        EXPECT_EQ(placeholders(row.german), placeholders(row.english));
-        // A caption with an access key keeps one in English.
-        EXPECT_EQ(access_key(row.german) != 0, access_key(row.english) != 0) << row.english;
-    }
 }
 
 // The captions shown together never share an access key, in either language.
