@@ -95,7 +95,8 @@ TEST_F(SdlAudioDummy, NoAudioThreadRunsOnceTheSoundHasPlayed) {
         SCOPED_TRACE(round);
         out.play(request(second));
         ASSERT_TRUE(eventually([&] { return out.is_open(); }));
-        EXPECT_GT(audio_threads(), 0);
+        // SDL's thread names itself once it runs, which may be a moment after the device opened.
+        EXPECT_TRUE(eventually([] { return audio_threads() > 0; })) << "no audio thread plays";
         ASSERT_TRUE(eventually([&] { return !out.is_open(); })) << "still open after the sound";
         EXPECT_TRUE(eventually([] { return audio_threads() == 0; }));
     }
