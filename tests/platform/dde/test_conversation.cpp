@@ -148,6 +148,39 @@ TEST_F(DdeConversation, AFullServiceGivesTheLongestIdlePlaceToANewcomer) {
     EXPECT_TRUE(eventually([&] { return ::recv(silent.get(), &byte, 1, MSG_DONTWAIT) == 0; }));
 }
 
+// A client that sends the head of a frame and then a byte a second completes no frame: it is
+// hung up on after the idle time since its last whole one, as a silent one is, however many
+// bytes trickle in.
+TEST_F(DdeConversation, AClientTricklingBytesIsHungUpOnAsASilentOne) {
+    ThreadServer server({1s, 30s, 16}, &clock);
+    const UniqueFd trickle = silent_connection("PROGMAN");
+    ASSERT_TRUE(trickle);
+    const auto put = [&](const std::string& bytes) {
+        return ::send(trickle.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL) ==
+               static_cast<ssize_t>(bytes.size());
+    };
+    // Its last whole frame, answered at 0 on the clock.
+    ASSERT_TRUE(put(encode_frame(frame::Initiate, "")));
+    char answer[frame::HeaderSize];
+    ASSERT_TRUE(eventually([&] {
+        return ::recv(trickle.get(), answer, sizeof answer, MSG_DONTWAIT) == sizeof answer;
+    }));
+    ASSERT_EQ(answer[0], frame::Ack);
+    ASSERT_TRUE(put(encode_frame(frame::Execute, std::string(100, 't')).substr(0, 5)));
+    char byte = 0;
+    const auto hung_up = [&] {
+        const ssize_t n = ::recv(trickle.get(), &byte, 1, MSG_DONTWAIT);
+        return n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+    };
+    int seconds = 0;
+    for (; seconds < 35 && !hung_up(); ++seconds) {
+        put("t");
+        clock.now += 1000;
+    }
+    EXPECT_TRUE(eventually(hung_up)) << "still connected after " << seconds << " s";
+    EXPECT_GE(seconds, 30) << "hung up on before the idle time";
+}
+
 TEST_F(DdeConversation, TheServiceEndsAlthoughAnIdleClientStaysConnected) {
     ThreadServer server({100ms, 300ms, 16}, &clock);
     DdeClientConv idle = client();
