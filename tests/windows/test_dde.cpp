@@ -78,6 +78,7 @@ TEST_F(WindowsConversations, ATopicNotTheServicesOwnIsRefused) {
 TEST_F(WindowsConversations, WithoutAServiceNothingIsSent) {
     DdeClientConv conv = client();
     EXPECT_FALSE(conv.is_open());
+    EXPECT_FALSE(conv.refused());
     EXPECT_FALSE(conv.execute_macro("[x]"));
     EXPECT_EQ(conv.execute_and_wait("[x]"), Answer::None);
     DdeClientConv bad = client("kein/Name");
@@ -92,6 +93,7 @@ TEST_F(WindowsConversations, ConversationsBeyondTheLimitAreRefused) {
     ASSERT_TRUE(first.is_open());
     DdeClientConv second = client();
     EXPECT_FALSE(second.is_open());
+    EXPECT_TRUE(second.refused()) << "the service is there";
     EXPECT_EQ(first.execute_and_wait("[eins]"), Answer::Done);
 }
 

@@ -118,9 +118,11 @@ TEST_F(DdeConversation, IdleConversationsMakeRoomAndAFullServiceRefusesVisibly) 
     ASSERT_TRUE(first.is_open() && second.is_open());
     DdeClientConv third = manual_client();
     EXPECT_FALSE(third.open_link());
+    EXPECT_TRUE(third.refused()) << "the service is there";
     EXPECT_EQ(third.execute_and_wait("x"), DdeClientConv::Answer::None);
     clock.now += 300; // the service's time for a silent one
     EXPECT_TRUE(third.open_link());
+    EXPECT_FALSE(third.refused());
     EXPECT_EQ(third.execute_and_wait("x"), DdeClientConv::Answer::Done);
     EXPECT_EQ(first.execute_and_wait("wieder da"), DdeClientConv::Answer::Done);
 }
@@ -201,6 +203,7 @@ TEST_F(DdeConversation, AWaitedExecuteReportsTheServicesAnswer) {
 TEST_F(DdeConversation, NoServerAndNothingToStartFailsQuietly) {
     DdeClientConv conv = client("PROGMAN", "", "PROGMAN");
     EXPECT_FALSE(conv.is_open());
+    EXPECT_FALSE(conv.refused());
     EXPECT_FALSE(conv.execute_macro("[ShowGroup(\"RX-Spiele\",1)]"));
     EXPECT_FALSE(conv.execute_macro(""));
     EXPECT_FALSE(conv.open_link());
