@@ -42,8 +42,9 @@ NewFile create_new_file(int dir, const fs::path& host, const std::string& name,
 // Renames the new file `temp` over the target.
 void rename_new_file(int dir, const fs::path& host, const std::string& temp,
                      const std::string& name);
-// Brings a rename in the directory to the disk, where the host needs that asked.
-void sync_directory(int dir) noexcept;
+// Brings a rename in the directory to the disk, where the host needs that asked; DosError
+// when the disk did not take it.
+void sync_directory(int dir);
 void remove_new_file(int dir, const fs::path& host, const std::string& temp) noexcept;
 
 // Where the directory takes no new file but the plain file in it may be written (a shared

@@ -172,8 +172,9 @@ void rename_new_file(int dir, const fs::path&, const std::string& temp, const st
     if (::renameat(dir, temp.c_str(), dir, name.c_str()) != 0) throw_errno(errno);
 }
 
-void sync_directory(int dir) noexcept {
-    ::fsync(dir);
+// A file system that cannot sync a directory (EINVAL) has nothing to bring to the disk there.
+void sync_directory(int dir) {
+    if (::fsync(dir) != 0 && errno != EINVAL) throw_errno(errno);
 }
 
 void remove_new_file(int dir, const fs::path&, const std::string& temp) noexcept {

@@ -125,7 +125,7 @@ void rename_new_file(int, const fs::path& host, const std::string& temp, const s
 }
 
 // The move's write-through brings it to the disk.
-void sync_directory(int) noexcept {}
+void sync_directory(int) {}
 
 void remove_new_file(int, const fs::path& host, const std::string& temp) noexcept {
     ::DeleteFileW(beside(host, temp).c_str());

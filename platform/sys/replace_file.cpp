@@ -91,7 +91,8 @@ void FileReplacement::commit() {
         throw;
     }
     done_ = true;
-    // The rename itself reaches the disk with the directory.
+    // The rename itself reaches the disk with the directory; a directory that does not take it
+    // fails the save, although the new file is in place.
     detail::sync_directory(dir_fd_);
     discard();
     detail::file_changed(host_);

@@ -190,6 +190,28 @@ TEST_F(Replacing, ANewFileThatCannotBeLockedIsRemovedAtOnce) {
     EXPECT_EQ(names(), std::vector<std::string>{"DNKHIGH.DAT"});
 }
 
+// The old file's permissions not carried over, or the directory not synced after the rename:
+// the save fails, and nothing is left beside the file.
+TEST_F(Replacing, AFailedChmodOrDirectorySyncFailsTheSave) {
+    put("SPIEL/DNKHIGH.DAT", "alt");
+    {
+        const Faults faults({.fchmod_error = EIO});
+        EXPECT_NE(dos_code_of([] { replace_file("T:\\SPIEL\\DNKHIGH.DAT", bytes_of("neu")); }), 0);
+    }
+    EXPECT_EQ(slurp("SPIEL/DNKHIGH.DAT"), "alt");
+    EXPECT_EQ(names(), std::vector<std::string>{"DNKHIGH.DAT"});
+    {
+        const Faults faults({.directory_fsync_error = EIO});
+        EXPECT_NE(dos_code_of([] { replace_file("T:\\SPIEL\\DNKHIGH.DAT", bytes_of("neu")); }), 0);
+    }
+    EXPECT_EQ(slurp("SPIEL/DNKHIGH.DAT"), "neu") << "the rename had been made";
+    EXPECT_EQ(names(), std::vector<std::string>{"DNKHIGH.DAT"});
+    // A file system that cannot sync a directory at all has nothing to fail there.
+    const Faults cannot({.directory_fsync_error = EINVAL});
+    replace_file("T:\\SPIEL\\DNKHIGH.DAT", bytes_of("wieder"));
+    EXPECT_EQ(slurp("SPIEL/DNKHIGH.DAT"), "wieder");
+}
+
 // A directory that takes no new file (a shared installation) with a file that may be written.
 TEST_F(Replacing, AWritableFileInAClosedDirectoryIsRewrittenInPlace) {
     put("SPIEL/DNKHIGH.DAT", "alter Inhalt");
