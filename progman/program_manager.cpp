@@ -46,6 +46,8 @@ bool ProgramManager::execute(std::string_view text) {
                 all_done &= add_item(c.args);
         } catch (const std::system_error&) {
             all_done = false;
+        } catch (const platform::sys::DosError&) {
+            all_done = false;
         }
     }
     return all_done;

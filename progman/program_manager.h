@@ -36,7 +36,8 @@ class ProgramManager {
     bool add_item(const std::vector<std::string>& args);
 
     // The host's menu (host_menu_linux.cpp; host_menu_win32.cpp on Windows). Each is
-    // false for a name the host cannot take and throws std::system_error when it cannot write.
+    // false for a name the host cannot take and throws std::system_error or
+    // platform::sys::DosError when it cannot write.
     // Makes the group, or brings an existing one up to date.
     bool make_group(const std::string& name);
     bool has_group(const std::string& name) const;

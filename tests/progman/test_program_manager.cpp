@@ -291,6 +291,33 @@ TEST_F(ProgmanMenus, AGroupsTwoFilesAreWrittenBothOrNeither) {
     EXPECT_EQ(files_in(directories(), true).size(), 1u);
 }
 
+// A run killed between a group's two files, and midway through writing each kind: the group
+// without its menu file shows nothing, and the next run completes it and sweeps what the
+// killed one began.
+TEST_F(ProgmanMenus, WhatAKilledRunLeftIsCompletedAndSwept) {
+    fake_game("DNK");
+    const std::string id = group_id("RX-Spiele");
+    const std::string item = item_id(id, "Denko Maxidrall") + ".desktop";
+    for (const fs::path& dir : {directories(), merged_menus(), applications()})
+        fs::create_directories(dir);
+    std::ofstream(directories() / (id + ".directory")) << "[Desktop Entry]\nType=Directory\n";
+    std::ofstream(directories() / ("." + id + ".directory.0123abcd")) << "halb";
+    std::ofstream(merged_menus() / ("." + id + ".menu.89abcdef")) << "halb";
+    std::ofstream(applications() / ("." + item + ".fedcba98")) << "halb";
+
+    ProgramManager pm = manager();
+    EXPECT_FALSE(pm.execute(show_group)) << "no menu shows the group";
+    EXPECT_TRUE(pm.execute(create_group));
+    EXPECT_TRUE(pm.execute(add_item("C:\\DNK\\")));
+    const auto files = all_menu_files();
+    EXPECT_EQ(files.size(), 3u);
+    for (const fs::path& f : files) {
+        if (f.extension() != ".menu") {
+            EXPECT_TRUE(validates(f)) << f;
+        }
+    }
+}
+
 TEST_F(ProgmanMenus, AFailedWriteIsReported) {
     fs::create_directories(root / "data");
     std::ofstream(root / "data" / "desktop-directories") << "a file in the way";
