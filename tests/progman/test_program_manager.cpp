@@ -136,14 +136,17 @@ TEST_F(ProgmanMenus, AnInjectedCommandIsNotCarriedOut) {
     EXPECT_EQ(read_entry(files_in(applications())[0])["Name"], "Denko\")][CreateGroup(\"Evil");
 }
 
-TEST_F(ProgmanMenus, UnknownCommandsAndEmptyTextsAreIgnored) {
+// What it does not carry out is not answered as done; the commands it knows beside it are
+// carried out all the same.
+TEST_F(ProgmanMenus, UnknownCommandsAreNotDoneAndTheEmptyTextIs) {
     ProgramManager pm = manager();
     EXPECT_TRUE(pm.execute(""));
-    EXPECT_TRUE(pm.execute("[Reload()]"));
-    EXPECT_TRUE(pm.execute("[ExitProgman(1)]"));
+    EXPECT_FALSE(pm.execute("[Reload()]"));
+    EXPECT_FALSE(pm.execute("[ExitProgman(1)]"));
     EXPECT_TRUE(all_menu_files().empty());
-    EXPECT_TRUE(pm.execute("[DeleteGroup(\"x\")][createGROUP(\"RX-Spiele\")]"));
+    EXPECT_FALSE(pm.execute("[DeleteGroup(\"x\")][createGROUP(\"RX-Spiele\")]"));
     EXPECT_EQ(files_in(directories()).size(), 1u);
+    EXPECT_TRUE(pm.execute(show_group));
 }
 
 TEST_F(ProgmanMenus, GroupNamesNeverLeaveTheMenuDirectories) {
