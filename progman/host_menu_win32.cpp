@@ -7,15 +7,12 @@
 #include "platform/sys/paths.h"
 #include "platform/sys/replace_file.h"
 #include "progman/program_manager.h"
+#include "progman/windows_name.h"
 
-#include <algorithm>
-#include <array>
-#include <cctype>
 #include <objbase.h>
 #include <shlobj.h>
 #include <span>
 #include <string>
-#include <string_view>
 #include <system_error>
 #include <windows.h>
 
@@ -30,24 +27,6 @@ namespace fs = std::filesystem;
 
 void check(HRESULT hr, const char* what) {
     if (FAILED(hr)) fail(static_cast<DWORD>(hr), what);
-}
-
-// A name Windows takes for a file: no character it forbids, no trailing dot or space, and no
-// device's name (CON, NUL, COM1, ...), with or without an extension.
-bool windows_file_name(std::string_view name) {
-    if (name.empty() || name.size() > 200 || name.back() == '.' || name.back() == ' ') return false;
-    for (char c : name) {
-        if (static_cast<unsigned char>(c) < 0x20 ||
-            std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos)
-            return false;
-    }
-    std::string stem(name.substr(0, name.find('.')));
-    while (!stem.empty() && stem.back() == ' ') stem.pop_back();
-    for (char& c : stem) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    static const std::array<std::string_view, 4> devices = {"CON", "PRN", "AUX", "NUL"};
-    if (std::find(devices.begin(), devices.end(), stem) != devices.end()) return false;
-    return !(stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) &&
-             stem[3] >= '0' && stem[3] <= '9');
 }
 
 void make_directories(const fs::path& dir) {
