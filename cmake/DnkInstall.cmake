@@ -1,7 +1,10 @@
 # `cmake --install`: the game as Debian lays out games, under any prefix.
 #
 #   <prefix>/lib/games/denko-maxidrall/      dnk.exe with its help, sounds and default settings
-#                                            beside it, where the game looks for them
+#                                            beside it, where the game looks for them, and the
+#                                            mark `installiert`: the game then keeps the
+#                                            player's settings and high scores in
+#                                            $XDG_DATA_HOME/denko-maxidrall/, never here
 #   <prefix>/lib/games/denko-maxidrall/medium/  the distribution medium: its installer and
 #                                            program manager, and links to the game's files
 #   <prefix>/games/ (/usr, /usr/local)       denko-maxidrall, denko-maxidrall-install and
@@ -40,6 +43,14 @@ install(PROGRAMS ${dnk_game_program} DESTINATION ${DNK_INSTALL_GAMEDIR})
 install(FILES ${DNK_GAME_DIR}/dnk.hlp ${DNK_GAME_DIR}/sounds.dat ${DNK_GAME_DIR}/sounds.idx
         DESTINATION ${DNK_INSTALL_GAMEDIR})
 install(FILES ${DNK_DEFAULT_CONFIG} DESTINATION ${DNK_INSTALL_GAMEDIR})
+# The installed directory is every player's and the next installation's, whoever may write it
+# (an installation under ~/.local is the player's own): the mark tells the game so.
+file(WRITE ${CMAKE_BINARY_DIR}/installiert
+     "Von cmake --install oder dem Debian-Paket installiert: Einstellungen und Highscores\n"
+     "liegen in $XDG_DATA_HOME/denko-maxidrall/ (meist ~/.local/share/denko-maxidrall/).\n"
+     "Installed by cmake --install or the Debian package: settings and high scores live in\n"
+     "$XDG_DATA_HOME/denko-maxidrall/ (normally ~/.local/share/denko-maxidrall/).\n")
+install(FILES ${CMAKE_BINARY_DIR}/installiert DESTINATION ${DNK_INSTALL_GAMEDIR})
 install(PROGRAMS ${dnk_programs} DESTINATION ${dnk_medium_dir})
 
 # The commands, relative links so that the tree works under whatever prefix it is put, and the

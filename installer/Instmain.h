@@ -39,7 +39,7 @@ class TInstallation : public platform::ui::Form {
     void Abbrechen();
 
     // Sends one command to the program manager and waits until it has taken it, at most about
-    // a second.
+    // a second; a conversation not open is opened again first, within that second.
     void Befehl_ausfuehren(std::string_view befehl);
 
   private:

@@ -72,7 +72,7 @@ bool ProgramManager::make_group(const std::string& name) {
     try {
         write_file_atomically(where_.merged_menus / (id + ".menu"),
                               menu_merge_file(name, directory_file, group_category(id)));
-    } catch (const std::system_error&) {
+    } catch (...) {
         std::error_code ec;
         if (before)
             write_file_atomically(directory_path, *before);

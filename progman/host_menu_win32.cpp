@@ -1,19 +1,18 @@
 // The program manager's groups and items in the Windows Start menu: a group is a folder of the
 // user's Start menu programs, an item a shortcut (.lnk) in it, made with IShellLinkW, to the
 // program, started in the program's directory and shown with its icon. Names that Windows
-// cannot take as file names are refused. Each shortcut is saved beside its place first and
-// moved over it when complete, so a failure leaves the one that was there whole.
+// cannot take as file names are refused. Each shortcut is written through the platform's file
+// replacement, as the game's saves are, so a failure leaves the one that was there whole.
 
 #include "platform/sys/paths.h"
+#include "platform/sys/replace_file.h"
 #include "progman/program_manager.h"
+#include "progman/windows_name.h"
 
-#include <algorithm>
-#include <array>
-#include <cctype>
 #include <objbase.h>
-#include <random>
 #include <shlobj.h>
-#include <string_view>
+#include <span>
+#include <string>
 #include <system_error>
 #include <windows.h>
 
@@ -28,24 +27,6 @@ namespace fs = std::filesystem;
 
 void check(HRESULT hr, const char* what) {
     if (FAILED(hr)) fail(static_cast<DWORD>(hr), what);
-}
-
-// A name Windows takes for a file: no character it forbids, no trailing dot or space, and no
-// device's name (CON, NUL, COM1, ...), with or without an extension.
-bool windows_file_name(std::string_view name) {
-    if (name.empty() || name.size() > 200 || name.back() == '.' || name.back() == ' ') return false;
-    for (char c : name) {
-        if (static_cast<unsigned char>(c) < 0x20 ||
-            std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos)
-            return false;
-    }
-    std::string stem(name.substr(0, name.find('.')));
-    while (!stem.empty() && stem.back() == ' ') stem.pop_back();
-    for (char& c : stem) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    static const std::array<std::string_view, 4> devices = {"CON", "PRN", "AUX", "NUL"};
-    if (std::find(devices.begin(), devices.end(), stem) != devices.end()) return false;
-    return !(stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) &&
-             stem[3] >= '0' && stem[3] <= '9');
 }
 
 void make_directories(const fs::path& dir) {
@@ -84,7 +65,8 @@ struct Released {
     }
 };
 
-void save_shortcut(const fs::path& file, const fs::path& program, const std::string& title) {
+// The shortcut's file as IShellLinkW saves it.
+std::string shortcut(const fs::path& program, const std::string& title) {
     ComUse com;
     Released<IShellLinkW> link;
     check(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
@@ -94,10 +76,21 @@ void save_shortcut(const fs::path& file, const fs::path& program, const std::str
     check(link.p->SetWorkingDirectory(program.parent_path().c_str()), "shortcut");
     check(link.p->SetIconLocation(program.c_str(), 0), "shortcut");
     check(link.p->SetDescription(platform::sys::host_path(title).c_str()), "shortcut");
-    Released<IPersistFile> persist;
-    check(link.p->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&persist.p)),
+    Released<IPersistStream> persist;
+    check(link.p->QueryInterface(IID_IPersistStream, reinterpret_cast<void**>(&persist.p)),
           "shortcut");
-    check(persist.p->Save(file.c_str(), TRUE), "shortcut");
+    Released<IStream> stream;
+    check(::CreateStreamOnHGlobal(nullptr, TRUE, &stream.p), "shortcut");
+    check(persist.p->Save(stream.p, TRUE), "shortcut");
+    HGLOBAL memory = nullptr;
+    check(::GetHGlobalFromStream(stream.p, &memory), "shortcut");
+    STATSTG st{};
+    check(stream.p->Stat(&st, STATFLAG_NONAME), "shortcut");
+    const void* bytes = ::GlobalLock(memory);
+    if (!bytes) fail(::GetLastError(), "shortcut");
+    std::string file(static_cast<const char*>(bytes), static_cast<std::size_t>(st.cbSize.QuadPart));
+    ::GlobalUnlock(memory);
+    return file;
 }
 
 } // namespace
@@ -128,19 +121,9 @@ bool ProgramManager::make_item(const std::string& group, const fs::path& program
                                const std::string& title) {
     if (!windows_file_name(title) || !has_group(group)) return false;
     const fs::path folder = where_.programs / platform::sys::host_path(group);
-    const fs::path target = folder / platform::sys::host_path(title + ".lnk");
-    static std::random_device random;
-    const fs::path temp =
-        folder / platform::sys::host_path("." + title + ".lnk." + std::to_string(random()));
-    try {
-        save_shortcut(temp, program, title);
-        if (!::MoveFileExW(temp.c_str(), target.c_str(),
-                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-            fail(::GetLastError(), "shortcut");
-    } catch (...) {
-        ::DeleteFileW(temp.c_str());
-        throw;
-    }
+    const std::string file = shortcut(program, title);
+    platform::sys::replace_host_file(folder / platform::sys::host_path(title + ".lnk"),
+                                     std::as_bytes(std::span(file.data(), file.size())));
     return true;
 }
 

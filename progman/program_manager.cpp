@@ -44,7 +44,11 @@ bool ProgramManager::execute(std::string_view text) {
                 all_done &= show_group(c.args);
             else if (same_name(c.name, "AddItem"))
                 all_done &= add_item(c.args);
+            else
+                all_done = false; // passed over: not done
         } catch (const std::system_error&) {
+            all_done = false;
+        } catch (const platform::sys::DosError&) {
             all_done = false;
         }
     }

@@ -7,8 +7,9 @@
 //                                        the DOS path of the program, the title defaults to
 //                                        the program's name
 //
-// Arguments beyond these are accepted and not used. Commands it does not know, and known ones
-// whose arguments do not fit, are passed over; a text that does not parse is ignored whole.
+// Arguments beyond these are accepted and not used. Commands it does not know (DeleteGroup,
+// ExitProgman, ...), and known ones whose arguments do not fit, are passed over, and the text
+// is answered as not done; a text that does not parse is ignored whole.
 // It never runs what it is given: it only writes menu files (on Windows, the Start menu's
 // folders and shortcuts).
 
@@ -26,8 +27,8 @@ class ProgramManager {
   public:
     explicit ProgramManager(MenuLocations where) : where_(std::move(where)) {}
 
-    // Carries out a command text. False when it was refused whole or a command it knows
-    // could not be carried out.
+    // Carries out a command text. False when it was refused whole or one of its commands was
+    // not carried out.
     bool execute(std::string_view text);
 
   private:
@@ -36,7 +37,8 @@ class ProgramManager {
     bool add_item(const std::vector<std::string>& args);
 
     // The host's menu (host_menu_linux.cpp; host_menu_win32.cpp on Windows). Each is
-    // false for a name the host cannot take and throws std::system_error when it cannot write.
+    // false for a name the host cannot take and throws std::system_error or
+    // platform::sys::DosError when it cannot write.
     // Makes the group, or brings an existing one up to date.
     bool make_group(const std::string& name);
     bool has_group(const std::string& name) const;

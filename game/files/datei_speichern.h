@@ -14,7 +14,9 @@
 namespace dnk {
 
 // The lock that games running at once take turns with on data file `datei`: held to read the
-// file again and write it, never while a dialog waits for the player.
+// file again and write it, never while a dialog waits for the player. Where the file system
+// has no locks it binds nobody: the saves go on, and of two results entered at the same moment
+// the file may then keep only the one written last.
 platform::sys::FileLock DateiSperren(const std::string& datei);
 
 // Writes `satz` as the whole of data file `datei` ("DNKHIGH.DAT") under its lock; true when it

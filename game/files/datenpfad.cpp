@@ -29,6 +29,20 @@ bool VerzeichnisBeschreibbar() {
     return sys::may_write(verzeichnis);
 }
 
+bool Installiert() {
+    return sys::file_exists(Datenverzeichnis() + Installationsmarke);
+}
+
+// What the player may write beside the program: the directory, and the file `daneben` in it.
+// Nothing of an installation is the player's, however it may be written.
+struct Beschreibbar {
+    bool verzeichnis = false, datei = false;
+};
+Beschreibbar DanebenBeschreibbar(const std::string& daneben) {
+    if (Installiert()) return {};
+    return {VerzeichnisBeschreibbar(), sys::may_write(daneben)};
+}
+
 } // namespace
 
 std::string Datenverzeichnis() {
@@ -65,8 +79,8 @@ Ladeort SpielerdateiLaden(const std::string& datei) {
     const std::string daneben = Datenpfad(datei);
     const std::string verzeichnis = Spielerverzeichnis();
     const std::string eigene = verzeichnis.empty() ? std::string() : verzeichnis + datei;
-    switch (AblageZumLaden(VerzeichnisBeschreibbar(), sys::may_write(daneben),
-                           !eigene.empty() && sys::file_exists(eigene))) {
+    const Beschreibbar b = DanebenBeschreibbar(daneben);
+    switch (AblageZumLaden(b.verzeichnis, b.datei, !eigene.empty() && sys::file_exists(eigene))) {
     case Ablage::Spieler:
         return {eigene, sys::Access::ReadWrite};
     case Ablage::DanebenNurLesen:
@@ -80,14 +94,14 @@ Ladeort SpielerdateiLaden(const std::string& datei) {
 std::string SpielerdateiSpeichern(const std::string& datei) {
     const std::string daneben = Datenpfad(datei);
     const std::string verzeichnis = Spielerverzeichnis();
-    if (verzeichnis.empty() ||
-        AblageZumSpeichern(VerzeichnisBeschreibbar(), sys::may_write(daneben)) == Ablage::Daneben)
+    const Beschreibbar b = DanebenBeschreibbar(daneben);
+    if (verzeichnis.empty() || AblageZumSpeichern(b.verzeichnis, b.datei) == Ablage::Daneben)
         return daneben;
     return verzeichnis + datei;
 }
 
 sys::Access Lesezugriff() {
-    return VerzeichnisBeschreibbar() ? sys::Access::ReadWrite : sys::Access::Read;
+    return !Installiert() && VerzeichnisBeschreibbar() ? sys::Access::ReadWrite : sys::Access::Read;
 }
 
 } // namespace dnk

@@ -27,11 +27,16 @@ std::string Datenpfad(const std::string& datei);
 // holds it.
 std::string Spielerverzeichnis();
 
+// An installation by the system's tools (cmake --install under any prefix, the Debian package)
+// bears this file beside the program: its directory belongs to every player of the machine
+// and to the next installation, which puts the defaults back.
+inline constexpr const char* Installationsmarke = "installiert";
+
 // The player's own files, DENKOMAX.CFG and DNKHIGH.DAT, lie beside the executable where the
 // player may write there: into the program's directory, or into the file itself (which a save
-// then rewrites in place). Otherwise they lie in the player's data directory, which is read
-// once the player has the file there; until then the file beside the program is read, and only
-// read.
+// then rewrites in place), unless the directory bears the mark of an installation. Otherwise
+// they lie in the player's data directory, which is read once the player has the file there;
+// until then the file beside the program is read, and only read.
 enum class Ablage { Daneben, DanebenNurLesen, Spieler };
 // The rule, from what the player may write (`verzeichnis` the program's directory, `datei`
 // the file beside it) and whether the player has a file of their own (`eigene`).
@@ -46,7 +51,8 @@ Ladeort SpielerdateiLaden(const std::string& datei);
 std::string SpielerdateiSpeichern(const std::string& datei);
 
 // How the files that the game only reads (the sound bank) are opened: as for writing, as they
-// always were, or for reading where the player may not write the program's directory.
+// always were, or for reading where the player may not write the program's directory or it is
+// an installation's.
 platform::sys::Access Lesezugriff();
 
 } // namespace dnk

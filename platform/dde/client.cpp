@@ -40,7 +40,13 @@ bool DdeClientConv::connect_once() {
     answers_ = FrameReader();
     unanswered_ = 0;
     last_answer_ = 0;
-    if (!socket_ || !send_frame(frame::Initiate, topic_)) return false;
+    if (!socket_) return false;
+    if (!send_frame(frame::Initiate, topic_)) {
+        // A service with no place for us may have answered and hung up before we spoke.
+        read_answers(0);
+        close_link();
+        return false;
+    }
     ++unanswered_;
     // The service says whether it takes the conversation: a topic not its own, or more
     // conversations than it keeps, are refused.
@@ -51,16 +57,20 @@ bool DdeClientConv::connect_once() {
 }
 
 bool DdeClientConv::open_link() {
+    refused_ = false;
     if (is_open()) return true;
     if (connect_once()) return true;
-    if (last_answer_ == frame::Nack) return false; // a service that refused us
+    // A service that refused us is there: it is not started again.
+    refused_ = last_answer_ == frame::Nack;
+    if (refused_) return false;
     const auto program = find_application(service_application_);
     if (!program || !start_detached(*program)) return false;
     const std::uint32_t start = clock_.ticks();
     while (clock_.ticks() - start < start_wait) {
         clock_.wait(start_poll);
         if (connect_once()) return true;
-        if (last_answer_ == frame::Nack) return false;
+        refused_ = last_answer_ == frame::Nack;
+        if (refused_) return false;
     }
     return false;
 }
@@ -81,7 +91,10 @@ bool DdeClientConv::take_answers(const char* data, std::size_t n) {
 bool DdeClientConv::send_execute(std::string_view command) {
     command = command.substr(0, command.find('\0'));
     if (command.size() > frame::MaxPayload) return false;
-    if (!send_frame(frame::Execute, command)) return false;
+    if (!send_frame(frame::Execute, command)) {
+        close_link();
+        return false;
+    }
     ++unanswered_;
     return true;
 }

@@ -36,6 +36,9 @@ class DdeClientConv {
     bool open_link();
     void close_link() noexcept;
     bool is_open() const noexcept { return static_cast<bool>(socket_); }
+    // Whether the last open_link found the service there and was refused by it (a topic not its
+    // own, or all its places taken by others): a place may be free a moment later.
+    bool refused() const noexcept { return refused_; }
 
     // Sends the command text (up to its first NUL byte) as an execute and does not wait for the
     // answer. False when there is no open conversation or the text could not be sent. A link
@@ -56,6 +59,8 @@ class DdeClientConv {
 
   private:
     bool connect_once();
+    // False when the frame could not be sent whole: part of it may be out, and the caller
+    // closes the stream, which cannot be trusted any more.
     bool send_frame(char kind, std::string_view payload);
     // Reads the answers that have come, waiting up to `timeout` (real time) for the first;
     // false when the service has gone (the link is then closed).
@@ -74,6 +79,7 @@ class DdeClientConv {
     FrameReader answers_;
     std::size_t unanswered_ = 0; // frames sent whose answers have not been read
     char last_answer_ = 0;
+    bool refused_ = false;
 };
 
 } // namespace platform::dde

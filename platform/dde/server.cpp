@@ -39,7 +39,7 @@ struct DdeServer::Session {
     Session(std::unique_ptr<detail::Channel> c, std::string service, ExecuteHandler handler,
             std::uint32_t now)
         : channel(std::move(c)), conversation(std::move(service), std::move(handler)),
-          last_heard(now), last_frame(now) {}
+          last_frame(now) {}
 
     bool wants_input() const { return !peer_closed && conversation.buffered() < max_buffered; }
     // Looks for input from now on as far as it wants some.
@@ -60,7 +60,7 @@ struct DdeServer::Session {
             if (!channel->receive(bytes)) peer_closed = true;
             if (!bytes.empty()) {
                 conversation.feed(bytes.data(), bytes.size());
-                last_heard = now;
+                // Only a whole frame counts: a client that trickles bytes says nothing.
                 if (conversation.has_frames()) last_frame = now;
             }
         }
@@ -74,8 +74,7 @@ struct DdeServer::Session {
 
     std::unique_ptr<detail::Channel> channel;
     Conversation conversation;
-    std::uint32_t last_heard; // any bytes
-    std::uint32_t last_frame; // a whole frame
+    std::uint32_t last_frame; // when a whole frame last came
     bool peer_closed = false;
 };
 
@@ -115,7 +114,7 @@ void DdeServer::take_turns(Sessions& sessions, const std::vector<bool>& input, s
 
 void DdeServer::hang_up_silent(Sessions& sessions, std::uint32_t limit, std::uint32_t now) {
     std::erase_if(sessions, [&](const auto& s) {
-        return now - s->last_heard >= limit && !s->conversation.has_frames();
+        return now - s->last_frame >= limit && !s->conversation.has_frames();
     });
 }
 
@@ -166,7 +165,7 @@ void DdeServer::run(const Limits& limits, const ConversationFactory& new_convers
         if (sessions.empty()) wait = std::min(wait, left(idle, last_connected, now));
         for (const auto& s : sessions) {
             channels.push_back(s->channel.get());
-            wait = std::min(wait, left(conversation_idle, s->last_heard, now));
+            wait = std::min(wait, left(conversation_idle, s->last_frame, now));
             if (s->conversation.has_frames() || s->peer_closed) wait = 0;
         }
         std::vector<bool> input;
@@ -174,9 +173,9 @@ void DdeServer::run(const Limits& limits, const ConversationFactory& new_convers
 
         now = clock_.ticks();
         take_turns(sessions, input, now);
-        // Conversations that have said nothing for too long are hung up on, so that idle
-        // ones can neither lock others out nor keep the service alive; newcomers come after
-        // the turns, which have just shown who is idle.
+        // Conversations that have completed no frame for too long are hung up on, so that idle
+        // or trickling ones can neither lock others out nor keep the service alive; newcomers
+        // come after the turns, which have just shown who is idle.
         hang_up_silent(sessions, conversation_idle, now);
         if (listener_->open()) accept_all(sessions, limits, new_conversation);
     }

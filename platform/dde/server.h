@@ -30,7 +30,8 @@ class DdeServer {
     struct Limits {
         // Ends after this long without any conversation.
         std::chrono::milliseconds idle{5000};
-        // A conversation that sends nothing for this long is hung up on.
+        // A conversation that completes no frame for this long is hung up on, however many
+        // bytes of one trickle in.
         std::chrono::milliseconds conversation_idle{30000};
         // When this many are going on, a new conversation takes the place of the one that has
         // sent no whole frame for longest, once that is `evictable_after`; while there is none
@@ -65,7 +66,7 @@ class DdeServer {
     DdeServer(std::string service, std::unique_ptr<detail::Listener> listener, host::Clock& clock);
     // Serves the conversations whose turn it is.
     static void take_turns(Sessions& sessions, const std::vector<bool>& input, std::uint32_t now);
-    // Hangs up on the conversations that have said nothing for `limit`.
+    // Hangs up on the conversations that have completed no frame for `limit`.
     static void hang_up_silent(Sessions& sessions, std::uint32_t limit, std::uint32_t now);
     void accept_all(Sessions& sessions, const Limits& limits,
                     const ConversationFactory& new_conversation);

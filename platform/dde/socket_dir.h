@@ -1,6 +1,8 @@
 #pragma once
 // Where services listen: one socket per service in a directory only the user can enter,
-// $XDG_RUNTIME_DIR/dnk-dde/ or, without a usable runtime directory, /tmp/dnk-dde-<uid>/.
+// $XDG_RUNTIME_DIR/dnk-dde/; without a usable runtime directory $XDG_CACHE_HOME/dnk-dde/
+// (normally ~/.cache/dnk-dde/), which no other user can make first; and only where that will
+// not do either (no home, or one too deep for a socket's address) /tmp/dnk-dde-<uid>/.
 
 #include <filesystem>
 #include <optional>

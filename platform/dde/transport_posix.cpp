@@ -48,11 +48,7 @@ bool DdeClientConv::send_frame(char kind, std::string_view payload) {
         const ssize_t n =
             ::send(socket_.get(), bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            // Part of a frame may be out: the stream cannot be trusted any more.
-            close_link();
-            return false;
-        }
+        if (n <= 0) return false;
         sent += static_cast<std::size_t>(n);
     }
     return true;

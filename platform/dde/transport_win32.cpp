@@ -36,11 +36,7 @@ UniqueFd connect_to_service(std::string_view service) {
 }
 
 bool DdeClientConv::send_frame(char kind, std::string_view payload) {
-    if (win32::write_all(pipe_of(socket_), encode_frame(kind, payload), send_timeout_ms))
-        return true;
-    // Part of a frame may be out: the stream cannot be trusted any more.
-    close_link();
-    return false;
+    return win32::write_all(pipe_of(socket_), encode_frame(kind, payload), send_timeout_ms);
 }
 
 bool DdeClientConv::read_answers(int timeout_ms) {

@@ -1,16 +1,17 @@
 #include "platform/gfx/font_match_cache.h"
 
+#include "platform/sys/dos_error.h"
 #include "platform/sys/outside_file.h"
 #include "platform/sys/program_names.h"
+#include "platform/sys/replace_file.h"
 #include "platform/sys/user_dirs.h"
 
 #include <charconv>
-#include <cstdio>
 #include <cstdlib>
 #include <set>
+#include <span>
 #include <sstream>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace platform::gfx::detail {
 
@@ -167,13 +168,12 @@ void MatchCache::write() const {
     ::mkdir(parent.c_str(), 0700);
     ::mkdir(dir.c_str(), 0700);
     const std::string text = format({environment(), stamps_, matches_});
-    // A new file renamed over the old one, so that a reader never sees half of it.
-    std::string temp = path_ + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return;
-    const bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    if (::close(fd) != 0 || !ok || std::rename(temp.c_str(), path_.c_str()) != 0)
-        std::remove(temp.c_str());
+    // Replaced whole, so that a reader never sees half of it, and what a killed write left is
+    // swept; a cache that cannot be written is only slower next time.
+    try {
+        sys::replace_host_file(path_, std::as_bytes(std::span(text.data(), text.size())));
+    } catch (const sys::DosError&) {
+    }
 }
 
 } // namespace platform::gfx::detail

@@ -24,7 +24,8 @@ int open_target_directory(const fs::path& host);
 std::optional<unsigned> check_target(int dir, const fs::path& host, const std::string& name);
 
 // What killed replacements of the target left beside it, each removed only while nobody holds
-// it (a save going on at the same time keeps its new file); what cannot be removed stays.
+// it (a save going on at the same time keeps its new file), or, where the file system has no
+// locks, once it has not changed for some minutes; what cannot be removed stays.
 void remove_leftovers(int dir, const fs::path& host, const std::string& name);
 
 struct NewFile {
@@ -33,15 +34,17 @@ struct NewFile {
     int hold = -1;    // keeps the new file from others' sweeps until it is renamed or removed
 };
 // The new file beside the target under a fresh name, created exclusively and never through a
-// link, with the permissions given (or the host's own for a new file).
+// link, with the permissions given (or the host's own for a new file). One that cannot be used
+// is removed at once.
 NewFile create_new_file(int dir, const fs::path& host, const std::string& name,
                         std::optional<unsigned> permissions);
 
 // Renames the new file `temp` over the target.
 void rename_new_file(int dir, const fs::path& host, const std::string& temp,
                      const std::string& name);
-// Brings a rename in the directory to the disk, where the host needs that asked.
-void sync_directory(int dir) noexcept;
+// Brings a rename in the directory to the disk, where the host needs that asked; DosError
+// when the disk did not take it.
+void sync_directory(int dir);
 void remove_new_file(int dir, const fs::path& host, const std::string& temp) noexcept;
 
 // Where the directory takes no new file but the plain file in it may be written (a shared

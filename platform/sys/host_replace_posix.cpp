@@ -1,6 +1,8 @@
 // Replacing a file on POSIX hosts: every step goes through the directory's descriptor, and the
 // new file holds an advisory lock until it is renamed or removed, so that another save's sweep
-// of leftovers leaves it alone.
+// of leftovers leaves it alone. Where the file system has no locks (NFS without its lock
+// daemon, some FUSE file systems) a save goes on without, and a sweep takes only leftovers too
+// old to be a save going on.
 
 #include "platform/sys/host_replace.h"
 
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -22,6 +25,9 @@ namespace platform::sys::detail {
 namespace {
 
 constexpr int TempAttempts = 100;
+// Where nothing can be locked, a leftover unchanged this long is no save going on: a save
+// writes its new file within moments.
+constexpr std::time_t AbandonedAfter = 5 * 60;
 
 [[noreturn]] void throw_errno(int err) {
     throw DosError(dos_code_from_errno(err));
@@ -45,16 +51,24 @@ void write_all(int fd, std::span<const std::byte> bytes) {
     }
 }
 
+// The file system gives no locks at all: not one held by another.
+bool no_locks_here(int err) {
+    return err == ENOLCK || err == EOPNOTSUPP || err == ENOSYS;
+}
+
 // A leftover that no replacement holds any more (the lock went with the process that made it)
 // is removed while we hold it, so that a save going on at the same time keeps its new file.
+// Without locks, one unchanged for long is taken for abandoned.
 void remove_if_abandoned(int dir_fd, const std::string& name, const struct stat& seen) {
     const int fd =
         ::openat(dir_fd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_dev == seen.st_dev && st.st_ino == seen.st_ino &&
-        ::flock(fd, LOCK_EX | LOCK_NB) == 0)
-        ::unlinkat(dir_fd, name.c_str(), 0);
+    if (::fstat(fd, &st) == 0 && st.st_dev == seen.st_dev && st.st_ino == seen.st_ino) {
+        const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        if (locked || (no_locks_here(errno) && std::time(nullptr) - st.st_mtime > AbandonedAfter))
+            ::unlinkat(dir_fd, name.c_str(), 0);
+    }
     ::close(fd);
 }
 
@@ -117,7 +131,7 @@ void remove_leftovers(int dir, const fs::path&, const std::string& name) {
 }
 
 // Locked at once: a sweep that took the new file in the moment before the lock costs a new
-// name.
+// name. A new file that cannot be used is removed at once.
 NewFile create_new_file(int dir, const fs::path&, const std::string& name,
                         std::optional<unsigned> permissions) {
     for (int attempt = 0; attempt < TempAttempts; ++attempt) {
@@ -127,18 +141,26 @@ NewFile create_new_file(int dir, const fs::path&, const std::string& name,
                         new_file_mode(name));
         if (f.fd < 0 && errno == EEXIST) continue;
         if (f.fd < 0) throw_errno(errno);
-        if (::flock(f.fd, LOCK_EX | LOCK_NB) != 0 || !still_named(dir, f.name, f.fd)) {
+        const bool locked = ::flock(f.fd, LOCK_EX | LOCK_NB) == 0 || no_locks_here(errno);
+        if (!still_named(dir, f.name, f.fd)) {
+            // A sweep has taken it: the name is no longer ours.
             ::close(f.fd);
             continue;
         }
-        // The old file's permissions carry over to its successor.
-        if (permissions) ::fchmod(f.fd, static_cast<mode_t>(*permissions));
-        // The lock outlasts the new file's own descriptor, up to the rename.
-        f.hold = ::fcntl(f.fd, F_DUPFD_CLOEXEC, 0);
-        if (f.hold < 0) {
-            const int err = errno;
+        const auto discard = [&] {
             ::unlinkat(dir, f.name.c_str(), 0);
             ::close(f.fd);
+        };
+        if (!locked) {
+            discard(); // a sweep holds it, and would remove it too
+            continue;
+        }
+        // The old file's permissions carry over to its successor, and the lock outlasts the new
+        // file's own descriptor, up to the rename.
+        if ((permissions && ::fchmod(f.fd, static_cast<mode_t>(*permissions)) != 0) ||
+            (f.hold = ::fcntl(f.fd, F_DUPFD_CLOEXEC, 0)) < 0) {
+            const int err = errno;
+            discard();
             throw_errno(err);
         }
         return f;
@@ -150,8 +172,9 @@ void rename_new_file(int dir, const fs::path&, const std::string& temp, const st
     if (::renameat(dir, temp.c_str(), dir, name.c_str()) != 0) throw_errno(errno);
 }
 
-void sync_directory(int dir) noexcept {
-    ::fsync(dir);
+// A file system that cannot sync a directory (EINVAL) has nothing to bring to the disk there.
+void sync_directory(int dir) {
+    if (::fsync(dir) != 0 && errno != EINVAL) throw_errno(errno);
 }
 
 void remove_new_file(int dir, const fs::path&, const std::string& temp) noexcept {

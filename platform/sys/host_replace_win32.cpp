@@ -1,12 +1,15 @@
-// Replacing a file on Windows: the new file beside the target, created exclusively, is flushed
-// and moved over the target with MoveFileExW and write-through. The directory is held open
-// without leave to delete it, so nobody can rename it away or put a junction in its place
-// meanwhile; a link at the target's name is replaced as a link, never followed. A new file is
-// held open up to its rename; what a killed replacement left, which nobody holds, is removed
-// by the next replacement of the same file.
+// Replacing a file on Windows: the new file beside the target, created exclusively, hidden and
+// marked temporary while it is written, is flushed and moved over the target with MoveFileExW
+// and write-through; a move that another process keeps from its target for a moment (a virus
+// scanner, an indexer) is tried again for about a second. The directory is held open without
+// leave to delete it, so nobody can rename it away or put a junction in its place meanwhile; a
+// link at the target's name is replaced as a link, never followed. A new file is held open up
+// to its rename; what a killed replacement left, which nobody holds, is removed by the next
+// replacement of the same file.
 
 #include "platform/sys/host_replace.h"
 
+#include "platform/sys/clock.h"
 #include "platform/sys/dos_error.h"
 #include "platform/sys/host_fs.h"
 #include "platform/sys/paths.h"
@@ -14,6 +17,7 @@
 #include "platform/sys/win32.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <io.h>
 #include <utility>
 #include <vector>
@@ -27,6 +31,12 @@ using win32::UniqueHandle;
 
 constexpr int TempAttempts = 100;
 constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+// What a new file is while it is written: out of the player's sight, and kept from the disk
+// where the system can; it becomes a plain file before it takes the target's place.
+constexpr DWORD WhileWritten = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY;
+// How long a move kept from its target by another process is tried again, and how often.
+constexpr std::uint32_t BusyFor = 1000;
+constexpr std::uint32_t BusyPoll = 20;
 
 fs::path beside(const fs::path& host, const std::string& name) {
     return host.parent_path() / host_path(name);
@@ -93,7 +103,7 @@ NewFile create_new_file(int, const fs::path& host, const std::string& name,
         NewFile f{temp_name_for(name)};
         const fs::path temp = beside(host, f.name);
         UniqueHandle h(::CreateFileW(temp.c_str(), GENERIC_READ | GENERIC_WRITE, ShareAll, nullptr,
-                                     CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+                                     CREATE_NEW, WhileWritten, nullptr));
         if (!h && ::GetLastError() == ERROR_FILE_EXISTS) continue;
         if (!h) throw_last_error();
         HANDLE hold = nullptr;
@@ -118,14 +128,28 @@ NewFile create_new_file(int, const fs::path& host, const std::string& name,
     throw DosError(dos::AccessDenied);
 }
 
+// The new file is made a plain one first; a target that another process holds for a moment is
+// tried again, the old file staying whole meanwhile.
 void rename_new_file(int, const fs::path& host, const std::string& temp, const std::string&) {
-    if (!::MoveFileExW(beside(host, temp).c_str(), host.c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    const fs::path from = beside(host, temp);
+    const DWORD a = ::GetFileAttributesW(from.c_str());
+    if (a == INVALID_FILE_ATTRIBUTES) throw_last_error();
+    const DWORD plain = a & ~WhileWritten;
+    if (!::SetFileAttributesW(from.c_str(), plain ? plain : FILE_ATTRIBUTE_NORMAL))
         throw_last_error();
+    const std::uint32_t start = tick_count();
+    while (!::MoveFileExW(from.c_str(), host.c_str(),
+                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        const DWORD err = ::GetLastError();
+        if ((err != ERROR_SHARING_VIOLATION && err != ERROR_ACCESS_DENIED) ||
+            tick_count() - start >= BusyFor)
+            throw DosError(win32::dos_code_from_win32(err));
+        wait_ms(BusyPoll);
+    }
 }
 
 // The move's write-through brings it to the disk.
-void sync_directory(int) noexcept {}
+void sync_directory(int) {}
 
 void remove_new_file(int, const fs::path& host, const std::string& temp) noexcept {
     ::DeleteFileW(beside(host, temp).c_str());

@@ -21,11 +21,15 @@ struct Target {
     std::string name; // in its directory
 };
 
-Target target_of(const std::string& dos_path) {
-    Target t{to_host(dos_path), {}};
+Target target_at(fs::path host) {
+    Target t{std::move(host), {}};
     t.name = host_text(t.host.filename());
     if (t.name.empty() || t.name == "." || t.name == "..") throw DosError(dos::PathNotFound);
     return t;
+}
+
+Target target_of(const std::string& dos_path) {
+    return target_at(to_host(dos_path));
 }
 
 // A descriptor that closes itself unless handed on.
@@ -58,9 +62,14 @@ FileReplacement::FileReplacement(FileReplacement&& other) noexcept
       done_(std::exchange(other.done_, true)) {}
 
 FileReplacement FileReplacement::begin(const std::string& dos_path) {
-    Target t = target_of(dos_path);
+    return begin_host(to_host(dos_path));
+}
+
+FileReplacement FileReplacement::begin_host(const fs::path& host, std::optional<unsigned> mode) {
+    Target t = target_at(host);
     Held dir(detail::open_target_directory(t.host));
-    const auto permissions = detail::check_target(dir.get(), t.host, t.name);
+    const auto old_permissions = detail::check_target(dir.get(), t.host, t.name);
+    const auto permissions = mode ? mode : old_permissions;
     detail::remove_leftovers(dir.get(), t.host, t.name);
     detail::NewFile f = detail::create_new_file(dir.get(), t.host, t.name, permissions);
     return FileReplacement(dir.release(), f.hold, std::move(t.host), std::move(t.name),
@@ -91,7 +100,8 @@ void FileReplacement::commit() {
         throw;
     }
     done_ = true;
-    // The rename itself reaches the disk with the directory.
+    // The rename itself reaches the disk with the directory; a directory that does not take it
+    // fails the save, although the new file is in place.
     detail::sync_directory(dir_fd_);
     discard();
     detail::file_changed(host_);
@@ -111,6 +121,13 @@ void replace_file(const std::string& dos_path, std::span<const std::byte> bytes)
     }
     r->file().write(bytes.data(), bytes.size());
     r->commit();
+}
+
+void replace_host_file(const fs::path& host, std::span<const std::byte> bytes,
+                       std::optional<unsigned> mode) {
+    FileReplacement r = FileReplacement::begin_host(host, mode);
+    r.file().write(bytes.data(), bytes.size());
+    r.commit();
 }
 
 } // namespace platform::sys

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -21,6 +22,11 @@ class FileReplacement {
     // replacements that no process holds any more. AccessDenied when the file there is
     // read-only or a directory; PathNotFound when the directory is missing.
     static FileReplacement begin(const std::string& dos_path);
+    // The same for a file named by its host path, outside the drives (the desktop's menu files,
+    // a cache), with the permissions `mode` where the host keeps such; without, the old file's
+    // or, for a new one, the host's own.
+    static FileReplacement begin_host(const std::filesystem::path& host,
+                                      std::optional<unsigned> mode = std::nullopt);
 
     FileReplacement(FileReplacement&& other) noexcept;
     FileReplacement& operator=(FileReplacement&&) = delete;
@@ -52,5 +58,9 @@ class FileReplacement {
 // no new file but the file there is writable (a shared installation), the file is rewritten in
 // place instead: emptied, written and synced.
 void replace_file(const std::string& dos_path, std::span<const std::byte> bytes);
+// Writes `bytes` as the whole of the file at host path `host` through a FileReplacement with the
+// permissions `mode` (see begin_host).
+void replace_host_file(const std::filesystem::path& host, std::span<const std::byte> bytes,
+                       std::optional<unsigned> mode = std::nullopt);
 
 } // namespace platform::sys

@@ -29,46 +29,49 @@ starten() {
     DNK_SCREEN=1024x768 "$@" >"$tmp/prog.log" 2>&1 &
   prog_pid=$!
 }
+punkt() { echo $((X + $1 * s)) $((Y + $2 * s)); }
+# Waits until the screen pixel x,y shows a colour (see pixel_zeigt in xvfb.sh).
+erwarte() { warte_auf_pixel $(punkt "$1" "$2") "$3" "$4"; }
+# The window titled "$1" once it shows the pixel x,y in colour "$4" ("$5" says what that is).
 fenster_von() {
   fenster_finden "$1"
   s=$((WIDTH / 1024))
-  sleep 1
+  erwarte "$2" "$3" "$4" "$5"
 }
-punkt() { echo $((X + $1 * s)) $((Y + $2 * s)); }
 bild() {
-  import -window root "$tmp/bild.png"
-  [ -n "${E2E_KEEP:-}" ] && cp "$tmp/bild.png" "${E2E_KEEP%.png}-$1.png" || true
+  [ -n "${E2E_KEEP:-}" ] && import -window root "${E2E_KEEP%.png}-$1.png" || true
 }
-farbe() { convert "$tmp/bild.png" -format "%[hex:p{$(punkt "$1" "$2" | tr ' ' ',')}]" info: | cut -c1-6; }
 beendet() {
-  for _ in $(seq 50); do kill -0 "$prog_pid" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$prog_pid" 2>/dev/null; then echo "$1"; exit 1; fi
+  warten_bis vorbei "$prog_pid" || { echo "$1"; exit 1; }
   wait "$prog_pid" || true
   prog_pid=""
+}
+# Presses the keys until the clipboard holds the text: what the keys copy may come after a
+# paste that the program is still waiting for.
+kopiert() {
+  xdotool key "$@"
+  [ "$(timeout 5 xclip -selection clipboard -o 2>/dev/null)" = "$soll" ]
 }
 
 # The installer's path field has the focus with its text selected. A paste replaces it,
 # leaving out what the field cannot hold; copied back, the clipboard holds the field's text.
+# The window, 445 x 327, centred: its client area begins at 293,244, its title line white.
 starten "$medium/install"
-fenster_von '^Installation$'
+fenster_von '^Installation$' $((293 + 24)) $((244 + 20)) =FFFFFF "the installer's title line"
 printf 'D:\\Spiele\\DNK\342\234\223' | xclip -selection clipboard
 xdotool key ctrl+v
-sleep 0.3
-xdotool key Home shift+End ctrl+c
-sleep 0.3
-kopie=$(timeout 5 xclip -selection clipboard -o)
-[ "$kopie" = 'D:\Spiele\DNK' ] || { echo "the path field copied '$kopie'"; exit 1; }
+soll='D:\Spiele\DNK'
+warten_bis kopiert Home shift+End ctrl+c ||
+  { echo "the path field copied '$(timeout 5 xclip -selection clipboard -o)'"; exit 1; }
 # What is selected is the host's PRIMARY selection too; a middle click pastes that where it
 # points: behind the text, in the field at 48,142 of the installer's client area.
 auswahl=$(timeout 5 xclip -selection primary -o)
 [ "$auswahl" = 'D:\Spiele\DNK' ] || { echo "the path field offered '$auswahl'"; exit 1; }
 printf '\\Neu' | xclip -selection primary
 xdotool mousemove $(punkt $((289 + 4 + 48 + 330)) $((220 + 24 + 142 + 12))) click 2
-sleep 0.3
-xdotool key ctrl+a ctrl+c
-sleep 0.3
-kopie=$(timeout 5 xclip -selection clipboard -o)
-[ "$kopie" = 'D:\Spiele\DNK\Neu' ] || { echo "the middle click gave '$kopie'"; exit 1; }
+soll='D:\Spiele\DNK\Neu'
+warten_bis kopiert ctrl+a ctrl+c ||
+  { echo "the middle click gave '$(timeout 5 xclip -selection clipboard -o)'"; exit 1; }
 bild installer
 xdotool key alt+F4
 beendet "the installer did not close"
@@ -78,18 +81,14 @@ beendet "the installer did not close"
 # screen's corner, so the caption's point that it holds ends there.
 cp -r "$spiel_dir" "$tmp/game"
 starten "$tmp/game/dnk.exe"
-fenster_von '^Denko Maxidrall$'
+fenster_von '^Denko Maxidrall$' 400 140 =000080 "the game's active caption"
 xdotool mousemove $(punkt 340 140) mousedown 1
-sleep 0.2
 xdotool mousemove $((X - 60)) $((Y - 60))
-sleep 0.2
 xdotool mousemove $((X - 100)) $((Y - 100))
-sleep 0.2
 xdotool mouseup 1
-sleep 0.5
+erwarte 0 0 =000080 "the caption at the screen's corner"
+erwarte 1 1 =000080 "the caption at 1,1"
 bild verschoben
-[ "$(farbe 0 0)" = 000080 ] || { echo "no caption at the screen's corner: $(farbe 0 0)"; exit 1; }
-[ "$(farbe 1 1)" = 000080 ] || { echo "no caption at 1,1: $(farbe 1 1)"; exit 1; }
 
 # An ordinary top-level window: transient for none, in no window group.
 host=$(xdotool search --name '^Denko Maxidrall$' | head -n1)
@@ -98,19 +97,17 @@ xprop -id "$host" WM_TRANSIENT_FOR | grep -q 'not found' ||
 if xprop -id "$host" WM_HINTS | grep -q 'group leader'; then
   echo "the host window names a group leader"; exit 1
 fi
-# F11 without a window manager leaves the window as it is, and the picture where it was.
-xdotool key F11
-sleep 0.5
+# F11 without a window manager leaves the window as it is, and the picture where it was: seen
+# once the game menu, opened after it, shows its first item chosen.
+xdotool key F11 alt+s
+erwarte 100 40 =000080 "the game menu after F11"
 bild vollbild
-[ "$(farbe 0 0)" = 000080 ] || { echo "the picture moved at F11: $(farbe 0 0)"; exit 1; }
-xdotool key F11
-sleep 0.5
+pixel_zeigt $(punkt 0 0) =000080 || { echo "the picture moved at F11: $(pixel $(punkt 0 0))"; exit 1; }
+xdotool key Escape Escape F11
 
 # Minimised, the window is an icon; with no other window it stays active and Alt+F4 closes it.
-xdotool key alt+space
-sleep 0.3
-xdotool key n # "Minimieren"
-sleep 0.5
+xdotool key alt+space n # "Minimieren"
+erwarte 0 0 '!000080' "the window minimised"
 bild minimiert
 xdotool key alt+F4
 beendet "the minimised game did not close with Alt+F4"

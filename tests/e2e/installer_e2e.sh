@@ -42,33 +42,26 @@ inst_pid=$!
 
 fenster_finden '^Installation$'
 s=$((WIDTH / 1024))
-sleep 1
-import -window root "$tmp/bild.png"
-[ -n "${E2E_KEEP:-}" ] && cp "$tmp/bild.png" "$E2E_KEEP"
-
 # The window, 445 x 327, centred on the 1024 x 768 screen: its client area begins at 293,244.
 punkt() { echo $((X + $1 * s)) $((Y + $2 * s)); }
-farbe() { convert "$tmp/bild.png" -format "%[hex:p{$(punkt "$1" "$2" | tr ' ' ',')}]" info: | cut -c1-6; }
-[ "$(farbe $((293 + 24)) $((244 + 20)))" = FFFFFF ] || { echo "no title line"; exit 1; }
+warte_auf_pixel $(punkt $((293 + 24)) $((244 + 20))) =FFFFFF "the installer's title line"
+[ -n "${E2E_KEEP:-}" ] && import -window root "$E2E_KEEP"
 
 xdotool mousemove $(punkt $((293 + 76)) $((244 + 264))) click 1 # "Installieren"
 
 # The files are expanded, then the program item is asked for and progman writes it on its own
-# time; the closing message follows at once.
+# time; the closing message follows, over the window's caption.
 ziel="$tmp/c/DNK"
 eintrag=""
-for _ in $(seq 600); do
+eintrag_da() {
   eintrag=$(grep -rls "^Exec=.*$ziel/dnk.exe" "$tmp/data/applications" 2>/dev/null | head -n1 || true)
-  [ -n "$eintrag" ] && break
-  sleep 0.1
-done
-[ -n "$eintrag" ] || { echo "no menu entry for the game"; ls -R "$tmp/c" "$tmp/data" || true; exit 1; }
-sleep 1
-import -window root "$tmp/bild.png"
-[ -n "${E2E_KEEP:-}" ] && cp "$tmp/bild.png" "${E2E_KEEP%.png}-box.png"
+  [ -n "$eintrag" ]
+}
+warten_bis eintrag_da || { echo "no menu entry for the game"; ls -R "$tmp/c" "$tmp/data" || true; exit 1; }
+warte_auf_pixel $(punkt $((289 + 60)) $((220 + 12))) '!000080' "the closing message over the installer"
+[ -n "${E2E_KEEP:-}" ] && import -window root "${E2E_KEEP%.png}-box.png"
 xdotool key Return # the closing message
-for _ in $(seq 100); do kill -0 "$inst_pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$inst_pid" 2>/dev/null; then
+if ! warten_bis vorbei "$inst_pid"; then
   echo "the installer did not end"
   cat "$tmp/install.log"
   exit 1

@@ -2,9 +2,10 @@
 # The game installed system-wide: `cmake --install` into a scratch prefix (commands in bin/)
 # and staged for /usr (commands in games/, the manifest without the staging path), the menu entry and
 # the metainfo validated, the three commands asked for --help and --version without a display,
-# then the installed game started under Xvfb by a user who cannot write its directory, at
+# then the installed game started under Xvfb by its owner (as after --prefix ~/.local), at
 # scale 2 in a window made larger: its class and icon read, a colour put on the board by two
-# clicks, the settings saved and found under XDG_DATA_HOME.
+# clicks, the settings saved and found under XDG_DATA_HOME with nothing written beside the
+# game, and kept by a reinstall.
 # Usage: systemweit_e2e.sh <cmake> <build directory> <installed stripped: ON or OFF>
 set -euo pipefail
 . "$(dirname "$0")/xvfb.sh"
@@ -14,9 +15,6 @@ build=$2
 stripped=${3:-ON}
 werkzeuge_pruefen Xvfb xdotool xprop import convert identify desktop-file-validate appstreamcli \
   readelf
-if [ "$(id -u)" -eq 0 ]; then
-  command -v setpriv >/dev/null && id nobody >/dev/null 2>&1 || { echo "no user to drop to, skipped"; exit 77; }
-fi
 
 tmp=$(mktemp -d)
 xvfb_pid="" game_pid=""
@@ -89,79 +87,71 @@ for befehl in denko-maxidrall denko-maxidrall-install denko-maxidrall-progman; d
   grep -q "^$befehl (Denko Maxidrall) " "$tmp/version" || fail "$befehl --version: $(cat "$tmp/version")"
 done
 
-# A player who cannot write the game's directory nor its files: another user when we are root,
-# otherwise the directory and its files made read-only.
-chmod 755 "$tmp"
+# The installed game marks its directory as every player's.
+[ -f "$spiel/installiert" ] || fail "the installation bears no mark"
+
+# The player is the owner of the installation, as after --prefix ~/.local, who may write its
+# directory: the game keeps the player's files apart all the same (a user who may not write
+# it is one of the game's own tests).
 mkdir -p "$tmp/home"
-als_spieler=()
-if [ "$(id -u)" -eq 0 ]; then
-  chown nobody "$tmp/home"
-  als_spieler=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups)
-else
-  chmod -R a-w "$spiel"
-fi
 cfg_vorher=$(od -An -tx1 "$spiel/denkomax.cfg")
 
 xvfb_starten
-(cd "$tmp/home" && exec "${als_spieler[@]}" env HOME="$tmp/home" XDG_DATA_HOME="$tmp/home/daten" \
-  XDG_RUNTIME_DIR="$tmp/home" SDL_AUDIODRIVER=dummy DNK_SCREEN=640x480 DNK_SCALE=2 \
-  "$prefix/bin/denko-maxidrall" >"$tmp/game.log" 2>&1) &
-game_pid=$!
+spielen() {
+  (cd "$tmp/home" && exec env HOME="$tmp/home" XDG_DATA_HOME="$tmp/home/daten" \
+    XDG_RUNTIME_DIR="$tmp/home" SDL_AUDIODRIVER=dummy DNK_SCREEN=640x480 DNK_SCALE=2 \
+    "$prefix/bin/denko-maxidrall" >"$tmp/game.log" 2>&1) &
+  game_pid=$!
+  fenster_finden '^Denko Maxidrall$'
+}
+# Screen pixel (x, y) at scale 2 in the window: the screen begins at 60,20 of 1400 x 1000.
+punkt() { echo $((X + 60 + 2 * $1 + 1)) $((Y + 20 + 2 * $2 + 1)); }
+erwarte() { warte_auf_pixel $(punkt "$1" "$2") "$3" "$4"; }
+schliessen() {
+  xdotool key alt+F4
+  warten_bis vorbei "$game_pid" || fail "the game did not close"
+  wait "$game_pid" || { cat "$tmp/game.log"; fail "the game failed"; }
+  game_pid=""
+}
 
-fenster=$(timeout 20 xdotool search --sync --name '^Denko Maxidrall$' | head -n1)
-sleep 1
+spielen
 xprop -id "$fenster" WM_CLASS | grep -q "\"$klasse\", \"$klasse\"" ||
   fail "window class $(xprop -id "$fenster" WM_CLASS), the menu entry says $klasse"
 xprop -id "$fenster" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the window has no icon"
 
 # A larger window: the 1280 x 960 of the screen at scale 2 centred in 1400 x 1000.
 xdotool windowmove "$fenster" 0 0 windowsize "$fenster" 1400 1000
-sleep 1
-eval "$(xdotool getwindowgeometry --shell "$fenster")" # X, Y, WIDTH, HEIGHT
-[ "$WIDTH" = 1400 ] && [ "$HEIGHT" = 1000 ] || fail "the window is ${WIDTH}x$HEIGHT after resizing"
-bild() { import -window root "$tmp/bild.png"; }
-# Screen pixel (x, y) at scale 2 in the window: the screen begins at 60,20.
-punkt() { echo $((X + 60 + 2 * $1 + 1)) $((Y + 20 + 2 * $2 + 1)); }
-farbe() { convert "$tmp/bild.png" -format "%[hex:p{$1,$2}]" info: | cut -c1-6; }
-erwarte() {
-  local ist
-  ist=$(farbe $(punkt "$1" "$2"))
-  if [ "$ist" != "$3" ]; then
-    cp "$tmp/bild.png" "${E2E_KEEP:-/dev/null}" 2>/dev/null || true
-    fail "at $1,$2: $ist, expected $3 ($4)"
-  fi
+groesse() {
+  eval "$(xdotool getwindowgeometry --shell "$fenster")" # X, Y, WIDTH, HEIGHT
+  [ "$WIDTH" = 1400 ] && [ "$HEIGHT" = 1000 ]
 }
-bild
-[ "$(farbe $((X + 30)) $((Y + 500)))" = 000000 ] || fail "no black beside the screen"
-[ "$(farbe $((X + 700)) $((Y + 10)))" = 000000 ] || fail "no black above the screen"
-erwarte 300 56 000080 "the main window is active: no error box at the start"
-erwarte 301 401 C0C0C0 "the board's bottom left cell is empty"
+warten_bis groesse || fail "the window is ${WIDTH}x$HEIGHT after resizing"
+erwarte 300 56 =000080 "the main window is active: no error box at the start"
+erwarte 301 401 =C0C0C0 "the board's bottom left cell is empty"
+warte_auf_pixel $((X + 30)) $((Y + 500)) =000000 "black beside the screen"
+warte_auf_pixel $((X + 700)) $((Y + 10)) =000000 "black above the screen"
 
 # The main window on the 640 x 480 screen: red at 202,339 in the palette, the board's bottom
 # left cell at 301,401.
 xdotool mousemove $(punkt 202 339) click 1
-sleep 0.3
 xdotool mousemove $(punkt 301 401) click 1
-sleep 0.5
-bild
-erwarte 301 401 FF0000 "red put on the bottom left cell"
+erwarte 301 401 =FF0000 "red put on the bottom left cell"
 
-# "Optionen / Speichern" writes the settings into the player's data directory.
-xdotool key alt+o
-sleep 0.3
-xdotool key s
+# "Optionen / Speichern" writes the settings into the player's data directory, whoever may
+# write the installed one.
+xdotool key alt+o s
 gespeichert="$tmp/home/daten/denko-maxidrall/DENKOMAX.CFG"
-for _ in $(seq 50); do [ -s "$gespeichert" ] && break; sleep 0.1; done
-[ -s "$gespeichert" ] || { ls -laR "$tmp/home"; cat "$tmp/game.log"; fail "no settings under XDG_DATA_HOME"; }
+warten_bis test -s "$gespeichert" ||
+  { ls -laR "$tmp/home"; cat "$tmp/game.log"; fail "no settings under XDG_DATA_HOME"; }
 [ "$(od -An -tx1 -N6 "$gespeichert" | tr -d ' ')" = 054443464707 ] || fail "the saved settings are no settings file"
 [ "$(od -An -tx1 "$spiel/denkomax.cfg")" = "$cfg_vorher" ] || fail "the installed settings changed"
-sleep 0.5
-bild
-erwarte 300 56 000080 "no save-error notice"
+[ -z "$(find "$spiel" -newer "$gespeichert" -o -name '.*' | grep -v "^$spiel$")" ] ||
+  fail "something was written beside the installed game"
+erwarte 300 56 =000080 "no save-error notice"
+schliessen
 
-xdotool key alt+F4
-for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game_pid" 2>/dev/null && fail "the game did not close"
-wait "$game_pid" || { cat "$tmp/game.log"; fail "the game failed"; }
-game_pid=""
+# Installed again: the player's settings stay as they were saved.
+gesichert=$(od -An -tx1 "$gespeichert")
+"$cmake" --install "$build" --prefix "$prefix" >"$tmp/install.log" || { cat "$tmp/install.log"; fail "reinstall failed"; }
+[ "$(od -An -tx1 "$gespeichert")" = "$gesichert" ] || fail "the reinstall changed the player's settings"
 echo "installed, played and saved as a player"

@@ -21,43 +21,24 @@ trap aufraeumen EXIT
 xvfb_starten
 
 spiel_starten "$spiel_dir"
-sleep 1
 
 # The board's paint box lies at 469,248 of the 1024 x 768 screen, its cells 32 apart and 36 rows
 # apart; the cursor's dotted frame begins a pixel above and left of a cell.
 punkt() { echo $((X + $1 * s)) $((Y + $2 * s)); }
-tasten() {
-  xdotool key --delay 120 "$@"
-  sleep 0.4
-}
-bild() { import -window root "$tmp/bild.png"; }
-farbe() { convert "$tmp/bild.png" -format "%[hex:p{$(punkt "$1" "$2" | tr ' ' ',')}]" info: | cut -c1-6; }
-erwarte() {
-  local ist
-  ist=$(farbe "$1" "$2")
-  if [ "$ist" != "$3" ]; then
-    echo "at $1,$2: $ist, expected $3 ($4)"
-    cp "$tmp/bild.png" "${E2E_KEEP:-/dev/null}" 2>/dev/null || true
-    exit 1
-  fi
-}
+tasten() { xdotool key "$@"; }
+# Waits until the screen pixel x,y shows a colour (see pixel_zeigt in xvfb.sh).
+erwarte() { warte_auf_pixel $(punkt "$1" "$2") "$3" "$4"; }
 zelle_x() { echo $((469 + 32 * ($1 - 1) + 18)); }
 zeile_y() { echo $((248 + 36 * ($1 - 1) + 22)); }
 # The frame's corner and the face beside it, at cell (row, position).
 cursor_bei() {
   local x=$((469 + 32 * ($2 - 1) + 3)) y=$((248 + 36 * ($1 - 1) + 7))
-  erwarte "$x" "$y" 000000 "the cursor's corner at $1,$2"
-  erwarte $((x + 1)) "$y" C0C0C0 "the cursor's dots at $1,$2"
+  erwarte "$x" "$y" =000000 "the cursor's corner at $1,$2"
+  erwarte $((x + 1)) "$y" =C0C0C0 "the cursor's dots at $1,$2"
 }
-# Waits (on the real clock) until the pixel shows the colour: the win's fanfare runs first.
-warte_auf() {
-  for _ in $(seq 50); do
-    bild
-    [ "$(farbe "$1" "$2")" = "$3" ] && return 0
-    sleep 0.2
-  done
-  erwarte "$@"
-}
+
+erwarte 400 140 =000080 "the main window is active"
+erwarte "$(zelle_x 1)" "$(zeile_y 10)" =C0C0C0 "the board drawn"
 
 # "Optionen / Einstellen", Shift+Tab from OK to the colours' minus button, five presses down to
 # one colour, Tab back to OK.
@@ -65,40 +46,34 @@ tasten alt+o e
 tasten shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
 tasten space space space space space
 tasten Tab Tab Tab Tab Tab Tab Tab Return
-bild
-erwarte 379 510 C0C0C0 "one colour left in the palette"
+erwarte 379 510 =C0C0C0 "one colour left in the palette"
 
 tasten alt+n # "Neues Spiel"
-bild
-erwarte "$(zelle_x 1)" "$(zeile_y 10)" C0C0C0 "a new, empty board"
+erwarte "$(zelle_x 1)" "$(zeile_y 10)" =C0C0C0 "a new, empty board"
 
 # Two pegs typed in, the second one lifted and moved on with Space, the last cell stepped to
 # the colour with plus, the gap filled.
 tasten 1 1 Left space Right space Right plus
-bild
-for p in 1 3 4; do erwarte "$(zelle_x $p)" "$(zeile_y 10)" FF0000 "red at 10,$p"; done
-erwarte "$(zelle_x 2)" "$(zeile_y 10)" C0C0C0 "10,2 emptied by the move"
+for p in 1 3 4; do erwarte "$(zelle_x $p)" "$(zeile_y 10)" =FF0000 "red at 10,$p"; done
+erwarte "$(zelle_x 2)" "$(zeile_y 10)" =C0C0C0 "10,2 emptied by the move"
 cursor_bei 10 4
 tasten Left Left 1
-bild
-erwarte "$(zelle_x 2)" "$(zeile_y 10)" FF0000 "red at 10,2"
+erwarte "$(zelle_x 2)" "$(zeile_y 10)" =FF0000 "red at 10,2"
 cursor_bei 10 3
 
 tasten Return
 # The name is asked for once the fanfare has played: "Glückwunsch!" with its navy caption.
-warte_auf 400 291 000080 "the name entry after the win"
-erwarte 637 596 000000 "the winning row's first mark"
-xdotool type --delay 80 Tasten
+erwarte 400 291 =000080 "the name entry after the win"
+erwarte 637 596 =000000 "the winning row's first mark"
+xdotool type Tasten
 tasten Return
-warte_auf 460 207 000080 "the high-score list"
+erwarte 460 207 =000080 "the high-score list"
 tasten Return
-bild
-erwarte 460 207 C0C0C0 "the list closed"
-grep -q Tasten "$tmp/game/DNKHIGH.DAT" || { echo "no entry in DNKHIGH.DAT"; exit 1; }
+erwarte 460 207 =C0C0C0 "the list closed"
+warten_bis grep -q Tasten "$tmp/game/DNKHIGH.DAT" || { echo "no entry in DNKHIGH.DAT"; exit 1; }
 
 xdotool key alt+F4
-for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$game_pid" 2>/dev/null; then echo "the game did not close"; exit 1; fi
+warten_bis vorbei "$game_pid" || { echo "the game did not close"; exit 1; }
 wait "$game_pid"
 game_pid=""
 echo "played by keys"

@@ -9,17 +9,14 @@
 #include "platform/dde/server.h"
 #include "platform/sys/paths.h"
 #include "tests/platform/dde/temp_runtime.h"
+#include "tests/platform/dde/thread_server.h"
 
 #include <chrono>
-#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace inst::test {
@@ -37,41 +34,9 @@ inline std::string Inhalt(const fs::path& p) {
     return inhalt;
 }
 
-// A program manager on a thread of the test, noting every command text it is sent.
-class Programmmanager {
-  public:
-    Programmmanager() {
-        auto started = platform::dde::DdeServer::listen("PROGMAN");
-        EXPECT_EQ(started.status, platform::dde::DdeServer::Status::Listening);
-        server_ = std::move(started.server);
-        if (!server_) return;
-        thread_ = std::thread([this] {
-            server_->run(100ms, [this](std::string_view text) {
-                std::lock_guard lock(mutex_);
-                texte_.emplace_back(text);
-                neu_.notify_all();
-                return true;
-            });
-        });
-    }
-    // Returns once nobody has been connected for a moment.
-    ~Programmmanager() {
-        if (thread_.joinable()) thread_.join();
-    }
-    // The texts once `n` have arrived, or what there is after ten seconds.
-    std::vector<std::string> Texte(std::size_t n) {
-        std::unique_lock lock(mutex_);
-        neu_.wait_for(lock, 10s, [&] { return texte_.size() >= n; });
-        return texte_;
-    }
-
-  private:
-    std::unique_ptr<platform::dde::DdeServer> server_;
-    std::thread thread_;
-    std::mutex mutex_;
-    std::condition_variable neu_;
-    std::vector<std::string> texte_;
-};
+// The program manager: a service on a thread of the test, on the test's clock, noting every
+// command text it is sent (its texts(n)).
+using Programmmanager = platform::dde::test::ThreadServer;
 
 // A message box as the user saw it, with the window's state at that moment.
 struct Meldebox {
@@ -98,8 +63,9 @@ class Installer_ : public platform::dde::test::TempRuntime {
     }
 
     void TearDown() override {
-        session.reset(); // closes the conversation, so the program manager ends
+        // The program manager ends on the session's clock, hanging up on the conversation.
         programmmanager.reset();
+        session.reset();
         QuellverzeichnisSetzen("");
         fs::current_path(alter_ordner);
         TempRuntime::TearDown();
@@ -108,8 +74,17 @@ class Installer_ : public platform::dde::test::TempRuntime {
 
     // The window as the program makes it, shown; with a program manager to talk to or none.
     void Starten(bool mit_programmmanager = true) {
-        if (mit_programmmanager) programmmanager.emplace();
+        SitzungBeginnen(mit_programmmanager);
+        FensterZeigen();
+    }
+    // The headless screen and its clock, with a program manager on that clock or none.
+    void SitzungBeginnen(bool mit_programmmanager) {
+        programmmanager.reset();
         session.emplace(ui::Size{1024, 768});
+        if (mit_programmmanager)
+            programmmanager.emplace(platform::dde::test::idle_after(100ms), &session->clock());
+    }
+    void FensterZeigen() {
         w = &ProgrammAnlegen();
         w->show();
         session->run_until_idle();

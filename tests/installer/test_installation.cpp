@@ -53,7 +53,7 @@ TEST_F(Installer_, TheDefaultPathIsCreatedFilledAndAnnounced) {
     struct stat st {};
     ASSERT_EQ(::stat((laufwerk / "DNK" / "dnk.exe").c_str(), &st), 0);
     EXPECT_NE(st.st_mode & S_IXUSR, 0u);
-    EXPECT_EQ(programmmanager->Texte(6), Befehle("C:\\DNK\\"));
+    EXPECT_EQ(programmmanager->texts(6), Befehle("C:\\DNK\\"));
 }
 
 // An installation killed midway left new files beside their targets: the next one removes them.
@@ -79,7 +79,7 @@ TEST_F(Installer_, MissingParentsAreCreatedAndATypedBackslashIsKept) {
     EXPECT_EQ(boxen[0].text, Erfolg);
     EXPECT_EQ(w->Pfad.text(), "c:\\spiele\\rx\\denko\\");
     ErwarteSpieldateien(laufwerk / "Spiele" / "rx" / "denko");
-    EXPECT_EQ(programmmanager->Texte(6), Befehle("c:\\spiele\\rx\\denko\\"));
+    EXPECT_EQ(programmmanager->texts(6), Befehle("c:\\spiele\\rx\\denko\\"));
 }
 
 TEST_F(Installer_, APathOf217CharactersFillsTheCommandExactly) {
@@ -88,7 +88,7 @@ TEST_F(Installer_, APathOf217CharactersFillsTheCommandExactly) {
     const auto boxen = Installieren(pfad);
     ASSERT_EQ(boxen.size(), 1u);
     EXPECT_EQ(boxen[0].text, Erfolg);
-    const auto texte = programmmanager->Texte(6);
+    const auto texte = programmmanager->texts(6);
     ASSERT_EQ(texte.size(), 6u);
     EXPECT_EQ(texte[4].size(), 255u);
 }
@@ -212,9 +212,9 @@ TEST_F(Installer_, AFailedCopyStopsTheListAndTheUserMayTryAgain) {
         EXPECT_EQ(boxen[0].text, Erfolg) << f.was;
         ErwarteSpieldateien(ziel);
         // Only the successful attempt spoke to the program manager.
-        session.reset();
-        EXPECT_EQ(programmmanager->Texte(6), Befehle("C:\\DNK\\")) << f.was;
+        EXPECT_EQ(programmmanager->texts(6), Befehle("C:\\DNK\\")) << f.was;
         programmmanager.reset();
+        session.reset();
         fs::remove_all(ziel);
     }
 }
@@ -291,6 +291,25 @@ TEST_F(Installer_, ADirectoryThatCannotBeCreatedShowsTheErrorBox) {
     EXPECT_EQ(w->Meldung.caption(), "Pfad wird angelegt...");
     EXPECT_FALSE(Beendet());
     EXPECT_TRUE(fs::is_regular_file(laufwerk / "DATEI"));
+}
+
+// The program manager holds as many conversations as it keeps when the window is made, none
+// idle long enough to give way: the installer's is refused then, and opened when the commands
+// go out, once the longest idle gives way.
+TEST_F(Installer_, AProgramManagerFullWhenTheWindowIsMadeStillGetsTheCommands) {
+    SitzungBeginnen(true);
+    std::vector<platform::dde::UniqueFd> andere;
+    for (int i = 0; i < 16; ++i) {
+        andere.push_back(silent_connection("PROGMAN"));
+        ASSERT_TRUE(andere.back());
+    }
+    FensterZeigen();
+    EXPECT_FALSE(w->DdeConv.is_open());
+    EXPECT_TRUE(w->DdeConv.refused());
+    const auto boxen = Installieren("C:\\DNK");
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].text, Erfolg);
+    EXPECT_EQ(programmmanager->texts(6), Befehle("C:\\DNK\\"));
 }
 
 TEST_F(Installer_, WithoutAProgramManagerEachCommandWaitsASecondAndTheInstallationSucceeds) {

@@ -138,14 +138,17 @@ TEST_F(ProgmanMenus, AnInjectedCommandIsNotCarriedOut) {
     EXPECT_EQ(read_entry(files_in(applications())[0])["Name"], "Denko\")][CreateGroup(\"Evil");
 }
 
-TEST_F(ProgmanMenus, UnknownCommandsAndEmptyTextsAreIgnored) {
+// What it does not carry out is not answered as done; the commands it knows beside it are
+// carried out all the same.
+TEST_F(ProgmanMenus, UnknownCommandsAreNotDoneAndTheEmptyTextIs) {
     ProgramManager pm = manager();
     EXPECT_TRUE(pm.execute(""));
-    EXPECT_TRUE(pm.execute("[Reload()]"));
-    EXPECT_TRUE(pm.execute("[ExitProgman(1)]"));
+    EXPECT_FALSE(pm.execute("[Reload()]"));
+    EXPECT_FALSE(pm.execute("[ExitProgman(1)]"));
     EXPECT_TRUE(all_menu_files().empty());
-    EXPECT_TRUE(pm.execute("[DeleteGroup(\"x\")][createGROUP(\"RX-Spiele\")]"));
+    EXPECT_FALSE(pm.execute("[DeleteGroup(\"x\")][createGROUP(\"RX-Spiele\")]"));
     EXPECT_EQ(files_in(directories()).size(), 1u);
+    EXPECT_TRUE(pm.execute(show_group));
 }
 
 TEST_F(ProgmanMenus, GroupNamesNeverLeaveTheMenuDirectories) {
@@ -333,6 +336,33 @@ TEST_F(ProgmanMenus, AGroupsTwoFilesAreWrittenBothOrNeither) {
     EXPECT_FALSE(pm.execute("[CreateGroup(\"rx-spiele\")]")); // another spelling, new text
     EXPECT_EQ(slurp(entry), before);
     EXPECT_EQ(files_in(directories(), true).size(), 1u);
+}
+
+// A run killed between a group's two files, and midway through writing each kind: the group
+// without its menu file shows nothing, and the next run completes it and sweeps what the
+// killed one began.
+TEST_F(ProgmanMenus, WhatAKilledRunLeftIsCompletedAndSwept) {
+    fake_game("DNK");
+    const std::string id = group_id("RX-Spiele");
+    const std::string item = item_id(id, "Denko Maxidrall") + ".desktop";
+    for (const fs::path& dir : {directories(), merged_menus(), applications()})
+        fs::create_directories(dir);
+    std::ofstream(directories() / (id + ".directory")) << "[Desktop Entry]\nType=Directory\n";
+    std::ofstream(directories() / ("." + id + ".directory.0123abcd")) << "halb";
+    std::ofstream(merged_menus() / ("." + id + ".menu.89abcdef")) << "halb";
+    std::ofstream(applications() / ("." + item + ".fedcba98")) << "halb";
+
+    ProgramManager pm = manager();
+    EXPECT_FALSE(pm.execute(show_group)) << "no menu shows the group";
+    EXPECT_TRUE(pm.execute(create_group));
+    EXPECT_TRUE(pm.execute(add_item("C:\\DNK\\")));
+    const auto files = all_menu_files();
+    EXPECT_EQ(files.size(), 3u);
+    for (const fs::path& f : files) {
+        if (f.extension() != ".menu") {
+            EXPECT_TRUE(validates(f)) << f;
+        }
+    }
 }
 
 TEST_F(ProgmanMenus, AFailedWriteIsReported) {

@@ -30,7 +30,6 @@ import shutil
 import sys
 import subprocess
 import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cdp import Browser, find_chromium  # noqa: E402
@@ -109,9 +108,9 @@ def one_colour(page, at):
     """Options set to one colour: the running game ends."""
     page.click(at.menu_optionen())
     page.click(at.menu_einstellen())
+    # Presses soon after one another are double clicks, each a click of the button as well.
     for _ in range(5):
         page.click(at.farben_minus())
-        time.sleep(0.6)  # presses apart, not a double click
     page.click(at.options_ok())
     page.expect(at.palette(2), GREY, "one colour after the options")
     if not page.announced().startswith("Spiel abgebrochen. Der Code war: "):

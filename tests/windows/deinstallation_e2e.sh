@@ -64,28 +64,15 @@ starten() {
   prog_pid=$!
 }
 beendet() {
-  for _ in $(seq 200); do kill -0 "$prog_pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$prog_pid" 2>/dev/null && fail "$1"
+  warten_bis vorbei "$prog_pid" || fail "$1"
   wait "$prog_pid" || fail "$1: exit code $?"
   prog_pid=""
 }
-# The colour at a point of the 1024 x 768 screen, centred in the host window W.
-farbe() {
-  import -window "$W" "$tmp/bild.png"
-  eval "$(xdotool getwindowgeometry --shell "$W")"
-  convert "$tmp/bild.png" -format "%[hex:p{$(((WIDTH - 1024) / 2 + $1)),$(((HEIGHT - 768) / 2 + $2))}]" info: | cut -c1-6
-}
-# Waits until the point shows the colour (or, with "!", any other).
+# Waits until a point of the 1024 x 768 screen, centred in the host window W, shows a colour
+# (see pixel_zeigt in xvfb.sh).
 warte_auf_farbe() {
-  local x=$1 y=$2 soll=$3
-  for _ in $(seq 200); do
-    local ist
-    ist=$(farbe "$x" "$y")
-    if [ "${soll#!}" != "$soll" ]; then [ "$ist" != "${soll#!}" ] && return 0
-    elif [ "$ist" = "$soll" ]; then return 0; fi
-    sleep 0.1
-  done
-  fail "at $x,$y no $soll: $ist ($4)"
+  eval "$(xdotool getwindowgeometry --shell "$W")"
+  warte_auf_pixel $(((WIDTH - 1024) / 2 + $1)) $(((HEIGHT - 768) / 2 + $2)) "$3" "$4" "$W"
 }
 # The middle of the installer's caption: the active caption's colour while it has the focus.
 caption_x=$(((1024 - 445) / 2 + 60)) caption_y=$(((768 - 327) / 2 + 12))
@@ -96,7 +83,7 @@ installieren() {
   fenster_finden '^Installation$'
   W=$fenster
   xdotool windowfocus --sync "$W" 2>/dev/null || true
-  warte_auf_farbe $caption_x $caption_y 000080 "the installer's window"
+  warte_auf_farbe $caption_x $caption_y =000080 "the installer's window"
   xdotool key Return # "Installieren"
   warte_auf_farbe $caption_x $caption_y '!000080' "a message box over the installer"
 }
@@ -107,7 +94,7 @@ cp "$windows/disk/INSTALL.EXE" "$tmp/allein/"
 installieren "$tmp/allein/INSTALL.EXE"
 [ -e "$drive_c/DNK" ] && fail "INSTALL.EXE alone made C:\\DNK"
 xdotool key Return # the message
-warte_auf_farbe $caption_x $caption_y 000080 "the installer's window again"
+warte_auf_farbe $caption_x $caption_y =000080 "the installer's window again"
 xdotool key Escape # "Installation abbrechen"
 beendet "the installer alone did not close"
 [ -e "$drive_c/DNK" ] && fail "INSTALL.EXE alone made C:\\DNK"
@@ -130,8 +117,7 @@ fenster_finden '^Deinstallation$'
 W=$fenster
 xdotool windowfocus --sync "$W" 2>/dev/null || true
 xdotool key Return alt+j # yes, remove it; yes, the settings and high scores too
-for _ in $(seq 200); do [ -e "$drive_c/DNK" ] || break; sleep 0.1; done
-[ -e "$drive_c/DNK" ] && fail "C:\\DNK is still there: $(ls "$drive_c/DNK")"
+warten_bis test ! -e "$drive_c/DNK" || fail "C:\\DNK is still there: $(ls "$drive_c/DNK")"
 xdotool key Return # the closing message
 beendet "the uninstallation did not end"
 [ -e "$link" ] && fail "the Start-menu entry is still there"

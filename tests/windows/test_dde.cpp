@@ -3,7 +3,10 @@
 
 #include "platform/backend/headless/fake_clock.h"
 #include "platform/dde/client.h"
+#include "platform/dde/pipe_win32.h"
 #include "platform/dde/server.h"
+#include "platform/dde/transport.h"
+#include "platform/sys/win32.h"
 #include "tests/platform/dde/thread_server.h"
 
 #include <cctype>
@@ -75,6 +78,7 @@ TEST_F(WindowsConversations, ATopicNotTheServicesOwnIsRefused) {
 TEST_F(WindowsConversations, WithoutAServiceNothingIsSent) {
     DdeClientConv conv = client();
     EXPECT_FALSE(conv.is_open());
+    EXPECT_FALSE(conv.refused());
     EXPECT_FALSE(conv.execute_macro("[x]"));
     EXPECT_EQ(conv.execute_and_wait("[x]"), Answer::None);
     DdeClientConv bad = client("kein/Name");
@@ -89,6 +93,7 @@ TEST_F(WindowsConversations, ConversationsBeyondTheLimitAreRefused) {
     ASSERT_TRUE(first.is_open());
     DdeClientConv second = client();
     EXPECT_FALSE(second.is_open());
+    EXPECT_TRUE(second.refused()) << "the service is there";
     EXPECT_EQ(first.execute_and_wait("[eins]"), Answer::Done);
 }
 
@@ -126,6 +131,37 @@ TEST_F(WindowsConversations, AnIdleConversationIsHungUpOnAndOpenedAgain) {
     clock.now += 200;
     EXPECT_EQ(conv.execute_and_wait("[wieder]"), Answer::Done);
     EXPECT_EQ(server.texts(1), std::vector<std::string>{"[wieder]"});
+}
+
+// A client that sends the head of a frame and then a byte a second completes no frame: it is
+// hung up on after the idle time since its last whole one, however many bytes trickle in.
+TEST_F(WindowsConversations, AClientTricklingBytesIsHungUpOn) {
+    DdeServer::Limits limits = idle_after(1000ms);
+    ThreadServer server(limits, &clock, name);
+    const UniqueFd trickle = connect_to_service(name);
+    ASSERT_TRUE(trickle);
+    const HANDLE pipe = sys::win32::handle_of(trickle.get());
+    // Its last whole frame, answered at 0 on the clock.
+    ASSERT_TRUE(win32::write_all(pipe, encode_frame(frame::Initiate, ""), 1000));
+    std::string answer;
+    char buffer[frame::HeaderSize];
+    while (answer.size() < frame::HeaderSize) {
+        const long n = win32::read_some(pipe, buffer, sizeof buffer, 10000);
+        ASSERT_GT(n, 0) << "no answer to the initiate";
+        answer.append(buffer, static_cast<std::size_t>(n));
+    }
+    ASSERT_EQ(answer[0], frame::Ack);
+    ASSERT_TRUE(win32::write_all(
+        pipe, encode_frame(frame::Execute, std::string(100, 't')).substr(0, 5), 1000));
+    char byte = 0;
+    const auto hung_up = [&] { return win32::read_some(pipe, &byte, 1, 0) < 0; };
+    int seconds = 0;
+    for (; seconds < 35 && !hung_up(); ++seconds) {
+        win32::write_all(pipe, "t", 1000);
+        clock.now += 1000;
+    }
+    EXPECT_TRUE(test::eventually(hung_up)) << "still connected after " << seconds << " s";
+    EXPECT_GE(seconds, 30) << "hung up on before the idle time";
 }
 
 TEST_F(WindowsConversations, TheServiceEndsWhenNobodyCallsAnyMore) {

@@ -1,8 +1,11 @@
 // Saving on Windows: a complete new file moved over the old one, never a torn or lost file,
 // nothing left beside it, and no link followed.
 
+#include "platform/host/clock.h"
 #include "platform/sys/replace_file.h"
 #include "tests/windows/temp_drive.h"
+
+#include <cstdint>
 
 namespace platform::sys::test {
 namespace {
@@ -73,6 +76,74 @@ TEST_F(WindowsSaving, TheNextSaveRemovesWhatAKilledOneLeft) {
     EXPECT_EQ(names_in("SPIEL"),
               (std::vector<std::string>{".DENKOMAX.CFG.0123abc", ".DENKOMAX.CFG.deadbeef",
                                         ".DNKHIGH.DAT.0123abcd", "DENKOMAX.CFG"}));
+}
+
+// The new file is out of the player's sight while it is written, and the file that takes the
+// old one's place is a plain one.
+TEST_F(WindowsSaving, TheNewFileIsHiddenAndTemporaryUntilItIsInPlace) {
+    put("SPIEL/DENKOMAX.CFG", "alt");
+    FileReplacement r = FileReplacement::begin("T:\\SPIEL\\DENKOMAX.CFG");
+    r.file().write("neu", 3);
+    const auto names = names_in("SPIEL");
+    ASSERT_EQ(names.size(), 2u);
+    // Wine keeps no temporary attribute; Windows shows it as well.
+    const DWORD a = ::GetFileAttributesW(at("SPIEL/" + names[0]).c_str());
+    EXPECT_TRUE(a & FILE_ATTRIBUTE_HIDDEN) << names[0] << " has attributes " << a;
+    r.commit();
+    EXPECT_EQ(slurp("SPIEL/DENKOMAX.CFG"), "neu");
+    EXPECT_EQ(::GetFileAttributesW(at("SPIEL/DENKOMAX.CFG").c_str()) &
+                  (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY),
+              0u);
+}
+
+// The program's clock for a save: its waits take no time, and the first one lets the target go
+// that another program held.
+class SaveClock final : public host::Clock {
+  public:
+    explicit SaveClock(HANDLE holder) : holder_(holder), previous_(host::set_clock(this)) {}
+    ~SaveClock() override {
+        host::set_clock(previous_);
+        if (holder_) ::CloseHandle(holder_);
+    }
+    std::uint32_t ticks() override { return now_; }
+    host::TimeOfDay time_of_day() override { return {}; }
+    void wait(std::uint32_t ms) override {
+        ++waits;
+        if (holder_ && letting_go) ::CloseHandle(std::exchange(holder_, nullptr));
+        now_ += ms;
+    }
+
+    bool letting_go = true;
+    int waits = 0;
+
+  private:
+    HANDLE holder_;
+    host::Clock* previous_;
+    std::uint32_t now_ = 0;
+};
+
+// Another program (a virus scanner, an indexer) holding the target for a moment keeps the move
+// from it: it is tried again, for about a second, and the old file stays whole meanwhile.
+TEST_F(WindowsSaving, AMoveKeptFromTheTargetForAMomentIsTriedAgain) {
+    put("SPIEL/DNKHIGH.DAT", "alt");
+    const auto hold = [&] {
+        return ::CreateFileW(at("SPIEL/DNKHIGH.DAT").c_str(), GENERIC_READ, FILE_SHARE_READ,
+                             nullptr, OPEN_EXISTING, 0, nullptr);
+    };
+    {
+        SaveClock clock(hold());
+        replace_file("T:\\SPIEL\\DNKHIGH.DAT", bytes_of("neu"));
+        EXPECT_GE(clock.waits, 1) << "the target was not held";
+    }
+    EXPECT_EQ(slurp("SPIEL/DNKHIGH.DAT"), "neu");
+    EXPECT_EQ(names_in("SPIEL"), std::vector<std::string>{"DNKHIGH.DAT"});
+
+    SaveClock clock(hold());
+    clock.letting_go = false;
+    EXPECT_NE(dos_code_of([] { replace_file("T:\\SPIEL\\DNKHIGH.DAT", bytes_of("später")); }), 0);
+    EXPECT_GE(clock.ticks(), 1000u) << "given up after " << clock.waits << " waits";
+    EXPECT_EQ(slurp("SPIEL/DNKHIGH.DAT"), "neu");
+    EXPECT_EQ(names_in("SPIEL"), std::vector<std::string>{"DNKHIGH.DAT"});
 }
 
 // While the new file is written, its directory cannot be renamed away and replaced.

@@ -87,8 +87,8 @@ TEST_F(StartMenu, AnItemNeedsAGroupMadeBefore) {
 TEST_F(StartMenu, NamesWindowsCannotTakeAreRefused) {
     put("DNK/DNK.EXE", "MZ");
     ProgramManager pm = manager();
-    for (const char* group :
-         {"CON", "nul.txt", "COM1", "a:b", "a\\b", "Spiele.", "Spiele ", "a*b", "a\"\"b"}) {
+    for (const char* group : {"CON", "nul.txt", "COM1", "COM\xC2\xB9", "lpt0 .x", "a:b", "a\\b",
+                              "Spiele.", "Spiele ", "a*b", "a\"\"b"}) {
         SCOPED_TRACE(group);
         EXPECT_FALSE(pm.execute(std::string("[CreateGroup(\"") + group + "\")]"));
     }

@@ -38,51 +38,61 @@ windows_starten() {
   "$here/wine.sh" "$wine_dir" "$@" >"$tmp/prog.log" 2>&1 &
   prog_pid=$!
 }
-# The program's window once it has drawn, with the focus; W, X, Y, WIDTH and HEIGHT describe it.
-fenster_von() {
-  fenster_finden "$1"
+# Waits until the pixel x,y of the window W shows a colour (see pixel_zeigt in xvfb.sh).
+erwarte() { warte_auf_pixel "$1" "$2" "$3" "$4" "$W"; }
+# Whether the window's picture in "$1" is the one taken before it, which it then replaces.
+unveraendert() {
+  import -window "$W" "$1"
+  compare -metric AE "$1" "$tmp/vorher.png" null: 2>/dev/null && return 0
+  cp "$1" "$tmp/vorher.png"
+  return 1
+}
+# The window's picture in "$1" once it has settled: the same twice in a row.
+aufnahme() {
+  import -window "$W" "$tmp/vorher.png"
+  warten_bis unveraendert "$1" || { echo "the window never settled"; exit 1; }
+}
+# The game's window (its screen of 1024 x 768 at 0,0) once its main window is active and drawn,
+# with the focus.
+spiel_fenster() {
+  fenster_finden '^Denko Maxidrall$'
   W=$fenster
-  sleep 1.5
+  erwarte 400 140 =000080 "the game's active caption"
+  erwarte 487 602 =C0C0C0 "the board's bottom left cell"
   xdotool windowfocus --sync "$W" 2>/dev/null || true
 }
+# The installer's window, 445 x 327 and centred, the same way: its caption and title line.
+installer_fenster() {
+  fenster_finden '^Installation$'
+  W=$fenster
+  erwarte $caption_x $caption_y =000080 "the installer's active caption"
+  erwarte $((293 + 24)) $((244 + 20)) =FFFFFF "the installer's title line"
+  xdotool windowfocus --sync "$W" 2>/dev/null || true
+}
+caption_x=$(((1024 - 445) / 2 + 60)) caption_y=$(((768 - 327) / 2 + 12))
 beendet() {
-  for _ in $(seq 100); do kill -0 "$prog_pid" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$prog_pid" 2>/dev/null; then echo "$1"; exit 1; fi
+  warten_bis vorbei "$prog_pid" || { echo "$1"; exit 1; }
   wait "$prog_pid" || true
   prog_pid=""
 }
-taste() {
-  xdotool key "$@"
-  sleep 0.4
-}
-speichern() {
-  taste alt+o
-  taste s # "Speichern"
-}
-punkt() { echo $((X + $1)) $((Y + $2)); }
-klick() {
-  xdotool mousemove $(punkt "$1" "$2") click 1
-  sleep 0.4
-}
-farbe() { convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6; }
+speichern() { xdotool key alt+o s; } # "Optionen / Speichern"
+klick() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; }
 
 # The native game: its first frame, then its settings saved.
 spiel_starten "$native"
-W=$fenster
-sleep 1.5
-xdotool windowfocus --sync "$W" 2>/dev/null || true
-import -window "$W" "$tmp/native.png"
+spiel_fenster
+aufnahme "$tmp/native.png"
 native_size="${WIDTH}x$HEIGHT"
 speichern
-taste alt+F4
+xdotool key alt+F4
 prog_pid=$game_pid game_pid=""
 beendet "the native game did not close"
 
 # The Windows game from a copy of its directory, the same way.
 cp -r "$windows/dnk" "$tmp/windows"
 windows_starten "$tmp/windows/DNK.EXE"
-fenster_von '^Denko Maxidrall$'
-import -window "$W" "$tmp/windows.png"
+spiel_fenster
+aufnahme "$tmp/windows.png"
 [ "${WIDTH}x$HEIGHT" = "$native_size" ] || {
   echo "the windows differ: ${WIDTH}x$HEIGHT under Wine, $native_size native"
   exit 1
@@ -94,9 +104,9 @@ if [ "$unterschied" != 0 ]; then
   exit 1
 fi
 speichern
-for datei in "$tmp/game/denkomax.cfg" "$tmp/windows/DENKOMAX.CFG"; do
-  [ "$(stat -c %s "$datei")" = 63 ] || { echo "$datei is not 63 bytes long"; exit 1; }
-done
+gespeichert() { [ "$(stat -c %s "$tmp/windows/DENKOMAX.CFG" 2>/dev/null)" = 63 ]; }
+warten_bis gespeichert || { echo "no DENKOMAX.CFG of 63 bytes under Wine"; exit 1; }
+[ "$(stat -c %s "$tmp/game/denkomax.cfg")" = 63 ] || { echo "the native denkomax.cfg is not 63 bytes long"; exit 1; }
 cmp "$tmp/game/denkomax.cfg" "$tmp/windows/DENKOMAX.CFG" ||
   { echo "the saved settings differ"; exit 1; }
 
@@ -104,10 +114,8 @@ cmp "$tmp/game/denkomax.cfg" "$tmp/windows/DENKOMAX.CFG" ||
 # screen), into row 10's first place (the board's paint box at 469,248).
 klick 355 510
 klick 487 594
-import -window "$W" "$tmp/peg.png"
-[ "$(farbe "$tmp/peg.png" 487 602)" = FF0000 ] ||
-  { echo "no red peg in row 10: $(farbe "$tmp/peg.png" 487 602)"; exit 1; }
-taste alt+F4
+erwarte 487 602 =FF0000 "a red peg in row 10"
+xdotool key alt+F4
 beendet "the Windows game did not close"
 
 # The native installer's first window, for the Windows one to equal.
@@ -115,8 +123,8 @@ mkdir -p "$tmp/c"
 cp -r "$native_medium" "$tmp/native-disk"
 DNK_DRIVE_C="$tmp/c" "$tmp/native-disk/install" >"$tmp/native-install.log" 2>&1 &
 prog_pid=$!
-fenster_von '^Installation$'
-import -window "$W" "$tmp/native-install.png"
+installer_fenster
+aufnahme "$tmp/native-install.png"
 kill "$prog_pid"
 wait "$prog_pid" 2>/dev/null || true
 prog_pid=""
@@ -127,22 +135,23 @@ rm -rf "$drive_c/DNK"
 rm -rf "$drive_c"/users/*/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs/RX-Spiele
 cp -r "$windows/disk" "$tmp/disk"
 windows_starten "$tmp/disk/INSTALL.EXE"
-fenster_von '^Installation$'
-import -window "$W" "$tmp/install.png"
+installer_fenster
+aufnahme "$tmp/install.png"
 unterschied=$(compare -metric AE "$tmp/native-install.png" "$tmp/install.png" "$tmp/diff.png" 2>&1 || true)
 if [ "$unterschied" != 0 ]; then
   echo "the installers' first windows differ in $unterschied pixels"
   [ -d "${E2E_KEEP:-}" ] && cp "$tmp/native-install.png" "$tmp/install.png" "$tmp/diff.png" "$E2E_KEEP"
   exit 1
 fi
-taste Return # "Installieren", the path being C:\DNK
-for _ in $(seq 150); do
+xdotool key Return # "Installieren", the path being C:\DNK
+link=""
+eingetragen() {
   link=$(find "$drive_c/users" -path '*/Start Menu/Programs/RX-Spiele/Denko Maxidrall.lnk' 2>/dev/null | head -n1)
-  [ -n "$link" ] && [ -f "$drive_c/DNK/denkomax.cfg" ] && break
-  sleep 0.1
-done
-[ -n "$link" ] || { echo "no Start-menu entry RX-Spiele\\Denko Maxidrall.lnk"; exit 1; }
-taste Return # the message that the game was installed
+  [ -n "$link" ] && [ -f "$drive_c/DNK/denkomax.cfg" ]
+}
+warten_bis eingetragen || { echo "no Start-menu entry RX-Spiele\\Denko Maxidrall.lnk"; exit 1; }
+erwarte $caption_x $caption_y '!000080' "the closing message over the installer"
+xdotool key Return # the message that the game was installed
 beendet "the installer did not close"
 for pair in dnk.exe:dnk/DNK.EXE dnk.hlp:dnk/DNK.HLP sounds.dat:dnk/SOUNDS.DAT \
   sounds.idx:dnk/SOUNDS.IDX denkomax.cfg:disk/DENKOMAX.CFG; do
@@ -155,8 +164,8 @@ grep -aqF 'C:\DNK\DNK.EXE' "$link" || { echo "the shortcut does not point at C:\
 
 # The Start-menu entry starts the installed game.
 windows_starten start /unix "$link"
-fenster_von '^Denko Maxidrall$'
-taste alt+F4
-for _ in $(seq 100); do xdotool search --name '^Denko Maxidrall$' >/dev/null || break; sleep 0.1; done
-if xdotool search --name '^Denko Maxidrall$' >/dev/null; then echo "the started game did not close"; exit 1; fi
+spiel_fenster
+xdotool key alt+F4
+fenster_weg() { ! xdotool search --name '^Denko Maxidrall$' >/dev/null 2>&1; }
+warten_bis fenster_weg || { echo "the started game did not close"; exit 1; }
 echo "installed and played under Wine"

@@ -126,5 +126,56 @@ TEST(Spielerdateien, AnInstallationForEveryoneKeepsThePlayersFilesInTheirDataDir
     fs::remove_all(basis);
 }
 
+// A game installed by the system's tools into a directory the player may write (cmake --install
+// --prefix ~/.local): the player's files are kept apart all the same, the installed ones read,
+// and only read, while the player has none, and a reinstall changes nothing of the player's.
+// Without the mark (the build tree, the installer's copy) they lie beside the program.
+TEST(Spielerdateien, AnInstalledGameKeepsThePlayersFilesApartWhereverItLies) {
+    std::string muster = (fs::temp_directory_path() / "dnk-installiert-XXXXXX").string();
+    ASSERT_NE(mkdtemp(muster.data()), nullptr);
+    const fs::path basis = fs::canonical(muster);
+    const fs::path spiel = basis / "spiel", daten = basis / "daten";
+    fs::create_directories(spiel);
+    std::ofstream(spiel / "DENKOMAX.CFG") << "vorgabe";
+    std::ofstream(spiel / Installationsmarke) << "installiert";
+    const char* vorher = std::getenv("XDG_DATA_HOME");
+    const std::string vorher_daten = vorher ? vorher : "";
+    setenv("XDG_DATA_HOME", daten.c_str(), 1);
+    const std::string vorher_verzeichnis = DatenverzeichnisSetzen(sys::to_dos(spiel) + "\\");
+    const std::string daneben = sys::to_dos(spiel / "DENKOMAX.CFG");
+    const std::string eigene = sys::to_dos(daten / "denko-maxidrall" / "DENKOMAX.CFG");
+
+    Ladeort ort = SpielerdateiLaden("DENKOMAX.CFG");
+    EXPECT_EQ(ort.pfad, daneben);
+    EXPECT_EQ(ort.zugriff, sys::Access::Read);
+    EXPECT_EQ(Lesezugriff(), sys::Access::Read);
+    const std::vector<std::uint8_t> satz{'n', 'e', 'u'};
+    EXPECT_TRUE(DatenSpeichern("DENKOMAX.CFG", satz));
+    EXPECT_TRUE(DatenSpeichern("DNKHIGH.DAT", satz));
+    EXPECT_EQ(Inhalt(daten / "denko-maxidrall" / "DENKOMAX.CFG"), "neu");
+    EXPECT_EQ(Inhalt(daten / "denko-maxidrall" / "DNKHIGH.DAT"), "neu");
+    EXPECT_EQ(Inhalt(spiel / "DENKOMAX.CFG"), "vorgabe");
+    EXPECT_FALSE(fs::exists(spiel / "DNKHIGH.DAT"));
+
+    // Installed again: the defaults beside are new, the player's are read.
+    std::ofstream(spiel / "DENKOMAX.CFG") << "neue vorgabe";
+    ort = SpielerdateiLaden("DENKOMAX.CFG");
+    EXPECT_EQ(ort.pfad, eigene);
+    EXPECT_EQ(ort.zugriff, sys::Access::ReadWrite);
+    EXPECT_EQ(Inhalt(daten / "denko-maxidrall" / "DENKOMAX.CFG"), "neu");
+
+    fs::remove(spiel / Installationsmarke);
+    EXPECT_EQ(SpielerdateiLaden("DENKOMAX.CFG").pfad, daneben);
+    EXPECT_EQ(SpielerdateiSpeichern("DNKHIGH.DAT"), sys::to_dos(spiel / "DNKHIGH.DAT"));
+    EXPECT_EQ(Lesezugriff(), sys::Access::ReadWrite);
+
+    DatenverzeichnisSetzen(vorher_verzeichnis);
+    if (vorher)
+        setenv("XDG_DATA_HOME", vorher_daten.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+    fs::remove_all(basis);
+}
+
 } // namespace
 } // namespace dnk

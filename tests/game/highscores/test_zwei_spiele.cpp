@@ -4,7 +4,9 @@
 #include "game/files/datei_speichern.h"
 #include "game/highscores/highscore_eintragen.h"
 #include "tests/game/datenordner.h"
+#include "tests/platform/sys/host_faults.h"
 
+#include <cerrno>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <optional>
@@ -92,6 +94,38 @@ TEST(ZweiSpiele, BothResultsEnteredAtOnceAreKept) {
     HighscoreEinreihen(erwartet, 1, 500, "Anna");
     HighscoreEinreihen(erwartet, 2, 400, "Bert");
     EXPECT_EQ(jetzt, erwartet);
+}
+
+// On a file system without locks (an NFS home without its lock daemon) the lock binds nobody:
+// both games save without a notice and the file stays whole and free of leftovers. Of two
+// results entered at the same moment, though, the game that writes last may not have read the
+// other's, whose result is then not in the file (it stays in its own game's list until that
+// game ends).
+TEST(ZweiSpiele, WithoutLocksBothSaveAndTheFileStaysWhole) {
+    Datenordner daten(false);
+    const HighscoreBytes vorher = ListeKodieren(Standardliste);
+    daten.schreiben("DNKHIGH.DAT", Bytes(vorher.begin(), vorher.end()));
+    const platform::sys::test::Faults ohne_sperren({.flock_error = ENOLCK});
+    ASSERT_FALSE(DateiSperren("DNKHIGH.DAT").held());
+
+    HighscoreTabelle liste;
+    auto laden = [&] { HighscoresLaden(liste); };
+    Spiel anna(laden, [&] { return HighscoreAbgleichenUndSpeichern(liste, 500, "Anna"); });
+    Spiel bert(laden, [&] { return HighscoreAbgleichenUndSpeichern(liste, 400, "Bert"); });
+    anna.Los();
+    bert.Los();
+    EXPECT_TRUE(anna.Ergebnis());
+    EXPECT_TRUE(bert.Ergebnis());
+
+    HighscoreTabelle jetzt;
+    ASSERT_TRUE(HighscoredateiLesen(jetzt));
+    HighscoreTabelle beide = Standardliste, nur_anna = Standardliste, nur_bert = Standardliste;
+    HighscoreEinreihen(beide, 1, 500, "Anna");
+    HighscoreEinreihen(beide, 2, 400, "Bert");
+    HighscoreEinreihen(nur_anna, 1, 500, "Anna");
+    HighscoreEinreihen(nur_bert, 1, 400, "Bert");
+    EXPECT_TRUE(jetzt == beide || jetzt == nur_anna || jetzt == nur_bert);
+    EXPECT_EQ(daten.weitere(), std::vector<std::string>{"DNKHIGH.DAT"});
 }
 
 TEST(ZweiSpiele, SavingTheSettingsWaitsForTheOtherGame) {

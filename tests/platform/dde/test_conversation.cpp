@@ -118,9 +118,11 @@ TEST_F(DdeConversation, IdleConversationsMakeRoomAndAFullServiceRefusesVisibly) 
     ASSERT_TRUE(first.is_open() && second.is_open());
     DdeClientConv third = manual_client();
     EXPECT_FALSE(third.open_link());
+    EXPECT_TRUE(third.refused()) << "the service is there";
     EXPECT_EQ(third.execute_and_wait("x"), DdeClientConv::Answer::None);
     clock.now += 300; // the service's time for a silent one
     EXPECT_TRUE(third.open_link());
+    EXPECT_FALSE(third.refused());
     EXPECT_EQ(third.execute_and_wait("x"), DdeClientConv::Answer::Done);
     EXPECT_EQ(first.execute_and_wait("wieder da"), DdeClientConv::Answer::Done);
 }
@@ -148,6 +150,39 @@ TEST_F(DdeConversation, AFullServiceGivesTheLongestIdlePlaceToANewcomer) {
     EXPECT_TRUE(eventually([&] { return ::recv(silent.get(), &byte, 1, MSG_DONTWAIT) == 0; }));
 }
 
+// A client that sends the head of a frame and then a byte a second completes no frame: it is
+// hung up on after the idle time since its last whole one, as a silent one is, however many
+// bytes trickle in.
+TEST_F(DdeConversation, AClientTricklingBytesIsHungUpOnAsASilentOne) {
+    ThreadServer server({1s, 30s, 16}, &clock);
+    const UniqueFd trickle = silent_connection("PROGMAN");
+    ASSERT_TRUE(trickle);
+    const auto put = [&](const std::string& bytes) {
+        return ::send(trickle.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL) ==
+               static_cast<ssize_t>(bytes.size());
+    };
+    // Its last whole frame, answered at 0 on the clock.
+    ASSERT_TRUE(put(encode_frame(frame::Initiate, "")));
+    char answer[frame::HeaderSize];
+    ASSERT_TRUE(eventually([&] {
+        return ::recv(trickle.get(), answer, sizeof answer, MSG_DONTWAIT) == sizeof answer;
+    }));
+    ASSERT_EQ(answer[0], frame::Ack);
+    ASSERT_TRUE(put(encode_frame(frame::Execute, std::string(100, 't')).substr(0, 5)));
+    char byte = 0;
+    const auto hung_up = [&] {
+        const ssize_t n = ::recv(trickle.get(), &byte, 1, MSG_DONTWAIT);
+        return n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+    };
+    int seconds = 0;
+    for (; seconds < 35 && !hung_up(); ++seconds) {
+        put("t");
+        clock.now += 1000;
+    }
+    EXPECT_TRUE(eventually(hung_up)) << "still connected after " << seconds << " s";
+    EXPECT_GE(seconds, 30) << "hung up on before the idle time";
+}
+
 TEST_F(DdeConversation, TheServiceEndsAlthoughAnIdleClientStaysConnected) {
     ThreadServer server({100ms, 300ms, 16}, &clock);
     DdeClientConv idle = client();
@@ -168,6 +203,7 @@ TEST_F(DdeConversation, AWaitedExecuteReportsTheServicesAnswer) {
 TEST_F(DdeConversation, NoServerAndNothingToStartFailsQuietly) {
     DdeClientConv conv = client("PROGMAN", "", "PROGMAN");
     EXPECT_FALSE(conv.is_open());
+    EXPECT_FALSE(conv.refused());
     EXPECT_FALSE(conv.execute_macro("[ShowGroup(\"RX-Spiele\",1)]"));
     EXPECT_FALSE(conv.execute_macro(""));
     EXPECT_FALSE(conv.open_link());

@@ -1,7 +1,11 @@
+#include "platform/backend/headless/fake_clock.h"
+#include "platform/dde/client.h"
 #include "platform/dde/protocol.h"
 #include "platform/dde/socket_dir.h"
 #include "tests/platform/dde/temp_runtime.h"
+#include "tests/platform/dde/thread_server.h"
 
+#include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -52,15 +56,24 @@ TEST_F(DdeSocketDir, LiesInTheRuntimeDirectoryClosedToOthers) {
     EXPECT_EQ(st.st_mode & 0777, 0700u);
 }
 
-TEST_F(DdeSocketDir, WithoutAUsableRuntimeDirectoryFallsBackToTmp) {
-    const auto expected =
-        std::filesystem::path("/tmp") / ("dnk-dde-" + std::to_string(::geteuid()));
+// Without a runtime directory of the session the conversations meet in the user's cache, which
+// no other user can make first, as /tmp/dnk-dde-<uid> could be.
+TEST_F(DdeSocketDir, WithoutAUsableRuntimeDirectoryLiesInTheUsersCache) {
+    keep("XDG_CACHE_HOME", (root / "cache").string());
     for (const char* runtime : {"relative/dir", "/nonexistent-dnk-runtime"}) {
         keep("XDG_RUNTIME_DIR", runtime);
         const auto dir = socket_directory(true);
         ASSERT_TRUE(dir) << runtime;
-        EXPECT_EQ(*dir, expected);
+        EXPECT_EQ(*dir, root / "cache" / "dnk-dde");
     }
+    struct stat st {};
+    ASSERT_EQ(::stat((root / "cache").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u) << "the cache directory made as the user's own";
+    backend::FakeClock clock;
+    test::ThreadServer server(test::idle_after(std::chrono::milliseconds(100)), &clock);
+    DdeClientConv conv("PROGMAN", "", "", ConnectMode::Automatic, clock);
+    EXPECT_EQ(conv.execute_and_wait("[x]"), DdeClientConv::Answer::Done);
+    EXPECT_TRUE(std::filesystem::exists(root / "cache" / "dnk-dde" / "progman.sock"));
 }
 
 TEST_F(DdeSocketDir, RefusesADirectoryThatIsNotPrivate) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <thread>
+#include <vector>
 
 namespace platform::gfx::detail {
 namespace {
@@ -81,6 +82,18 @@ TEST_F(FontMatches, ADamagedOrMissingCacheAnswersNothing) {
     nowhere.store("helvetica/13", match, config);
     EXPECT_TRUE(nowhere.find("helvetica/13"));
     EXPECT_FALSE(MatchCache("").find("helvetica/13"));
+}
+
+// The cache is replaced whole; what a killed write left beside it goes with the next one.
+TEST_F(FontMatches, TheNextWriteSweepsWhatAKilledOneLeft) {
+    fs::create_directories(dir / "cache");
+    std::ofstream(dir / "cache" / ".font-matches.0123abcd") << "halb";
+    MatchCache(cache()).store("helvetica/13", match, config);
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir / "cache"))
+        names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"font-matches"});
+    EXPECT_TRUE(MatchCache(cache()).find("helvetica/13"));
 }
 
 // The cache file is the user's to change: a link, a pipe, a folder or a file too large in its

@@ -1,10 +1,14 @@
 // Replacing a file's contents: never through a planted link, nothing left behind, and a file
 // of a shared installation rewritten where it lies.
 
+#include "platform/sys/file_lock.h"
 #include "platform/sys/replace_file.h"
 #include "platform/sys/temp_name.h"
+#include "tests/platform/sys/host_faults.h"
 #include "tests/platform/sys/temp_drive.h"
 
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -155,6 +159,57 @@ TEST_F(Replacing, TheNextSaveRemovesWhatKilledSavesLeft) {
         replace_file("T:\\SPIEL\\DNKHIGH.DAT", bytes_of("neu"));
         EXPECT_EQ(slurp("SPIEL/.DNKHIGH.DAT.0123abcd"), "fremd");
     }
+}
+
+// A file system without locks (NFS without its lock daemon, some FUSE file systems): saves go
+// on alone, and the sweep takes only leftovers too old to be a save going on.
+TEST_F(Replacing, WithoutLocksSavesGoOnAndOnlyOldLeftoversAreSwept) {
+    for (const int error : {ENOLCK, EOPNOTSUPP, ENOSYS}) {
+        SCOPED_TRACE(error);
+        put("SPIEL/DNKHIGH.DAT", "alt");
+        put("SPIEL/.DNKHIGH.DAT.0123abcd", "alt und verlassen");
+        put("SPIEL/.DNKHIGH.DAT.89abcdef", "eben begonnen");
+        fs::last_write_time(root / "SPIEL/.DNKHIGH.DAT.0123abcd",
+                            fs::file_time_type::clock::now() - std::chrono::minutes(10));
+        const Faults no_locks({.flock_error = error});
+        EXPECT_FALSE(FileLock("T:\\SPIEL\\DNKHIGH.DAT").held());
+        replace_file("T:\\SPIEL\\DNKHIGH.DAT", bytes_of("neu"));
+        EXPECT_EQ(slurp("SPIEL/DNKHIGH.DAT"), "neu");
+        EXPECT_EQ(names(), (std::vector<std::string>{".DNKHIGH.DAT.89abcdef", "DNKHIGH.DAT"}));
+        fs::remove_all(root / "SPIEL");
+    }
+}
+
+// A new file that cannot be locked (a sweep took it in the moment between) goes at once, and
+// the save takes another name.
+TEST_F(Replacing, ANewFileThatCannotBeLockedIsRemovedAtOnce) {
+    put("SPIEL/DNKHIGH.DAT", "alt");
+    const Faults held_by_a_sweep({.flock_error = EWOULDBLOCK, .flock_failures = 3});
+    replace_file("T:\\SPIEL\\DNKHIGH.DAT", bytes_of("neu"));
+    EXPECT_EQ(slurp("SPIEL/DNKHIGH.DAT"), "neu");
+    EXPECT_EQ(names(), std::vector<std::string>{"DNKHIGH.DAT"});
+}
+
+// The old file's permissions not carried over, or the directory not synced after the rename:
+// the save fails, and nothing is left beside the file.
+TEST_F(Replacing, AFailedChmodOrDirectorySyncFailsTheSave) {
+    put("SPIEL/DNKHIGH.DAT", "alt");
+    {
+        const Faults faults({.fchmod_error = EIO});
+        EXPECT_NE(dos_code_of([] { replace_file("T:\\SPIEL\\DNKHIGH.DAT", bytes_of("neu")); }), 0);
+    }
+    EXPECT_EQ(slurp("SPIEL/DNKHIGH.DAT"), "alt");
+    EXPECT_EQ(names(), std::vector<std::string>{"DNKHIGH.DAT"});
+    {
+        const Faults faults({.directory_fsync_error = EIO});
+        EXPECT_NE(dos_code_of([] { replace_file("T:\\SPIEL\\DNKHIGH.DAT", bytes_of("neu")); }), 0);
+    }
+    EXPECT_EQ(slurp("SPIEL/DNKHIGH.DAT"), "neu") << "the rename had been made";
+    EXPECT_EQ(names(), std::vector<std::string>{"DNKHIGH.DAT"});
+    // A file system that cannot sync a directory at all has nothing to fail there.
+    const Faults cannot({.directory_fsync_error = EINVAL});
+    replace_file("T:\\SPIEL\\DNKHIGH.DAT", bytes_of("wieder"));
+    EXPECT_EQ(slurp("SPIEL/DNKHIGH.DAT"), "wieder");
 }
 
 // A directory that takes no new file (a shared installation) with a file that may be written.
