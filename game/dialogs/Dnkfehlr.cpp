@@ -1,5 +1,6 @@
 #include "game/dialogs/Dnkfehlr.h"
 
+#include "game/dialogs/hilfethemen.h"
 #include "game/texte/texte.h"
 
 namespace dnk {
@@ -41,6 +42,8 @@ std::string_view Speicherfehlertext(std::uint8_t art) {
 void SpeicherfehlerMelden(TFehlerWin& notiz, std::uint8_t art) {
     if (art < 1 || art > 2 || !notiz.MeldungZeigen[art]) return;
     notiz.Fehler.set_caption(Speicherfehlertext(art));
+    notiz.help_context =
+        art == ArtHighscores ? Hilfethema::PunkteUndHighscores : Hilfethema::EinstellungenSpeichern;
     notiz.CheckBox.set_checked(false);
     notiz.set_active_control(&notiz.OKButton);
     notiz.ShowCentered();

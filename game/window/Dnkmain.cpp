@@ -4,6 +4,7 @@
 #include "game/board/geometrie.h"
 #include "game/board/neuzeichnen.h"
 #include "game/dialogs/Dnkinfo.h"
+#include "game/dialogs/hilfethemen.h"
 #include "game/files/datenpfad.h"
 #include "game/highscores/Dnkhighs.h"
 #include "game/model/geheimcode.h"
@@ -78,6 +79,7 @@ TMainWindow::TMainWindow(Programm& eigner)
     Punkte.set_alignment(ui::Alignment::Right);
     Punkte.set_caption(Punkteanzeige(0));
     Farbdialog.set_color(gfx::colors::Red);
+    Farbdialog.help_context = Hilfethema::Stifte;
 
     MenueAnlegen();
     EreignisseBinden();
@@ -267,7 +269,12 @@ void TMainWindow::OptionenUebernehmen(const Einstellungen& neu) {
 }
 
 void TMainWindow::Hilfe2Click() {
-    Eigner.Hilfe.win_help(this, Datenpfad("DNK.HLP"), platform::help::HELP_CONTEXT, 0);
+    HilfeZeigen(Hilfethema::Inhalt);
+}
+
+void TMainWindow::HilfeZeigen(long thema) {
+    Eigner.Hilfe.win_help(this, Datenpfad("DNK.HLP"), platform::help::HELP_CONTEXT,
+                          static_cast<unsigned long>(thema));
 }
 
 std::string Punkteanzeige(std::int32_t Punkte) {

@@ -64,6 +64,8 @@ class TMainWindow : public platform::ui::Form, public Spielbesitzer {
     void Einstellungenspeichern1Click();
     void Optionen_KIick();
     void Hilfe2Click();
+    // Opens the help file at the topic `thema`, as F1 asks from any window of the game.
+    void HilfeZeigen(long thema);
 
     // The play with the mouse, in spielzug.cpp.
     // OnMouseDown of the palette's paint box: takes a colour, or redefines it.

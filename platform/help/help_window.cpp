@@ -33,6 +33,8 @@ HelpWindow::HelpWindow()
       close_button(add<ui::Button>()) {
     name = "HelpWindow";
     hide();
+    // Read beside any dialog of the program, as a help of its own.
+    separate_task = true;
     set_border_style(ui::BorderStyle::Single);
     set_border_icons({true, true, false});
     set_font({"MS Sans Serif", 13, true, false, false, gfx::colors::Black});

@@ -130,6 +130,15 @@ void Application::run_modal(Form& f) {
     }
 }
 
+void Application::help_for(const Form& f) {
+    if (!on_help) return;
+    try {
+        on_help(f.help_context);
+    } catch (...) {
+        show_exception(std::current_exception());
+    }
+}
+
 void Application::show_exception(std::exception_ptr e) {
     std::string message;
     try {

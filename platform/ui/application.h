@@ -7,6 +7,7 @@
 #include "platform/ui/form.h"
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,6 +59,11 @@ class Application {
 
     // The nested loop of Form::show_modal.
     void run_modal(Form& f);
+
+    // F1 in a form: the program opens its help at the topic given.
+    std::function<void(long context)> on_help;
+    // Asks for the help of the form's topic, where the program has a help.
+    void help_for(const Form& f);
 
   private:
     // The first form: the host window takes its icon before anything can show a box.

@@ -77,7 +77,8 @@ class Screen {
 
     // Forms in modal loops, innermost last.
     const std::vector<Form*>& modal_stack() const { return modal_; }
-    // Whether a form may take input now (no modal loop, or the innermost modal form).
+    // Whether a form may take input now: no modal loop of its task runs, or it is that task's
+    // innermost modal form.
     bool accepts_input(const Form& f) const;
 
     MenuTracker& menus() { return *menus_; }

@@ -199,6 +199,13 @@ struct Dispatch {
             s.suppress_text_ = true;
             return s.tracking_->key_down(e.key);
         }
+        // F1 asks for the help of the window in front, an open menu's included.
+        if (e.key == keys::F1 && !(e.shift & (shift::Shift | shift::Alt | shift::Ctrl))) {
+            Form* f = s.menus_->active() ? s.menus_->form() : s.active_;
+            s.menus_->close();
+            if (f && has_application()) application().help_for(*f);
+            return;
+        }
         if (s.menus_->active()) {
             s.suppress_text_ = true;
             return s.menus_->key_down(e.key);
