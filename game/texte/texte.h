@@ -93,6 +93,27 @@ enum class Text {
     HilfeBeschreibung,
     HilfePlattform,
 
+    // What the game says aloud of each move and of the cursor's cell, the rows read back, a new
+    // game and a commit that cannot be made.
+    AnsageFarbeNummer,
+    AnsageLeer,
+    AnsageOrt,
+    AnsageFeld,
+    AnsageGesetzt,
+    AnsageAufgenommen,
+    AnsageWiederEingesetzt,
+    AnsageVerschoben,
+    AnsageGetauscht,
+    AnsageEntfernt,
+    AnsageAbgelegt,
+    AnsageGenommen,
+    AnsageKopiert,
+    AnsageNichtVoll,
+    AnsageKeinSpiel,
+    AnsageNeuesSpiel,
+    AnsageAbgeschickt,
+    AnsageKeineReihe,
+
     Count
 };
 

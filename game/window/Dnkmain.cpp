@@ -7,6 +7,7 @@
 #include "game/dialogs/hilfethemen.h"
 #include "game/files/datenpfad.h"
 #include "game/highscores/Dnkhighs.h"
+#include "game/model/ansage.h"
 #include "game/model/geheimcode.h"
 #include "game/model/punkte.h"
 #include "game/settings/Dnkoptio.h"
@@ -265,7 +266,9 @@ void TMainWindow::OptionenUebernehmen(const Einstellungen& neu) {
     // Never below 1, even where not one step fits the screen.
     Anordnen(Partie,
              static_cast<std::uint8_t>(std::max(1, std::min<int>(neu.Fenster, MaxFenster(s)))));
-    if (geaendert) NeuesSpielBeginnen();
+    if (!geaendert) return;
+    NeuesSpielBeginnen();
+    Ansagen(NeuesSpielAnsage(s));
 }
 
 void TMainWindow::Hilfe2Click() {

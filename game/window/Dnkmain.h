@@ -110,6 +110,8 @@ class TMainWindow : public platform::ui::Form, public Spielbesitzer {
     void ZugZeigen(const Zug& zug, const Cursor& vorher, platform::ui::Window& panel,
                    platform::ui::Point mitte);
     void TasteZeigen(Taste t);
+    // Says the text to a screen reader, unless there is nothing to say.
+    void Ansagen(const std::string& text);
     // The cursor moved from `vorher` by other means than a key: drawn under the peg's image.
     void CursorNachziehen(const Cursor& vorher);
     void FarbeNeuBestimmen(int k);

@@ -217,6 +217,8 @@ void HelpWindow::refresh() {
     history_button.set_enabled(!history_.empty());
     page_label.set_caption(fill(texts::get(Text::HelpPage),
                                 {std::to_string(page_ + 1), std::to_string(page_count())}));
+    // A screen reader reads the page as it is shown.
+    ui::announce(text_of(page()) + " " + page_label.caption() + ".");
 }
 
 } // namespace platform::help

@@ -5,6 +5,7 @@
 #include "platform/ui/menu_tracker.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/spoken.h"
 
 #include <cstdio>
 #include <stdexcept>
@@ -108,6 +109,8 @@ void Application::run_modal(Form& f) {
         }
     } restore{s, f, previous};
     f.show();
+    // A screen reader hears what the dialog says as it opens.
+    announce(spoken_text(f));
     for (;;) {
         if (terminated_) {
             if (f.modal_result_ == mrNone) f.modal_result_ = mrCancel;

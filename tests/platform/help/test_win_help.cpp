@@ -71,6 +71,9 @@ TEST_F(WinHelp_, ShowsTheTopicAndReusesItsWindow) {
     ASSERT_GT(w->page_count(), 1);
     EXPECT_EQ(w->page().items.front().text, "Anfang");
     EXPECT_EQ(w->page_label.caption(), "Seite 1 von " + std::to_string(w->page_count()));
+    const std::string gesagt = session.display().announced().back();
+    EXPECT_EQ(gesagt.rfind("Anfang Erster Absatz. Noch ein Absatz", 0), 0u) << gesagt;
+    EXPECT_NE(gesagt.find(" Seite 1 von "), std::string::npos) << "the page read as it shows";
     EXPECT_FALSE(w->back_button.enabled());
 
     // Paging on runs into the next topic; asked again, the same window shows topic 0 again.

@@ -154,6 +154,10 @@ TEST_F(Modal, MessageBoxShowsCaptionTextAndOk) {
     EXPECT_EQ(caption, "Installation beendet.");
     EXPECT_EQ(style, BorderStyle::Dialog);
     EXPECT_NEAR(middle, 512, 1); // centred on the screen
+    ASSERT_FALSE(input().announced().empty());
+    EXPECT_EQ(input().announced().back(),
+              "Installation beendet. Das Spiel wurde erfolgreich installiert.")
+        << "a screen reader hears the caption and the text as the box opens";
 }
 
 // A question's answer: its default by Enter, no by Escape, either by its letter.
