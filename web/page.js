@@ -102,14 +102,17 @@ Module.dnk = (() => {
   let last = { time: -1e9, x: 0, y: 0, button: -1, clicks: 0 };
   let lastMove = null;
   function near(e, p) {
-    const touch = e.pointerType === "touch" || e.pointerType === "pen";
-    const tolerance = touch ? Math.ceil(24 * viewport().ratio / place.scale) : 2;
+    const tolerance = touched(e) ? Math.ceil(24 * viewport().ratio / place.scale) : 2;
     return Math.abs(p.x - last.x) <= tolerance && Math.abs(p.y - last.y) <= tolerance;
+  }
+  // A finger's or a pen's events are marked: the game forgives where a tap lands.
+  function touched(e) {
+    return e.pointerType === "touch" || e.pointerType === "pen";
   }
   function moveTo(p, e) {
     if (lastMove && lastMove.x === p.x && lastMove.y === p.y) return;
     lastMove = p;
-    push({ type: Type.MouseMove, x: p.x, y: p.y, shift: modifiers(e) });
+    push({ type: Type.MouseMove, x: p.x, y: p.y, shift: modifiers(e), touch: touched(e) });
   }
   canvas.addEventListener("pointerdown", e => {
     unlockAudio();
@@ -123,7 +126,7 @@ Module.dnk = (() => {
     const clicks = again ? last.clicks + 1 : 1;
     last = { time: e.timeStamp, x: p.x, y: p.y, button, clicks };
     push({ type: Type.MouseDown, x: p.x, y: p.y, button, clicks: clicks % 2 === 0 ? 2 : 1,
-           shift: modifiers(e) });
+           shift: modifiers(e), touch: touched(e) });
   });
   function release(e) {
     if (!(e.button in buttons) && e.type !== "pointercancel") return;
@@ -132,7 +135,7 @@ Module.dnk = (() => {
     const p = position(e);
     moveTo(p, e);
     push({ type: Type.MouseUp, x: p.x, y: p.y, button: buttons[e.button] || 0,
-           shift: modifiers(e) });
+           shift: modifiers(e), touch: touched(e) });
     // The on-screen keyboard opens only in answer to the player's touch.
     if (focus.field) textInput.focus({ preventScroll: true });
   }

@@ -68,7 +68,8 @@ class TMainWindow : public platform::ui::Form, public Spielbesitzer {
     void HilfeZeigen(long thema);
 
     // The play with the mouse, in spielzug.cpp.
-    // OnMouseDown of the palette's paint box: takes a colour, or redefines it.
+    // OnMouseDown of the palette's paint box: takes a colour, or redefines it. A tap counts for
+    // the nearest colour, as it does for the nearest cell of the current row on the board.
     void Auswahl_click(platform::ui::Window& sender, const platform::ui::MouseEvent& e);
     // OnMouseDown of the board's paint box: places, moves, removes or copies a peg.
     void Brett_Klick(platform::ui::Window& sender, const platform::ui::MouseEvent& e);

@@ -3,6 +3,7 @@
 
 #include "game/board/geometrie.h"
 #include "game/board/neuzeichnen.h"
+#include "game/board/tippen.h"
 #include "game/board/zeichnen.h"
 #include "game/highscores/highscore_eintragen.h"
 #include "game/model/ansage.h"
@@ -49,7 +50,8 @@ void TMainWindow::FarbeNeuBestimmen(int k) {
 void TMainWindow::Auswahl_click(ui::Window&, const ui::MouseEvent& e) {
     Spielstand& s = Partie.Stand;
     const Spielstand vorher = s;
-    const Zug zug = Klicken(s, Palettenfarbe{PalettenfarbeBei(s, e.x, e.y)});
+    const int farbe = e.touch ? TippFarbe(s, e.x, e.y) : PalettenfarbeBei(s, e.x, e.y);
+    const Zug zug = Klicken(s, Palettenfarbe{farbe});
     Ansagen(ZugAnsage(vorher, s, zug));
     if (zug.Art == Zugart::FarbeBestimmen)
         FarbeNeuBestimmen(zug.Farbe);
@@ -64,7 +66,8 @@ void TMainWindow::Brett_Klick(ui::Window&, const ui::MouseEvent& e) {
     const Spielstand stand = s;
     Partie.Tastencursor.Sichtbar = false;
     const int r = ReiheBei(s, e.y);
-    const Zug zug = Klicken(s, Zelle{r, r == 0 ? 0 : SpalteBei(s, e.x)});
+    const Zelle ziel = e.touch ? TippZelle(s, e.x, e.y) : Zelle{r, r == 0 ? 0 : SpalteBei(s, e.x)};
+    const Zug zug = Klicken(s, ziel);
     Ansagen(ZugAnsage(stand, s, zug));
     ZugZeigen(zug, vorher, Brett, {e.x, e.y});
 }

@@ -29,7 +29,7 @@ struct Dispatch {
         const Point c = w.screen_to_client(e.pos);
         unsigned sh = (e.shift & (shift::Shift | shift::Alt | shift::Ctrl)) | s.buttons_;
         if (e.type == InputEvent::Type::MouseDown && e.clicks >= 2) sh |= shift::Double;
-        return {c.x, c.y, e.button, sh};
+        return {c.x, c.y, e.button, sh, e.touch};
     }
 
     // The deepest visible control of `w` at a point of its client area; windowed children

@@ -56,6 +56,17 @@ void HeadlessDisplay::mouse_up(ui::Point p, ui::MouseButton b) {
     push(e);
 }
 
+void HeadlessDisplay::tap(ui::Point p) {
+    for (const InputEvent::Type t :
+         {InputEvent::Type::MouseMove, InputEvent::Type::MouseDown, InputEvent::Type::MouseUp}) {
+        InputEvent e;
+        e.type = t;
+        e.pos = p;
+        e.touch = true;
+        push(e);
+    }
+}
+
 void HeadlessDisplay::click(ui::Point p, ui::MouseButton b) {
     move(p);
     mouse_down(p, b);

@@ -38,6 +38,8 @@ class HeadlessDisplay final : public host::Display {
     void mouse_up(ui::Point p, ui::MouseButton b = ui::MouseButton::Left);
     // Move, press and release.
     void click(ui::Point p, ui::MouseButton b = ui::MouseButton::Left);
+    // The same by a finger.
+    void tap(ui::Point p);
     // Two clicks, the second one a double click.
     void double_click(ui::Point p);
     void key_down(int key, unsigned shift = 0);

@@ -27,11 +27,12 @@ EM_JS(void, dnk_set_title, (const char* title), { document.title = UTF8ToString(
 
 EM_JS(void, dnk_announce, (const char* text), { Module.dnk.announce(UTF8ToString(text)); });
 
-// Fills fields[0..6] (type, x, y, button, clicks, key, shift) and the text; 0 when none.
+// Fills fields[0..7] (type, x, y, button, clicks, key, shift, touch) and the text; 0 when none.
 EM_JS(int, dnk_take_event, (int* fields, char* text, int text_size), {
     const e = Module.dnk.queue.shift();
     if (!e) return 0;
-    const values = [e.type, e.x | 0, e.y | 0, e.button | 0, e.clicks | 0, e.key | 0, e.shift | 0];
+    const values = [e.type, e.x | 0, e.y | 0, e.button | 0, e.clicks | 0, e.key | 0, e.shift | 0,
+                    e.touch ? 1 : 0];
     for (let i = 0; i < values.length; ++i) HEAP32[(fields >> 2) + i] = values[i];
     stringToUTF8(e.text || "", text, text_size);
     return 1;
@@ -92,7 +93,7 @@ void WebDisplay::present(const host::Frame& pixels, const std::vector<ui::Rect>&
 }
 
 std::optional<ui::InputEvent> WebDisplay::next_event(bool wait) {
-    int fields[7] = {};
+    int fields[8] = {};
     char text[64] = {};
     while (!dnk_take_event(fields, text, sizeof text)) {
         if (!wait) return std::nullopt;
@@ -106,6 +107,7 @@ std::optional<ui::InputEvent> WebDisplay::next_event(bool wait) {
     e.clicks = fields[4] == 2 ? 2 : 1;
     e.key = fields[5];
     e.shift = static_cast<unsigned>(fields[6]);
+    e.touch = fields[7] != 0;
     e.text = text;
     return e;
 }
