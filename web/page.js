@@ -14,6 +14,9 @@ Module.dnk = (() => {
   const Shift = { Shift: 1, Alt: 2, Ctrl: 4 };
   const queue = [];
   let waiting = null;
+  // The screen's size, and the part of the picture shown: the screen, or on a phone all of the
+  // picture while a window reaches into the room beside the screen.
+  let screenSize = [frame.width, frame.height];
   let width = frame.width, height = frame.height;
   // Where the program's focus is, as it said when it last waited for input.
   const focus = { dialog: false, field: false };
@@ -36,9 +39,10 @@ Module.dnk = (() => {
   }
 
   // The canvas covers the viewport with one of its pixels on each device pixel, so no edge of
-  // the screen falls between device pixels at any ratio. The screen shows at the largest whole
-  // scale that fits, centred on black; a viewport smaller than the screen (a window made small
-  // after the start) shows it shrunk rather than cut off.
+  // the screen falls between device pixels at any ratio. The part of the picture shown (the
+  // screen, or the room beside it too) shows at the largest whole scale that fits, centred on
+  // black; a viewport smaller than it (a window made small after the start) shows it shrunk
+  // rather than cut off.
   const place = { x: 0, y: 0, scale: 1 };
   function fit() {
     const v = viewport();
@@ -56,8 +60,12 @@ Module.dnk = (() => {
   }
   addEventListener("resize", fit);
 
-  // Copies a part of the screen onto the canvas, each pixel a block of scale x scale.
+  // Copies a part of the picture onto the canvas, each pixel a block of scale x scale; what lies
+  // beyond the part shown stays off.
   function show(x, y, w, h) {
+    w = Math.min(w, width - x);
+    h = Math.min(h, height - y);
+    if (w <= 0 || h <= 0) return;
     const s = place.scale;
     context.imageSmoothingEnabled = s < 1;
     context.drawImage(frame, x, y, w, h, place.x + x * s, place.y + y * s, w * s, h * s);
@@ -343,9 +351,14 @@ Module.dnk = (() => {
     queue,
     push,
     frame,
-    // Where the screen shows: its corner in device pixels, and the device pixels of a pixel.
+    // Where the screen shows: its corner in device pixels, the device pixels of a pixel, and the
+    // part of the picture shown.
     placement() {
-      return Object.assign({ ratio: viewport().ratio }, place);
+      return Object.assign({ ratio: viewport().ratio, part: [width, height] }, place);
+    },
+    // The screen's size, which the picture may exceed.
+    screenSize() {
+      return screenSize.slice();
     },
     soundsPlayed: 0,
     // Whether the program waits for input with none left to handle (the tests' sign that a
@@ -413,9 +426,17 @@ Module.dnk = (() => {
       heldLocks.delete(token);
       if (release) release();
     },
-    setScreenSize(w, h) {
-      width = frame.width = w;
-      height = frame.height = h;
+    setScreenSize(w, h, pictureWidth, pictureHeight) {
+      screenSize = [w, h];
+      frame.width = pictureWidth;
+      frame.height = pictureHeight;
+      width = w;
+      height = h;
+      fit();
+    },
+    showPart(w, h) {
+      width = w;
+      height = h;
       fit();
     },
     putPixels(rgba, x, y, w, h) {

@@ -173,10 +173,10 @@ void report_exception(std::exception_ptr e) {
     std::rethrow_exception(e);
 }
 
-Session::Session(std::unique_ptr<Display> display, Size screen_size)
+Session::Session(std::unique_ptr<Display> display, Size screen_size, Size room)
     : display_(std::move(display)) {
     if (has_screen()) throw std::logic_error("a display is already running");
-    screen_ = std::make_unique<Screen>(screen_size);
+    screen_ = std::make_unique<Screen>(screen_size, room);
     screen_->set_display(display_.get());
     application_ = std::make_unique<Application>();
 }

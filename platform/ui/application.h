@@ -84,7 +84,8 @@ Application& application();
 // ends it at exit; there is one at a time.
 class Session {
   public:
-    Session(std::unique_ptr<Display> display, Size screen_size);
+    // `room`: what the picture holds beyond the screen (Screen).
+    Session(std::unique_ptr<Display> display, Size screen_size, Size room = {});
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;

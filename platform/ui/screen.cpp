@@ -36,14 +36,23 @@ void announce(std::string_view utf8) {
     if (Display* d = screen().display()) d->announce(utf8);
 }
 
-Screen::Screen(Size size)
-    : size_(size), menus_(std::make_unique<MenuTracker>()),
-      tracking_(std::make_unique<FrameTracker>()), compositor_(size) {
+Screen::Screen(Size size, Size room)
+    : size_(size), room_{std::max(size.width, room.width), std::max(size.height, room.height)},
+      menus_(std::make_unique<MenuTracker>()), tracking_(std::make_unique<FrameTracker>()),
+      compositor_(room_) {
     current = this;
 }
 
 Screen::~Screen() {
     if (current == this) current = nullptr;
+}
+
+Size Screen::shown_part() const {
+    for (const Form* f : forms_)
+        if (f->visible() && f->window_state() != WindowState::Minimized &&
+            (f->bounds().right > size_.width || f->bounds().bottom > size_.height))
+            return room_;
+    return size_;
 }
 
 // --- forms ---

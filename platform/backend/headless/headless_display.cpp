@@ -123,8 +123,8 @@ std::unique_ptr<HeadlessDisplay> make_display(HeadlessDisplay*& out) {
 
 } // namespace
 
-HeadlessSession::HeadlessSession(ui::Size screen_size)
-    : display_(nullptr), session_(make_display(display_), screen_size) {}
+HeadlessSession::HeadlessSession(ui::Size screen_size, ui::Size room)
+    : display_(nullptr), session_(make_display(display_), screen_size, room) {}
 
 HeadlessSession::~HeadlessSession() = default;
 

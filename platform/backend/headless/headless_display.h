@@ -80,7 +80,7 @@ class HeadlessDisplay final : public host::Display {
 // Time stands still unless the test moves it, and every wait of the program takes none.
 class HeadlessSession {
   public:
-    explicit HeadlessSession(ui::Size screen_size = {1024, 768});
+    explicit HeadlessSession(ui::Size screen_size = {1024, 768}, ui::Size room = {});
     ~HeadlessSession();
     HeadlessSession(const HeadlessSession&) = delete;
     HeadlessSession& operator=(const HeadlessSession&) = delete;

@@ -5,6 +5,7 @@
 #include "platform/ui/menu_tracker.h"
 #include "platform/ui/screen.h"
 
+#include <algorithm>
 #include <emscripten.h>
 #include <string>
 
@@ -15,9 +16,11 @@ namespace {
 // The page's part lives in page.js: Module.dnk holds the canvas and the queue of events.
 
 // clang-format off
-EM_JS(void, dnk_canvas_size, (int width, int height), {
-    Module.dnk.setScreenSize(width, height);
+EM_JS(void, dnk_canvas_size, (int width, int height, int room_width, int room_height), {
+    Module.dnk.setScreenSize(width, height, room_width, room_height);
 });
+
+EM_JS(void, dnk_show_part, (int width, int height), { Module.dnk.showPart(width, height); });
 
 EM_JS(void, dnk_put_pixels, (const std::uint8_t* rgba, int x, int y, int width, int height), {
     Module.dnk.putPixels(HEAPU8.subarray(rgba, rgba + width * height * 4), x, y, width, height);
@@ -56,8 +59,9 @@ void tell_focus() {
 
 } // namespace
 
-WebDisplay::WebDisplay(ui::Size screen_size) {
-    dnk_canvas_size(screen_size.width, screen_size.height);
+WebDisplay::WebDisplay(ui::Size screen_size, ui::Size room) : shown_(screen_size) {
+    dnk_canvas_size(screen_size.width, screen_size.height, std::max(room.width, screen_size.width),
+                    std::max(room.height, screen_size.height));
 }
 
 void WebDisplay::set_title(std::string_view title) {
@@ -89,6 +93,12 @@ void WebDisplay::present(const host::Frame& pixels, const std::vector<ui::Rect>&
             }
         }
         dnk_put_pixels(rgba_.data(), r.left, r.top, r.width(), r.height());
+    }
+    // A window reaching into the room beside the screen shows it all, at a finer block.
+    const ui::Size part = ui::screen().shown_part();
+    if (part != shown_) {
+        shown_ = part;
+        dnk_show_part(part.width, part.height);
     }
 }
 
