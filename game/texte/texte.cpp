@@ -125,6 +125,13 @@ const platform::TextTable<Text> Texte{{
      "New game: rows {1}, places {2}, colours {3}."},
     {T::AnsageAbgeschickt, "Reihe {1}: {2}; {3}.", "Row {1}: {2}; {3}."},
     {T::AnsageKeineReihe, "Noch keine Reihe abgeschickt.", "No row committed yet."},
+
+    {T::FehlerBrowserZeile1, "Der Browser hat es abgelehnt, die Daten dieser Seite",
+     "The browser refused to keep this page's data. Allow"},
+    {T::FehlerBrowserZeile2, "zu behalten. Erlauben Sie es ihr in seinen",
+     "it to store data (cookies and site data) in"},
+    {T::FehlerBrowserZeile3, "Einstellungen (Cookies und Websitedaten).",
+     "the browser's settings, then save again."},
 }};
 
 } // namespace dnk

@@ -114,6 +114,11 @@ enum class Text {
     AnsageAbgeschickt,
     AnsageKeineReihe,
 
+    // The notice of a failed save on the page, where the browser refused to keep the files.
+    FehlerBrowserZeile1,
+    FehlerBrowserZeile2,
+    FehlerBrowserZeile3,
+
     Count
 };
 
