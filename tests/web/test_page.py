@@ -5,23 +5,29 @@ storage shown by the game's notice; a game with one colour won by clicks on the 
 marks and the revealed code read back from the canvas); the high score and the settings saved,
 and both found again after a reload, at twice the scale; the help, the info box and the colour
 dialog, every font found in the glyph atlas; a row and a whole game played by keys, with what
-the live region says after a row and at the end; the keys the game takes and those that stay
-the browser's; the game's menu from the keyboard, and the game ended from it. Two tabs of the
+the live region says after a row and at the end, for a peg placed and each step of the cursor
+(a step made twice said twice) and for F3; F1 opening the help, Page Down turning its page and
+Escape closing it; the text input out of the Tab order and the canvas's focus ring; the keys
+the game takes and those that stay the browser's; the game's menu from the keyboard, and the
+game ended from it. A failed save says that the browser refused. Two tabs of the
 page entering results one after the other and at once: the stored list keeps each.
 
 On other devices and conditions: a missing dnk.data named, with a button that loads again; a
 laptop's 1366 x 625 viewport showing the whole game window without a scroll bar; a reload with
 the network off after one visit, and the page installable (Chromium); a new build served
-started at once and kept offline in place of the old; a phone in portrait and in landscape
-playing a one-colour game by taps, the name typed through the hidden input, the game closed by
-a double tap; the loading line counting bytes on a slow link, a page without IndexedDB that
-starts, says so and plays, one without Web Locks that keeps a result, and every screen pixel
-a whole block of device pixels at ratios 1.25, 1.5, 2 and 3 (Chromium).
+started at once and kept offline in place of the old; phones in portrait (360 x 640 at ratio 2
+and 390 x 844 at 3 in Chromium) and in landscape playing a one-colour game by taps, one of them
+in a gap that only a tap forgives, every dialog of it shown whole, the name typed through the
+hidden input, the game closed by a double tap; the manifest's id and maskable icon; the
+loading line counting bytes on a slow link, a page without IndexedDB that starts, says so and
+plays, one without Web Locks that keeps a result, and every screen pixel a whole block of
+device pixels at ratios 1.25, 1.5, 2 and 3, the room beside a small screen too (Chromium).
 
 Usage: test_page.py <page directory> --desktop-frame <program> --shipped <files...>
 Exit code 77 (skipped) without Chromium or emscripten."""
 
 import argparse
+import json
 import os
 import re
 import shutil
@@ -446,6 +452,33 @@ def offline(page, server):
         server.start()
 
 
+def manifest(directory):
+    """The manifest names the app by an id and has a maskable icon drawn for its size: grey out
+    to its edges, everything else within the middle circle that a launcher's mask keeps."""
+    with open(os.path.join(directory, "dnk.webmanifest")) as f:
+        app = json.load(f)
+    if not app.get("id"):
+        raise Failure("the manifest names no id")
+    maskable = [i for i in app["icons"] if "maskable" in i.get("purpose", "").split()]
+    if len(maskable) != 1 or maskable[0]["sizes"] != "512x512":
+        raise Failure(f"the manifest's maskable icons: {maskable}")
+    rgb = subprocess.run(["convert", os.path.join(directory, maskable[0]["src"]), "-depth", "8",
+                          "rgb:-"], capture_output=True, check=True).stdout
+    if len(rgb) != 512 * 512 * 3:
+        raise Failure(f"the maskable icon holds {len(rgb)} bytes, not 512 x 512 pixels")
+    outside = inside = 0
+    for y in range(0, 512, 2):
+        for x in range(0, 512, 2):
+            grey = rgb[(y * 512 + x) * 3:(y * 512 + x) * 3 + 3] == bytes([0xC0] * 3)
+            if (x - 255.5) ** 2 + (y - 255.5) ** 2 > (0.4 * 512) ** 2:
+                outside += not grey
+            else:
+                inside += not grey
+    if outside or inside < 10000:
+        raise Failure(f"the maskable icon: {outside} pixels outside the safe circle are not its "
+                      f"grey, {inside} inside draw its picture")
+
+
 def new_build(directory):
     """Serves the page as a new build would: its index.html and sw.js name another version
     (the program's files are the same; the server sends them whatever version is asked)."""
@@ -578,6 +611,7 @@ def run(name, start, server, desktop_rgb):
         offline(page, server)
         phones(page)
         if isinstance(browser, Browser):
+            manifest(server.directory)
             progress(page)
             without_indexeddb(page)
             without_web_locks(page)
