@@ -183,6 +183,8 @@ Module.dnk = (() => {
     { codes: [...letters, ...digits], mods: ["alt", "alt+shift"], where: "anywhere" },
     { codes: ["F4"], mods: ["alt"], where: "anywhere" },
     { codes: ["F10"], mods: [""], where: "anywhere" },
+    // The help, and the rows read back to a screen reader.
+    { codes: ["F1", "F3", "F4"], mods: [""], where: "anywhere" },
     // The board's cursor (its digits, plus and minus come as typed characters).
     { codes: ["PageUp", "PageDown", "F2"], mods: [""], where: "anywhere" },
     { codes: ["ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown"], mods: ["", "shift"],
@@ -194,6 +196,7 @@ Module.dnk = (() => {
     { codes: [...letters, ...digits], mods: ["", "shift"], where: "dialog" },
     { codes: [...letters, ...digits], mods: ["", "shift"], where: "field" },
     { codes: ["Home", "End"], mods: ["", "shift"], where: "field" },
+    { codes: ["Home", "End"], mods: [""], where: "dialog" },
     { codes: ["Insert"], mods: ["shift", "ctrl"], where: "field" },
     { codes: ["KeyC", "KeyX"], mods: ["ctrl"], where: "field" },
   ];
@@ -278,6 +281,8 @@ Module.dnk = (() => {
   function setFocus(dialog, field) {
     focus.dialog = dialog;
     focus.field = field;
+    // Tab reaches the text input only while a field of the game takes typing.
+    textInput.tabIndex = field ? 0 : -1;
     const active = document.activeElement;
     if (field && active !== textInput) textInput.focus({ preventScroll: true });
     else if (!field && active === textInput) canvas.focus({ preventScroll: true });
@@ -486,9 +491,14 @@ Module.dnk = (() => {
     samplesEnded() {
       return source ? new Promise(resolve => ended.push(resolve)) : Promise.resolve();
     },
-    // The game's lines for a screen reader: the live region says each as it comes.
+    // The game's lines for a screen reader: each a new line of the live region's log, so that
+    // every one is said as it comes, one said before included; the oldest lines go.
     announce(text) {
-      document.getElementById("ansage").textContent = text;
+      const log = document.getElementById("ansage");
+      const line = document.createElement("p");
+      line.textContent = text;
+      log.appendChild(line);
+      while (log.childElementCount > 12) log.firstElementChild.remove();
     },
     ended() {
       textInput.blur();
