@@ -1,5 +1,5 @@
 # Assembles the browser page in OUT: the program's three files from BUILT, the page's own files
-# from SOURCE, the icons from ICONS (icon-<n>.png for each of SIZES). index.html learns the
+# from SOURCE, the icons from ICONS (icon-<n>.png for each of SIZES, and the maskable one). index.html learns the
 # sizes of the program's files (for the loading line) and the build's version, which the service
 # worker names its cache by and which the page asks for the loader and the program with; each text, program and data file gets a .gz (GZIP) and a .br
 # (BROTLI) beside it for a server to send in its place.
@@ -25,6 +25,8 @@ foreach(n IN LISTS SIZES)
   file(COPY_FILE ${ICONS}/${n}x${n}/denko-maxidrall.png ${OUT}/icon-${n}.png)
   list(APPEND icons icon-${n}.png)
 endforeach()
+file(COPY_FILE ${ICONS}/maskable-512.png ${OUT}/icon-maskable-512.png)
+list(APPEND icons icon-maskable-512.png)
 
 # The version: every file of the build that the page loads.
 set(hashes)

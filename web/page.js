@@ -17,6 +17,9 @@ Module.dnk = (() => {
   const Shift = { Shift: 1, Alt: 2, Ctrl: 4 };
   const queue = [];
   let waiting = null;
+  // The screen's size, and the part of the picture shown: the screen, or on a phone all of the
+  // picture while a window reaches into the room beside the screen.
+  let screenSize = [frame.width, frame.height];
   let width = frame.width, height = frame.height;
   // Where the program's focus is, as it said when it last waited for input.
   const focus = { dialog: false, field: false };
@@ -39,9 +42,10 @@ Module.dnk = (() => {
   }
 
   // The canvas covers the viewport with one of its pixels on each device pixel, so no edge of
-  // the screen falls between device pixels at any ratio. The screen shows at the largest whole
-  // scale that fits, centred on black; a viewport smaller than the screen (a window made small
-  // after the start) shows it shrunk rather than cut off.
+  // the screen falls between device pixels at any ratio. The part of the picture shown (the
+  // screen, or the room beside it too) shows at the largest whole scale that fits, centred on
+  // black; a viewport smaller than it (a window made small after the start) shows it shrunk
+  // rather than cut off.
   const place = { x: 0, y: 0, scale: 1 };
   function fit() {
     const v = viewport();
@@ -59,8 +63,12 @@ Module.dnk = (() => {
   }
   addEventListener("resize", fit);
 
-  // Copies a part of the screen onto the canvas, each pixel a block of scale x scale.
+  // Copies a part of the picture onto the canvas, each pixel a block of scale x scale; what lies
+  // beyond the part shown stays off.
   function show(x, y, w, h) {
+    w = Math.min(w, width - x);
+    h = Math.min(h, height - y);
+    if (w <= 0 || h <= 0) return;
     const s = place.scale;
     context.imageSmoothingEnabled = s < 1;
     context.drawImage(frame, x, y, w, h, place.x + x * s, place.y + y * s, w * s, h * s);
@@ -105,14 +113,17 @@ Module.dnk = (() => {
   let last = { time: -1e9, x: 0, y: 0, button: -1, clicks: 0 };
   let lastMove = null;
   function near(e, p) {
-    const touch = e.pointerType === "touch" || e.pointerType === "pen";
-    const tolerance = touch ? Math.ceil(24 * viewport().ratio / place.scale) : 2;
+    const tolerance = touched(e) ? Math.ceil(24 * viewport().ratio / place.scale) : 2;
     return Math.abs(p.x - last.x) <= tolerance && Math.abs(p.y - last.y) <= tolerance;
+  }
+  // A finger's or a pen's events are marked: the game forgives where a tap lands.
+  function touched(e) {
+    return e.pointerType === "touch" || e.pointerType === "pen";
   }
   function moveTo(p, e) {
     if (lastMove && lastMove.x === p.x && lastMove.y === p.y) return;
     lastMove = p;
-    push({ type: Type.MouseMove, x: p.x, y: p.y, shift: modifiers(e) });
+    push({ type: Type.MouseMove, x: p.x, y: p.y, shift: modifiers(e), touch: touched(e) });
   }
   canvas.addEventListener("pointerdown", e => {
     unlockAudio();
@@ -126,7 +137,7 @@ Module.dnk = (() => {
     const clicks = again ? last.clicks + 1 : 1;
     last = { time: e.timeStamp, x: p.x, y: p.y, button, clicks };
     push({ type: Type.MouseDown, x: p.x, y: p.y, button, clicks: clicks % 2 === 0 ? 2 : 1,
-           shift: modifiers(e) });
+           shift: modifiers(e), touch: touched(e) });
   });
   function release(e) {
     if (!(e.button in buttons) && e.type !== "pointercancel") return;
@@ -135,7 +146,7 @@ Module.dnk = (() => {
     const p = position(e);
     moveTo(p, e);
     push({ type: Type.MouseUp, x: p.x, y: p.y, button: buttons[e.button] || 0,
-           shift: modifiers(e) });
+           shift: modifiers(e), touch: touched(e) });
     // The on-screen keyboard opens only in answer to the player's touch.
     if (focus.field) textInput.focus({ preventScroll: true });
   }
@@ -175,6 +186,8 @@ Module.dnk = (() => {
     { codes: [...letters, ...digits], mods: ["alt", "alt+shift"], where: "anywhere" },
     { codes: ["F4"], mods: ["alt"], where: "anywhere" },
     { codes: ["F10"], mods: [""], where: "anywhere" },
+    // The help, and the rows read back to a screen reader.
+    { codes: ["F1", "F3", "F4"], mods: [""], where: "anywhere" },
     // The board's cursor (its digits, plus and minus come as typed characters).
     { codes: ["PageUp", "PageDown", "F2"], mods: [""], where: "anywhere" },
     { codes: ["ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown"], mods: ["", "shift"],
@@ -186,6 +199,7 @@ Module.dnk = (() => {
     { codes: [...letters, ...digits], mods: ["", "shift"], where: "dialog" },
     { codes: [...letters, ...digits], mods: ["", "shift"], where: "field" },
     { codes: ["Home", "End"], mods: ["", "shift"], where: "field" },
+    { codes: ["Home", "End"], mods: [""], where: "dialog" },
     { codes: ["Insert"], mods: ["shift", "ctrl"], where: "field" },
     { codes: ["KeyC", "KeyX"], mods: ["ctrl"], where: "field" },
   ];
@@ -270,6 +284,8 @@ Module.dnk = (() => {
   function setFocus(dialog, field) {
     focus.dialog = dialog;
     focus.field = field;
+    // Tab reaches the text input only while a field of the game takes typing.
+    textInput.tabIndex = field ? 0 : -1;
     const active = document.activeElement;
     if (field && active !== textInput) textInput.focus({ preventScroll: true });
     else if (!field && active === textInput) canvas.focus({ preventScroll: true });
@@ -343,9 +359,14 @@ Module.dnk = (() => {
     queue,
     push,
     frame,
-    // Where the screen shows: its corner in device pixels, and the device pixels of a pixel.
+    // Where the screen shows: its corner in device pixels, the device pixels of a pixel, and the
+    // part of the picture shown.
     placement() {
-      return Object.assign({ ratio: viewport().ratio }, place);
+      return Object.assign({ ratio: viewport().ratio, part: [width, height] }, place);
+    },
+    // The screen's size, which the picture may exceed.
+    screenSize() {
+      return screenSize.slice();
     },
     soundsPlayed: 0,
     // Whether the program waits for input with none left to handle (the tests' sign that a
@@ -413,9 +434,17 @@ Module.dnk = (() => {
       heldLocks.delete(token);
       if (release) release();
     },
-    setScreenSize(w, h) {
-      width = frame.width = w;
-      height = frame.height = h;
+    setScreenSize(w, h, pictureWidth, pictureHeight) {
+      screenSize = [w, h];
+      frame.width = pictureWidth;
+      frame.height = pictureHeight;
+      width = w;
+      height = h;
+      fit();
+    },
+    showPart(w, h) {
+      width = w;
+      height = h;
       fit();
     },
     putPixels(rgba, x, y, w, h) {
@@ -465,9 +494,14 @@ Module.dnk = (() => {
     samplesEnded() {
       return source ? new Promise(resolve => ended.push(resolve)) : Promise.resolve();
     },
-    // The game's lines for a screen reader: the live region says each as it comes.
+    // The game's lines for a screen reader: each a new line of the live region's log, so that
+    // every one is said as it comes, one said before included; the oldest lines go.
     announce(text) {
-      document.getElementById("ansage").textContent = text;
+      const log = document.getElementById("ansage");
+      const line = document.createElement("p");
+      line.textContent = text;
+      log.appendChild(line);
+      while (log.childElementCount > 12) log.firstElementChild.remove();
     },
     ended() {
       textInput.blur();

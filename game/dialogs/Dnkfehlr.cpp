@@ -1,6 +1,8 @@
 #include "game/dialogs/Dnkfehlr.h"
 
+#include "game/dialogs/hilfethemen.h"
 #include "game/texte/texte.h"
+#include "platform/host/file_store.h"
 
 namespace dnk {
 
@@ -41,6 +43,13 @@ std::string_view Speicherfehlertext(std::uint8_t art) {
 void SpeicherfehlerMelden(TFehlerWin& notiz, std::uint8_t art) {
     if (art < 1 || art > 2 || !notiz.MeldungZeigen[art]) return;
     notiz.Fehler.set_caption(Speicherfehlertext(art));
+    // In a browser, its settings are where the player allows a page to keep its files.
+    const bool browser = platform::host::store_in_browser();
+    notiz.Label1.set_caption(Texte[browser ? Text::FehlerBrowserZeile1 : Text::FehlerZeile1]);
+    notiz.Label2.set_caption(Texte[browser ? Text::FehlerBrowserZeile2 : Text::FehlerZeile2]);
+    notiz.Label3.set_caption(Texte[browser ? Text::FehlerBrowserZeile3 : Text::FehlerZeile3]);
+    notiz.help_context =
+        art == ArtHighscores ? Hilfethema::PunkteUndHighscores : Hilfethema::EinstellungenSpeichern;
     notiz.CheckBox.set_checked(false);
     notiz.set_active_control(&notiz.OKButton);
     notiz.ShowCentered();

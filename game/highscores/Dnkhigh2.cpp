@@ -1,5 +1,6 @@
 #include "game/highscores/Dnkhigh2.h"
 
+#include "game/dialogs/hilfethemen.h"
 #include "game/highscores/highscoreliste.h"
 #include "game/model/punkte.h"
 #include "game/texte/texte.h"
@@ -20,6 +21,7 @@ THS_Ein_Win::THS_Ein_Win(Spielbesitzer& besitzer)
       Label4(Textzeile(Panel1.add<ui::Label>(), "Label4", 26, 51, 272, Texte[Text::EintragName])),
       Edit(Panel1.add<ui::Edit>()), OKButton(add<ui::BitButton>(ui::BitButtonKind::Ok)) {
     name = "HS_Ein_Win";
+    help_context = Hilfethema::PunkteUndHighscores;
     Panel1.name = "Panel1";
     Panel1.set_bounds(8, 8, 303, 135);
     Panel1.set_bevel_inner(ui::BevelCut::Raised);

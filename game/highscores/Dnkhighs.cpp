@@ -1,5 +1,6 @@
 #include "game/highscores/Dnkhighs.h"
 
+#include "game/dialogs/hilfethemen.h"
 #include "game/model/punkte.h"
 #include "game/texte/texte.h"
 #include "platform/ui/button_glyphs.h"
@@ -64,6 +65,7 @@ THighScoreWin::THighScoreWin(Spielbesitzer& besitzer)
                     {"MS Sans Serif", 11, true, false, false, gfx::colors::Black}),
       Label1(add<ui::Label>()), Bevel1(add<ui::Bevel>()), OKBtn(add<ui::BitButton>()) {
     name = "HighScoreWin";
+    help_context = Hilfethema::PunkteUndHighscores;
     Feste(Label1, "Label1", 54, 10, 209, 31, ui::Alignment::Center);
     Label1.set_caption(Texte[Text::HighscoreUeberschrift]);
     Label1.set_font({"Helvetica", 27, false, true, true, gfx::colors::Red});

@@ -1,5 +1,6 @@
 #include "game/settings/Dnkoptio.h"
 
+#include "game/dialogs/hilfethemen.h"
 #include "game/settings/Dnkoptio_bilder.h"
 #include "game/texte/texte.h"
 #include "platform/ui/screen.h"
@@ -118,6 +119,7 @@ TOptionen::TOptionen(Spielbesitzer& besitzer)
       CancelBtn(
           ui::place(add<ui::BitButton>(ui::BitButtonKind::Cancel), "CancelBtn", 115, 177, 91, 27)) {
     name = "Optionen";
+    help_context = Hilfethema::Einstellungen;
     reihen_anz.set_text("10");
     spalten_anz.set_text("  4");
     farben_anz.set_text("  6");

@@ -109,6 +109,35 @@ const platform::TextTable<Text> Texte{{
      "F11 or Alt+Enter switches the window to full screen and back.\n"},
 
     {T::Tausendertrenner, ".", ","},
+
+    {T::AnsageFarbeNummer, "Farbe {1}", "colour {1}"},
+    {T::AnsageLeer, "leer", "empty"},
+    {T::AnsageOrt, "Reihe {1}, Platz {2}", "Row {1}, place {2}"},
+    {T::AnsageFeld, "{1}: {2}.", "{1}: {2}."},
+    {T::AnsageGesetzt, "{1}: {2} gesetzt.", "{1}: {2} put in."},
+    {T::AnsageAufgenommen, "{1}: {2} aufgenommen.", "{1}: {2} lifted."},
+    {T::AnsageWiederEingesetzt, "{1}: {2} wieder eingesetzt.", "{1}: {2} put back."},
+    {T::AnsageVerschoben, "Reihe {1}: {2} von Platz {3} auf Platz {4}.",
+     "Row {1}: {2} moved from place {3} to place {4}."},
+    {T::AnsageGetauscht, "Reihe {1}: {2} von Platz {3} auf Platz {4}, {5} auf Platz {3}.",
+     "Row {1}: {2} moved from place {3} to place {4}, {5} to place {3}."},
+    {T::AnsageEntfernt, "{1}: {2} entfernt.", "{1}: {2} removed."},
+    {T::AnsageAbgelegt, "{1} abgelegt.", "{1} put down."},
+    {T::AnsageGenommen, "{1} genommen.", "{1} taken."},
+    {T::AnsageKopiert, "Kopie von {1} genommen.", "Copy of {1} taken."},
+    {T::AnsageNichtVoll, "Reihe {1} ist noch nicht voll.", "Row {1} is not full yet."},
+    {T::AnsageKeinSpiel, "Kein Spiel läuft.", "No game is running."},
+    {T::AnsageNeuesSpiel, "Neues Spiel: Reihen {1}, Plätze {2}, Farben {3}.",
+     "New game: rows {1}, places {2}, colours {3}."},
+    {T::AnsageAbgeschickt, "Reihe {1}: {2}; {3}.", "Row {1}: {2}; {3}."},
+    {T::AnsageKeineReihe, "Noch keine Reihe abgeschickt.", "No row committed yet."},
+
+    {T::FehlerBrowserZeile1, "Der Browser hat es abgelehnt, die Daten dieser Seite",
+     "The browser refused to keep this page's data. Allow"},
+    {T::FehlerBrowserZeile2, "zu behalten. Erlauben Sie es ihr in seinen",
+     "it to store data (cookies and site data) in"},
+    {T::FehlerBrowserZeile3, "Einstellungen (Cookies und Websitedaten).",
+     "the browser's settings, then save again."},
 }};
 
 } // namespace dnk

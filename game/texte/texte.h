@@ -96,6 +96,32 @@ enum class Text {
     // How the language writes figures: the mark between thousands.
     Tausendertrenner,
 
+    // What the game says aloud of each move and of the cursor's cell, the rows read back, a new
+    // game and a commit that cannot be made.
+    AnsageFarbeNummer,
+    AnsageLeer,
+    AnsageOrt,
+    AnsageFeld,
+    AnsageGesetzt,
+    AnsageAufgenommen,
+    AnsageWiederEingesetzt,
+    AnsageVerschoben,
+    AnsageGetauscht,
+    AnsageEntfernt,
+    AnsageAbgelegt,
+    AnsageGenommen,
+    AnsageKopiert,
+    AnsageNichtVoll,
+    AnsageKeinSpiel,
+    AnsageNeuesSpiel,
+    AnsageAbgeschickt,
+    AnsageKeineReihe,
+
+    // The notice of a failed save on the page, where the browser refused to keep the files.
+    FehlerBrowserZeile1,
+    FehlerBrowserZeile2,
+    FehlerBrowserZeile3,
+
     Count
 };
 

@@ -4,8 +4,10 @@
 #include "game/board/geometrie.h"
 #include "game/board/neuzeichnen.h"
 #include "game/dialogs/Dnkinfo.h"
+#include "game/dialogs/hilfethemen.h"
 #include "game/files/datenpfad.h"
 #include "game/highscores/Dnkhighs.h"
+#include "game/model/ansage.h"
 #include "game/model/geheimcode.h"
 #include "game/model/punkte.h"
 #include "game/settings/Dnkoptio.h"
@@ -78,6 +80,7 @@ TMainWindow::TMainWindow(Programm& eigner)
     Punkte.set_alignment(ui::Alignment::Right);
     Punkte.set_caption(Punkteanzeige(0));
     Farbdialog.set_color(gfx::colors::Red);
+    Farbdialog.help_context = Hilfethema::Stifte;
 
     MenueAnlegen();
     EreignisseBinden();
@@ -263,11 +266,18 @@ void TMainWindow::OptionenUebernehmen(const Einstellungen& neu) {
     // Never below 1, even where not one step fits the screen.
     Anordnen(Partie,
              static_cast<std::uint8_t>(std::max(1, std::min<int>(neu.Fenster, MaxFenster(s)))));
-    if (geaendert) NeuesSpielBeginnen();
+    if (!geaendert) return;
+    NeuesSpielBeginnen();
+    Ansagen(NeuesSpielAnsage(s));
 }
 
 void TMainWindow::Hilfe2Click() {
-    Eigner.Hilfe.win_help(this, Datenpfad("DNK.HLP"), platform::help::HELP_CONTEXT, 0);
+    HilfeZeigen(Hilfethema::Inhalt);
+}
+
+void TMainWindow::HilfeZeigen(long thema) {
+    Eigner.Hilfe.win_help(this, Datenpfad("DNK.HLP"), platform::help::HELP_CONTEXT,
+                          static_cast<unsigned long>(thema));
 }
 
 std::string Punkteanzeige(std::int32_t Punkte) {

@@ -64,9 +64,12 @@ class TMainWindow : public platform::ui::Form, public Spielbesitzer {
     void Einstellungenspeichern1Click();
     void Optionen_KIick();
     void Hilfe2Click();
+    // Opens the help file at the topic `thema`, as F1 asks from any window of the game.
+    void HilfeZeigen(long thema);
 
     // The play with the mouse, in spielzug.cpp.
-    // OnMouseDown of the palette's paint box: takes a colour, or redefines it.
+    // OnMouseDown of the palette's paint box: takes a colour, or redefines it. A tap counts for
+    // the nearest colour, as it does for the nearest cell of the current row on the board.
     void Auswahl_click(platform::ui::Window& sender, const platform::ui::MouseEvent& e);
     // OnMouseDown of the board's paint box: places, moves, removes or copies a peg.
     void Brett_Klick(platform::ui::Window& sender, const platform::ui::MouseEvent& e);
@@ -108,6 +111,8 @@ class TMainWindow : public platform::ui::Form, public Spielbesitzer {
     void ZugZeigen(const Zug& zug, const Cursor& vorher, platform::ui::Window& panel,
                    platform::ui::Point mitte);
     void TasteZeigen(Taste t);
+    // Says the text to a screen reader, unless there is nothing to say.
+    void Ansagen(const std::string& text);
     // The cursor moved from `vorher` by other means than a key: drawn under the peg's image.
     void CursorNachziehen(const Cursor& vorher);
     void FarbeNeuBestimmen(int k);

@@ -21,7 +21,13 @@ Programm::Programm()
       Optionen(application().create_form<TOptionen>(MainWindow)),
       HighScoreWin(application().create_form<THighScoreWin>(MainWindow)),
       HS_Ein_Win(application().create_form<THS_Ein_Win>(MainWindow)),
-      FehlerWin(application().create_form<TFehlerWin>(MainWindow)) {}
+      FehlerWin(application().create_form<TFehlerWin>(MainWindow)) {
+    application().on_help = [this](long thema) { MainWindow.HilfeZeigen(thema); };
+}
+
+Programm::~Programm() {
+    if (platform::ui::has_application()) application().on_help = {};
+}
 
 std::unique_ptr<Programm> ProgrammAnlegen() {
     application().set_title(Texte[Text::Spielname]);

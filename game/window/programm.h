@@ -19,6 +19,7 @@ class TFehlerWin;
 
 class Programm {
   public:
+    ~Programm();
     Programm(const Programm&) = delete;
     Programm& operator=(const Programm&) = delete;
 

@@ -3,6 +3,7 @@
 
 #include "game/board/geometrie.h"
 #include "game/board/neuzeichnen.h"
+#include "game/board/tippen.h"
 #include "game/board/zeichnen.h"
 #include "game/highscores/highscore_eintragen.h"
 #include "game/model/ansage.h"
@@ -48,7 +49,10 @@ void TMainWindow::FarbeNeuBestimmen(int k) {
 
 void TMainWindow::Auswahl_click(ui::Window&, const ui::MouseEvent& e) {
     Spielstand& s = Partie.Stand;
-    const Zug zug = Klicken(s, Palettenfarbe{PalettenfarbeBei(s, e.x, e.y)});
+    const Spielstand vorher = s;
+    const int farbe = e.touch ? TippFarbe(s, e.x, e.y) : PalettenfarbeBei(s, e.x, e.y);
+    const Zug zug = Klicken(s, Palettenfarbe{farbe});
+    Ansagen(ZugAnsage(vorher, s, zug));
     if (zug.Art == Zugart::FarbeBestimmen)
         FarbeNeuBestimmen(zug.Farbe);
     else
@@ -59,15 +63,20 @@ void TMainWindow::Auswahl_click(ui::Window&, const ui::MouseEvent& e) {
 void TMainWindow::Brett_Klick(ui::Window&, const ui::MouseEvent& e) {
     Spielstand& s = Partie.Stand;
     const Cursor vorher = Partie.Tastencursor;
+    const Spielstand stand = s;
     Partie.Tastencursor.Sichtbar = false;
     const int r = ReiheBei(s, e.y);
-    ZugZeigen(Klicken(s, Zelle{r, r == 0 ? 0 : SpalteBei(s, e.x)}), vorher, Brett, {e.x, e.y});
+    const Zelle ziel = e.touch ? TippZelle(s, e.x, e.y) : Zelle{r, r == 0 ? 0 : SpalteBei(s, e.x)};
+    const Zug zug = Klicken(s, ziel);
+    Ansagen(ZugAnsage(stand, s, zug));
+    ZugZeigen(zug, vorher, Brett, {e.x, e.y});
 }
 
 void TMainWindow::Go_Klick() {
     Spielstand& s = Partie.Stand;
     const Abgabe abgabe = ReiheAbgeben(s);
-    if (abgabe.Ergebnis == Ausgang::KeinSpiel || abgabe.Ergebnis == Ausgang::NichtVoll) return;
+    if (abgabe.Ergebnis == Ausgang::KeinSpiel || abgabe.Ergebnis == Ausgang::NichtVoll)
+        return Ansagen(AbgabeAnsage(s, abgabe));
     if (s.Einstellungen.SoundAn && abgabe.OhneMarke) Sounds.SoundSpielen(Sound::OhneMarke);
     platform::gfx::Canvas& marken = Auswertung_PB.canvas();
     const int r = abgabe.Reihe;
@@ -77,14 +86,14 @@ void TMainWindow::Go_Klick() {
     const Cursor vorher = Partie.Tastencursor;
     CursorZurReihe(Partie.Tastencursor, s);
     CursorNachziehen(vorher);
-    ui::announce(AbgabeAnsage(s, abgabe));
+    Ansagen(AbgabeAnsage(s, abgabe));
     if (abgabe.Ergebnis != Ausgang::NaechsteReihe) EndeZeigen(abgabe.Ergebnis == Ausgang::Gewonnen);
 }
 
 // Ended from outside the play: given up, or by new settings.
 void TMainWindow::SpielEnde(bool Gewonnen) {
     SpielBeenden(Partie.Stand);
-    if (!Gewonnen) ui::announce(AbbruchAnsage(Partie.Stand));
+    if (!Gewonnen) Ansagen(AbbruchAnsage(Partie.Stand));
     EndeZeigen(Gewonnen);
 }
 
@@ -110,6 +119,11 @@ void TMainWindow::NeuesSpielBeginnen() {
 void TMainWindow::NeuesSpiel1Click() {
     NeuesSpielBeginnen();
     Auffrischen(Partie);
+    Ansagen(NeuesSpielAnsage(Partie.Stand));
+}
+
+void TMainWindow::Ansagen(const std::string& text) {
+    if (!text.empty()) ui::announce(text);
 }
 
 void TMainWindow::Spielabbrechen1Click() {

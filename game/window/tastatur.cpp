@@ -4,6 +4,7 @@
 
 #include "game/board/geometrie.h"
 #include "game/board/neuzeichnen.h"
+#include "game/model/ansage.h"
 #include "game/window/Dnkmain.h"
 
 #include <optional>
@@ -51,6 +52,19 @@ std::optional<Taste> BrettZeichen(char32_t ch) {
     return std::nullopt;
 }
 
+// The move, and the cursor's cell where the key moved the cursor, showed it, or was an arrow
+// that could not move it (said again, so that the player hears the edge).
+std::string TastenAnsage(const Spielstand& vorher, const Cursor& cursor, Taste t, const Zug& zug,
+                         const Spielstand& s, const Cursor& jetzt) {
+    using A = Tastenart;
+    const bool pfeil =
+        t.Art == A::Links || t.Art == A::Rechts || t.Art == A::Hoch || t.Art == A::Runter;
+    std::string text = ZugAnsage(vorher, s, zug);
+    if (pfeil || jetzt.Ort != cursor.Ort || !cursor.Sichtbar)
+        text += (text.empty() ? "" : " ") + FeldAnsage(s, jetzt.Ort);
+    return text;
+}
+
 } // namespace
 
 void TMainWindow::TasteUnten(ui::KeyEvent& e) {
@@ -58,6 +72,10 @@ void TMainWindow::TasteUnten(ui::KeyEvent& e) {
     Cursor& cursor = Partie.Tastencursor;
     if (e.key == ui::keys::Return) {
         Go_Klick();
+    } else if (e.key == ui::keys::F3) {
+        Ansagen(ReiheVorlesen(Partie.Stand));
+    } else if (e.key == ui::keys::F4) {
+        Ansagen(LetzteReiheVorlesen(Partie.Stand));
     } else if (e.key == ui::keys::Escape && cursor.Sichtbar) {
         const Cursor vorher = cursor;
         cursor.Sichtbar = false;
@@ -79,7 +97,9 @@ void TMainWindow::ZeichenGetippt(char32_t& ch) {
 
 void TMainWindow::TasteZeigen(Taste t) {
     const Cursor vorher = Partie.Tastencursor;
+    const Spielstand stand = Partie.Stand;
     const Zug zug = TasteDruecken(Partie.Stand, Partie.Tastencursor, t);
+    Ansagen(TastenAnsage(stand, vorher, t, zug, Partie.Stand, Partie.Tastencursor));
     if (zug.Art == Zugart::FarbeBestimmen) return FarbeNeuBestimmen(zug.Farbe);
     // A carried peg hangs up and to the right of the cell's own peg, so that it is not taken
     // for one put there.

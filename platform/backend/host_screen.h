@@ -12,6 +12,10 @@ namespace platform::backend {
 struct HostScreen {
     Size size;
     int scale = 1;
+    // Where the picture holds more than the screen (a phone's page): its size, with room right of
+    // and below the screen for the windows that do not fit it, shown at a finer whole block of
+    // device pixels while one of them reaches there. Empty: the screen alone.
+    Size room{};
     friend bool operator==(const HostScreen&, const HostScreen&) = default;
 };
 

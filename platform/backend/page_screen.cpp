@@ -35,12 +35,31 @@ HostScreen phone_screen(Size device, const MainWindowSize& main_window) {
     return best;
 }
 
+bool holds(Size area, Size what) {
+    return area.width >= what.width && area.height >= what.height;
+}
+
+// The room for the largest dialog beside a screen too small for it, at the largest whole block
+// of device pixels that holds it; the whole viewport where none does.
+Size dialog_room(Size device, const HostScreen& screen) {
+    if (holds(screen.size, LargestDialog)) return {};
+    for (int block = screen.scale - 1; block > 1; --block) {
+        const Size room{device.width / block, device.height / block};
+        if (holds(room, LargestDialog)) return room;
+    }
+    return screen.scale > 1 ? device : Size{};
+}
+
 } // namespace
 
 HostScreen choose_page_screen(Size css, Size device, const MainWindowSize& main_window) {
     if (css.width >= desktop_viewport.width && css.height >= desktop_viewport.height)
         return choose_host_screen(device);
-    if (main_window) return phone_screen(device, main_window);
+    if (main_window) {
+        HostScreen phone = phone_screen(device, main_window);
+        phone.room = dialog_room(device, phone);
+        return phone;
+    }
     const double ratio = css.width > 0 ? static_cast<double>(device.width) / css.width : 1;
     const int scale = std::clamp(static_cast<int>(std::lround(ratio)), 1, largest_scale);
     return {{device.width / scale, device.height / scale}, scale};

@@ -25,6 +25,14 @@ TextLine strip_prefixes(std::string_view utf8, bool prefixes) {
     return out;
 }
 
+} // namespace
+
+std::string without_prefixes(std::string_view utf8) {
+    return strip_prefixes(utf8, true).text;
+}
+
+namespace {
+
 // The part [from, to) of a line, with its marks moved along.
 TextLine slice(const TextLine& line, std::size_t from, std::size_t to) {
     TextLine out{line.text.substr(from, to - from), {}};

@@ -16,6 +16,9 @@ struct TextLine {
     std::vector<std::size_t> underlined; // byte offsets of the characters to underline
 };
 
+// The text as it reads, its "&" marks taken out as draw_text takes them.
+std::string without_prefixes(std::string_view utf8);
+
 // `flags` are the text:: flags; a wrap width applies with text::WordBreak only.
 std::vector<TextLine> layout_text(const Font& font, std::string_view utf8, unsigned flags,
                                   int wrap_width);

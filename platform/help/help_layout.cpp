@@ -192,6 +192,18 @@ std::vector<PageLink> links_of(const Page& page) {
     return links;
 }
 
+std::string text_of(const Page& page) {
+    std::string text;
+    const PlacedText* before = nullptr;
+    for (const PlacedText& t : page.items) {
+        if (t.style == Style::Bullet) continue;
+        if (before && before->y != t.y && !text.empty() && text.back() != ' ') text += ' ';
+        text += t.text;
+        before = &t;
+    }
+    return std::string(trimmed(text));
+}
+
 std::vector<Page> layout_topic(const Topic& topic, int width, int height) {
     Pager pager(width, height);
     pager.flow(words_of({ParagraphKind::Text, {{topic.title, false}}}, Style::Title), 0);

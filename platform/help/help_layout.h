@@ -41,6 +41,9 @@ struct PageLink {
 // one link.
 std::vector<PageLink> links_of(const Page& page);
 
+// The words of the page as they read, line after line, the bullets left out.
+std::string text_of(const Page& page);
+
 // The topic's pages for a page of `width` x `height` pixels; at least one. A line that is
 // higher than the page still gets a page of its own.
 std::vector<Page> layout_topic(const Topic& topic, int width, int height);

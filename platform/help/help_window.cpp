@@ -6,6 +6,8 @@
 #include "platform/ui/control_style.h"
 #include "platform/ui/screen.h"
 
+#include <algorithm>
+
 namespace platform::help {
 
 namespace {
@@ -33,6 +35,8 @@ HelpWindow::HelpWindow()
       close_button(add<ui::Button>()) {
     name = "HelpWindow";
     hide();
+    // Read beside any dialog of the program, as a help of its own.
+    separate_task = true;
     set_border_style(ui::BorderStyle::Single);
     set_border_icons({true, true, false});
     set_font({"MS Sans Serif", 13, true, false, false, gfx::colors::Black});
@@ -59,7 +63,8 @@ HelpWindow::HelpWindow()
     back_button.on_click = [this](ui::Window&) { previous_page(); };
     next_button.on_click = [this](ui::Window&) { next_page(); };
     close_button.on_click = [this](ui::Window&) { close(); };
-    // The window opens with the focus on the contents button, the links a Tab away.
+    // The window sees the paging keys before its buttons do.
+    key_preview = true;
     set_active_control(&contents_button);
 
     // Centred on the screen the first time; afterwards where the reader left it.
@@ -79,7 +84,12 @@ bool HelpWindow::show_topic(HelpFile file, long context) {
     file_ = std::move(file);
     set_caption(fill(texts::get(Text::HelpTitle), {file_.title}));
     open(std::move(topic), 0, same_file);
+    focus_first_link();
     return true;
+}
+
+void HelpWindow::focus_first_link() {
+    set_active_control(view.can_focus() ? static_cast<ui::Window*>(&view) : &contents_button);
 }
 
 std::size_t HelpWindow::index_of(const Topic& t) const {
@@ -111,6 +121,8 @@ void HelpWindow::show_contents() {
 
 void HelpWindow::search(std::string_view query) {
     open(search_topic(file_, query), 0, true, std::string(query));
+    // The list of what was found opens on its first entry, which Enter shows.
+    focus_first_link();
 }
 
 void HelpWindow::ask_and_search() {
@@ -153,6 +165,49 @@ void HelpWindow::next_page() {
     }
 }
 
+void HelpWindow::show_page(int index) {
+    const int page = std::clamp(index, 0, page_count() - 1);
+    if (page == page_) return;
+    page_ = page;
+    refresh();
+}
+
+bool HelpWindow::key_down(ui::KeyEvent& e) {
+    if (Form::key_down(e)) return true;
+    if (e.shift & (ui::shift::Alt | ui::shift::Ctrl | ui::shift::Shift)) return false;
+    switch (e.key) {
+    case ui::keys::Next:
+    case ui::keys::Down:
+        show_page(page_ + 1);
+        return true;
+    case ui::keys::Prior:
+    case ui::keys::Up:
+        show_page(page_ - 1);
+        return true;
+    case ui::keys::Home:
+        show_page(0);
+        return true;
+    case ui::keys::End:
+        show_page(page_count() - 1);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool HelpWindow::text_input(char32_t ch) {
+    if (Form::text_input(ch)) return true;
+    if (ch == U'<' && back_button.enabled()) {
+        previous_page();
+        return true;
+    }
+    if (ch == U'>' && next_button.enabled()) {
+        next_page();
+        return true;
+    }
+    return false;
+}
+
 void HelpWindow::refresh() {
     const std::size_t i = index_of(shown_);
     const bool in_file = i < file_.topics.size();
@@ -162,6 +217,8 @@ void HelpWindow::refresh() {
     history_button.set_enabled(!history_.empty());
     page_label.set_caption(fill(texts::get(Text::HelpPage),
                                 {std::to_string(page_ + 1), std::to_string(page_count())}));
+    // A screen reader reads the page as it is shown.
+    ui::announce(text_of(page()) + " " + page_label.caption() + ".");
 }
 
 } // namespace platform::help

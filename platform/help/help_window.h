@@ -2,7 +2,9 @@
 // The help window: a modeless form showing one topic of a help file at a time, page by page.
 // Its links lead to other topics; its buttons show the file's first topic, the topics found by
 // a keyword, and the topic shown before; "<<" and ">>" page back and on (on through the
-// following topics).
+// following topics). By keys: Page Down and Down, Page Up and Up page through the topic, Home
+// and End go to its first and last page, "<" and ">" are "<<" and ">>"; Tab walks the links
+// first, then the buttons. It is a task of its own beside the program's dialogs.
 
 #include "platform/help/help_file.h"
 #include "platform/help/help_layout.h"
@@ -38,6 +40,8 @@ class HelpWindow : public ui::Form {
 
     void previous_page();
     void next_page();
+    // Shows the topic's page of that index, kept within the topic.
+    void show_page(int index);
     // Shows the file's topic of that number, after the one shown now.
     void follow_link(long context);
     void show_contents();
@@ -57,6 +61,10 @@ class HelpWindow : public ui::Form {
     ui::Label& page_label;
     ui::Button& close_button;
 
+  protected:
+    bool key_down(ui::KeyEvent& e) override;
+    bool text_input(char32_t ch) override;
+
   private:
     // A topic shown before, by its number (or the search that made it), and its page.
     struct Shown {
@@ -69,6 +77,8 @@ class HelpWindow : public ui::Form {
     // Shows the topic at the page; `query` is the search that made it, if one did.
     void open(Topic topic, int page, bool remember, std::string query = {});
     void refresh();
+    // The keyboard's place in a topic just shown: its first link, else the contents button.
+    void focus_first_link();
 
     HelpFile file_;
     Topic shown_;

@@ -11,6 +11,8 @@ SearchDialog::SearchDialog()
       cancel_button(add<ui::Button>()) {
     name = "SearchDialog";
     hide();
+    // The help window's dialog: it blocks the help, not the program.
+    separate_task = true;
     set_caption(texts::get(Text::SearchTitle));
     set_border_style(ui::BorderStyle::Dialog);
     set_border_icons({true, false, false});

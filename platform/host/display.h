@@ -21,6 +21,7 @@ struct InputEvent {
     Point pos; // mouse events: screen coordinates
     MouseButton button = MouseButton::Left;
     int clicks = 1;     // 2 for the second press of a double click
+    bool touch = false; // mouse events: a finger's or a pen's, not a mouse's
     int key = 0;        // the desktop's virtual key code (platform::ui::keys)
     unsigned shift = 0; // platform::ui::shift bits: Shift, Alt, Ctrl held
     std::string text;   // Text: UTF-8

@@ -8,6 +8,11 @@ std::function<bool(const std::string&)>& change_hook() {
     return hook;
 }
 
+bool& in_browser() {
+    static bool in = false;
+    return in;
+}
+
 StoreLock& store_lock() {
     static StoreLock hooks;
     return hooks;
@@ -21,6 +26,14 @@ void set_file_change_hook(std::function<bool(const std::string& host_path)> hook
 
 bool file_changed(const std::string& host_path) {
     return !change_hook() || change_hook()(host_path);
+}
+
+void set_store_in_browser(bool browser) {
+    in_browser() = browser;
+}
+
+bool store_in_browser() {
+    return in_browser();
 }
 
 void set_store_lock(StoreLock hooks) {

@@ -15,6 +15,11 @@ void set_file_change_hook(std::function<bool(const std::string& host_path)> hook
 // Tells the store of a changed file; true without a store.
 bool file_changed(const std::string& host_path);
 
+// Whether the store is a browser's, which keeps a page's files only as far as the player lets
+// it: a save that fails there is the browser's refusal, not a full or read-only disk.
+void set_store_in_browser(bool in_browser);
+bool store_in_browser();
+
 // The store's lock: `lock` waits until no other program holds it, brings the file at the host
 // path up to date from the store (so that it reads as the last holder left it) and returns a
 // token for `unlock`; a negative token where the store has no lock to give. None by default.

@@ -5,6 +5,7 @@
 #include "platform/ui/menu_tracker.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/spoken.h"
 
 #include <cstdio>
 #include <stdexcept>
@@ -108,6 +109,8 @@ void Application::run_modal(Form& f) {
         }
     } restore{s, f, previous};
     f.show();
+    // A screen reader hears what the dialog says as it opens.
+    announce(spoken_text(f));
     for (;;) {
         if (terminated_) {
             if (f.modal_result_ == mrNone) f.modal_result_ = mrCancel;
@@ -127,6 +130,15 @@ void Application::run_modal(Form& f) {
         }
         if (handle_message(true)) continue;
         throw InputExhausted("the modal loop of \"" + f.caption() + "\" has no input left");
+    }
+}
+
+void Application::help_for(const Form& f) {
+    if (!on_help) return;
+    try {
+        on_help(f.help_context);
+    } catch (...) {
+        show_exception(std::current_exception());
     }
 }
 
@@ -161,10 +173,10 @@ void report_exception(std::exception_ptr e) {
     std::rethrow_exception(e);
 }
 
-Session::Session(std::unique_ptr<Display> display, Size screen_size)
+Session::Session(std::unique_ptr<Display> display, Size screen_size, Size room)
     : display_(std::move(display)) {
     if (has_screen()) throw std::logic_error("a display is already running");
-    screen_ = std::make_unique<Screen>(screen_size);
+    screen_ = std::make_unique<Screen>(screen_size, room);
     screen_->set_display(display_.get());
     application_ = std::make_unique<Application>();
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/form.h"
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,6 +60,11 @@ class Application {
     // The nested loop of Form::show_modal.
     void run_modal(Form& f);
 
+    // F1 in a form: the program opens its help at the topic given.
+    std::function<void(long context)> on_help;
+    // Asks for the help of the form's topic, where the program has a help.
+    void help_for(const Form& f);
+
   private:
     // The first form: the host window takes its icon before anything can show a box.
     void set_main_form(Form& f);
@@ -78,7 +84,8 @@ Application& application();
 // ends it at exit; there is one at a time.
 class Session {
   public:
-    Session(std::unique_ptr<Display> display, Size screen_size);
+    // `room`: what the picture holds beyond the screen (Screen).
+    Session(std::unique_ptr<Display> display, Size screen_size, Size room = {});
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;

@@ -20,6 +20,7 @@ bool ColorDialog::execute() {
     ColorDialogForm& f = form();
     f.preset(gfx::resolve(color_), custom_, full_open);
     f.place_over(screen().active_form());
+    f.help_context = help_context;
     f.set_modal_result(mrNone);
     const int result = f.show_modal();
     // Custom colours added stay, whichever way the dialog closed.

@@ -29,6 +29,8 @@ class ColorDialog {
     CustomColors& custom_colors() { return custom_; }
     // Whether the define part is open from the start.
     bool full_open = false;
+    // The help topic F1 asks for while the dialog shows.
+    long help_context = 0;
 
     // Shows the dialog modally over the active form, preset to color(): a basic or custom
     // colour equal to it is selected, and the define part shows it. Returns whether the user

@@ -96,6 +96,12 @@ class Form : public Window {
     // The form's own key handlers (on_key_down, on_key_up, on_key_press) see each key before
     // its focused control does; a key they swallow goes no further.
     bool key_preview = false;
+    // The help topic that F1 asks the program for while the form is active.
+    long help_context = 0;
+    // The form belongs to a task of its own beside the program's, as the help engine's windows
+    // did on the old desktop: a modal loop of one task keeps the input from the other task's
+    // forms no more than its dialog stays above them.
+    bool separate_task = false;
 
     void set_visible(bool v) override;
     void set_bounds(const Rect& r) override;

@@ -26,6 +26,7 @@ inline constexpr int Insert = 0x2D;
 inline constexpr int Delete = 0x2E;
 inline constexpr int F1 = 0x70;
 inline constexpr int F2 = 0x71;
+inline constexpr int F3 = 0x72;
 inline constexpr int F4 = 0x73;
 inline constexpr int F10 = 0x79;
 inline constexpr int F11 = 0x7A;

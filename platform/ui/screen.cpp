@@ -36,14 +36,23 @@ void announce(std::string_view utf8) {
     if (Display* d = screen().display()) d->announce(utf8);
 }
 
-Screen::Screen(Size size)
-    : size_(size), menus_(std::make_unique<MenuTracker>()),
-      tracking_(std::make_unique<FrameTracker>()), compositor_(size) {
+Screen::Screen(Size size, Size room)
+    : size_(size), room_{std::max(size.width, room.width), std::max(size.height, room.height)},
+      menus_(std::make_unique<MenuTracker>()), tracking_(std::make_unique<FrameTracker>()),
+      compositor_(room_) {
     current = this;
 }
 
 Screen::~Screen() {
     if (current == this) current = nullptr;
+}
+
+Size Screen::shown_part() const {
+    for (const Form* f : forms_)
+        if (f->visible() && f->window_state() != WindowState::Minimized &&
+            (f->bounds().right > size_.width || f->bounds().bottom > size_.height))
+            return room_;
+    return size_;
 }
 
 // --- forms ---
@@ -87,11 +96,13 @@ void Screen::bring_to_front(Form& f) {
     const std::vector<Form*> before = forms_;
     std::erase(forms_, &f);
     forms_.push_back(&f);
-    // Forms in modal loops stay above the others.
-    for (Form* m : modal_) {
-        std::erase(forms_, m);
-        forms_.push_back(m);
-    }
+    // Forms in modal loops stay above the others of their task.
+    if (!f.modal() && !f.separate_task)
+        for (Form* m : modal_) {
+            if (m->separate_task) continue;
+            std::erase(forms_, m);
+            forms_.push_back(m);
+        }
     // Only the raised form's place can show other pixels.
     if (forms_ != before) touch(f.bounds());
 }
@@ -126,7 +137,10 @@ void Screen::pop_modal(Form* f) {
 }
 
 bool Screen::accepts_input(const Form& f) const {
-    return modal_.empty() || modal_.back() == &f;
+    // Among the forms of its task, only the innermost modal one.
+    for (auto it = modal_.rbegin(); it != modal_.rend(); ++it)
+        if ((*it)->separate_task == f.separate_task) return *it == &f;
+    return true;
 }
 
 Form* Screen::form_at(Point p) const {

@@ -24,7 +24,9 @@ class MenuTracker;
 
 class Screen {
   public:
-    explicit Screen(Size size);
+    // A screen of `size`; its picture may hold `room` beyond it (right and below), where windows
+    // too large for the screen can still be shown whole. The screen's metrics stay its own.
+    explicit Screen(Size size, Size room = {});
     ~Screen();
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
@@ -32,6 +34,11 @@ class Screen {
     Size size() const { return size_; }
     int width() const { return size_.width; }
     int height() const { return size_.height; }
+    // The picture's size: the screen and the room beside it.
+    Size room() const { return room_; }
+    // How much of the picture is to be shown, from its top left corner: the screen, or all of
+    // the room while a window shown reaches past the screen's right or bottom edge.
+    Size shown_part() const;
 
     // Top-level forms, back to front.
     const std::vector<Form*>& forms() const { return forms_; }
@@ -77,7 +84,8 @@ class Screen {
 
     // Forms in modal loops, innermost last.
     const std::vector<Form*>& modal_stack() const { return modal_; }
-    // Whether a form may take input now (no modal loop, or the innermost modal form).
+    // Whether a form may take input now: no modal loop of its task runs, or it is that task's
+    // innermost modal form.
     bool accepts_input(const Form& f) const;
 
     MenuTracker& menus() { return *menus_; }
@@ -116,6 +124,7 @@ class Screen {
     }
 
     Size size_;
+    Size room_;
     std::vector<Form*> forms_;
     std::vector<Form*> modal_;
     DesktopIcons icons_;

@@ -29,7 +29,7 @@ struct Dispatch {
         const Point c = w.screen_to_client(e.pos);
         unsigned sh = (e.shift & (shift::Shift | shift::Alt | shift::Ctrl)) | s.buttons_;
         if (e.type == InputEvent::Type::MouseDown && e.clicks >= 2) sh |= shift::Double;
-        return {c.x, c.y, e.button, sh};
+        return {c.x, c.y, e.button, sh, e.touch};
     }
 
     // The deepest visible control of `w` at a point of its client area; windowed children
@@ -198,6 +198,13 @@ struct Dispatch {
         if (s.tracking_->active()) {
             s.suppress_text_ = true;
             return s.tracking_->key_down(e.key);
+        }
+        // F1 asks for the help of the window in front, an open menu's included.
+        if (e.key == keys::F1 && !(e.shift & (shift::Shift | shift::Alt | shift::Ctrl))) {
+            Form* f = s.menus_->active() ? s.menus_->form() : s.active_;
+            s.menus_->close();
+            if (f && has_application()) application().help_for(*f);
+            return;
         }
         if (s.menus_->active()) {
             s.suppress_text_ = true;

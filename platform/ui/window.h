@@ -43,6 +43,7 @@ struct MouseEvent {
     int x = 0, y = 0; // receiver's client coordinates
     MouseButton button = MouseButton::Left;
     unsigned shift = 0;
+    bool touch = false; // a finger's or a pen's, not a mouse's
     Point pos() const { return {x, y}; }
 };
 

@@ -28,7 +28,9 @@ namespace ui = platform::ui;
 
 class ProgrammTest : public ::testing::Test {
   protected:
-    explicit ProgrammTest(ui::Size schirm = {1024, 768}) : session(schirm) {
+    // A screen of `schirm`, its picture holding `raum` beside it (a phone's page).
+    explicit ProgrammTest(ui::Size schirm = {1024, 768}, ui::Size raum = {})
+        : session(schirm, raum) {
         audio = &platform::backend::install_recording_audio();
     }
     void TearDown() override {

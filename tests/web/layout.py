@@ -38,6 +38,11 @@ class Layout:
     def cell(self, row, position):
         return self._cell(self._box(38, 19), row, position)
 
+    def beside_cell(self, row, position):
+        """The first pixel right of the cell, in the gap to the next one."""
+        x, y = self.cell(row, position)
+        return x + 7 * self.u - 7 * self.u // 2 + 1, y
+
     def code_peg(self, position):
         return self._cell(self._box(38, 4), 1, position)
 

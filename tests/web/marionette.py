@@ -5,6 +5,7 @@ import base64
 import copy
 import itertools
 import json
+import math
 import os
 import re
 import shutil
@@ -34,7 +35,8 @@ PREFS = {
 
 # WebDriver's codes of the keys that type no character.
 SPECIAL_KEYS = {"Enter": "\ue007", "Escape": "\ue00c", "Tab": "\ue004", "ArrowLeft": "\ue012",
-                "ArrowRight": "\ue014"}
+                "ArrowRight": "\ue014", "PageDown": "\ue00f", "F1": "\ue031", "F3": "\ue033",
+                "F4": "\ue034"}
 
 
 # What Marionette answers to a script whose document went away while it ran.
@@ -137,17 +139,20 @@ class Firefox(Driver):
     def screenshot(self):
         return base64.b64decode(self.call("WebDriver:TakeScreenshot", full=False)["value"])
 
+    # WebDriver takes whole CSS pixels: the one that holds the point, as the browser would.
     def click(self, x, y):
         self.call("WebDriver:PerformActions", actions=[{
             "type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"},
-            "actions": [{"type": "pointerMove", "x": round(x), "y": round(y), "origin": "viewport"},
+            "actions": [{"type": "pointerMove", "x": math.floor(x), "y": math.floor(y),
+                         "origin": "viewport"},
                         {"type": "pointerDown", "button": 0},
                         {"type": "pointerUp", "button": 0}]}])
 
     def tap(self, x, y):
         self.call("WebDriver:PerformActions", actions=[{
             "type": "pointer", "id": "finger", "parameters": {"pointerType": "touch"},
-            "actions": [{"type": "pointerMove", "x": round(x), "y": round(y), "origin": "viewport"},
+            "actions": [{"type": "pointerMove", "x": math.floor(x), "y": math.floor(y),
+                         "origin": "viewport"},
                         {"type": "pointerDown", "button": 0},
                         {"type": "pointerUp", "button": 0}]}])
         self.call("WebDriver:ReleaseActions")

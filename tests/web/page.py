@@ -36,7 +36,11 @@ class Page:
         self.b.evaluate("new Promise(r => requestAnimationFrame(() => r()))", await_promise=True)
 
     def screen_size(self):
-        return self.b.evaluate(f"[{SCREEN}.width, {SCREEN}.height]")
+        """The virtual screen's size; the picture may hold room beside it (a phone's)."""
+        return self.b.evaluate("Module.dnk.screenSize()")
+
+    def picture_width(self):
+        return self.b.evaluate(f"{SCREEN}.width")
 
     def shown(self):
         """The screen's place in CSS pixels and the CSS pixels of one screen pixel."""
@@ -45,7 +49,7 @@ class Page:
 
     def placement(self):
         """The screen's corner on the canvas in device pixels, the device pixels of one of its
-        pixels, and the device pixel ratio."""
+        pixels, the device pixel ratio, and the part of the picture shown ("part")."""
         return self.b.evaluate("Module.dnk.placement()")
 
     def scale(self):
@@ -85,14 +89,21 @@ class Page:
         if settle:
             self.settle()
 
+    def said(self):
+        """The lines of the live region's log, the last said last."""
+        return self.b.evaluate(
+            "Array.from(document.getElementById('ansage').children, e => e.textContent)")
+
     def announced(self):
-        """What the live region says now."""
-        return self.b.evaluate("document.getElementById('ansage').textContent")
+        """What the live region said last."""
+        lines = self.said()
+        return lines[-1] if lines else ""
 
     def expect_said(self, text, what):
-        said = self.announced()
-        if said != text:
-            raise Failure(f"{what}: the live region says {said!r}, expected {text!r}")
+        """The text among the lines the live region said lately."""
+        lines = self.said()
+        if text not in lines:
+            raise Failure(f"{what}: the live region said {lines!r}, not {text!r}")
 
     def audio_runs(self):
         """Whether this browser can sound at all (a headless one may have no audio output)."""

@@ -5,8 +5,11 @@ storage shown by the game's notice; a game with one colour won by clicks on the 
 marks and the revealed code read back from the canvas); the high score and the settings saved,
 and both found again after a reload, at twice the scale; the help, the info box and the colour
 dialog, every font found in the glyph atlas; a row and a whole game played by keys, with what
-the live region says after a row and at the end; the keys the game takes and those that stay
-the browser's; the game's menu from the keyboard, and the game ended from it. Two tabs of the
+the live region says after a row and at the end, for a peg placed and each step of the cursor
+(a step made twice said twice) and for F3; F1 opening the help, Page Down turning its page and
+Escape closing it; the text input out of the Tab order and the canvas's focus ring; the keys
+the game takes and those that stay the browser's; the game's menu from the keyboard, and the
+game ended from it. A failed save says that the browser refused. Two tabs of the
 page entering results one after the other and at once: the stored list keeps each. The page
 in German for a German browser, in English for an English one, and in German again there with
 ?lang=de.
@@ -14,16 +17,19 @@ in German for a German browser, in English for an English one, and in German aga
 On other devices and conditions: a missing dnk.data named, with a button that loads again; a
 laptop's 1366 x 625 viewport showing the whole game window without a scroll bar; a reload with
 the network off after one visit, and the page installable (Chromium); a new build served
-started at once and kept offline in place of the old; a phone in portrait and in landscape
-playing a one-colour game by taps, the name typed through the hidden input, the game closed by
-a double tap; the loading line counting bytes on a slow link, a page without IndexedDB that
-starts, says so and plays, one without Web Locks that keeps a result, and every screen pixel
-a whole block of device pixels at ratios 1.25, 1.5, 2 and 3 (Chromium).
+started at once and kept offline in place of the old; phones in portrait (360 x 640 at ratio 2
+and 390 x 844 at 3 in Chromium) and in landscape playing a one-colour game by taps, one of them
+in a gap that only a tap forgives, every dialog of it shown whole, the name typed through the
+hidden input, the game closed by a double tap; the manifest's id and maskable icon; the
+loading line counting bytes on a slow link, a page without IndexedDB that starts, says so and
+plays, one without Web Locks that keeps a result, and every screen pixel a whole block of
+device pixels at ratios 1.25, 1.5, 2 and 3, the room beside a small screen too (Chromium).
 
 Usage: test_page.py <page directory> --desktop-frame <program> --shipped <files...>
 Exit code 77 (skipped) without Chromium or emscripten."""
 
 import argparse
+import json
 import os
 import re
 import shutil
@@ -65,6 +71,8 @@ KEYS = [
     ("Tab", "Tab", "", False), ("/", "Slash", "", False),
     ("Escape", "Escape", "", True), ("ArrowLeft", "ArrowLeft", "", True),
     ("PageDown", "PageDown", "", True), ("1", "Digit1", "", True), ("-", "Minus", "", True),
+    ("F3", "F3", "", True), ("F4", "F4", "", True),
+    ("Home", "Home", "", False), ("F1", "F1", "ctrl", False),
 ]
 
 
@@ -100,29 +108,33 @@ def one_colour_game(page, at, name):
 
 
 def enter_result(page, at):
+    dialog_whole(page, at, (327, 212), "the name entry")
     page.click(at.name_ok())
+    dialog_whole(page, at, (325, 381), "the high-score list")
     page.click(at.list_weiter())
 
 
 def one_colour(page, at):
-    """Options set to one colour: the running game ends."""
+    """Options set to one colour: the running game ends. The dialog shows whole."""
     page.click(at.menu_optionen())
     page.click(at.menu_einstellen())
+    dialog_whole(page, at, (477, 241), "the options")
     # Presses soon after one another are double clicks, each a click of the button as well.
     for _ in range(5):
         page.click(at.farben_minus())
     page.click(at.options_ok())
     page.expect(at.palette(2), GREY, "one colour after the options")
-    if not page.announced().startswith("Spiel abgebrochen. Der Code war: "):
-        raise Failure(f"the game ended by the options is said as {page.announced()!r}")
+    if not any(line.startswith("Spiel abgebrochen. Der Code war: ") for line in page.said()):
+        raise Failure(f"the game ended by the options is not said: {page.said()!r}")
 
 
 def one_colour_win(page, at, name):
     """The one colour put in every position of the bottom row and the row committed: the code
-    is revealed and the row has four black marks; then the name typed into the field."""
+    is revealed and the row has four black marks; then the name typed into the field. On a touch
+    screen the last peg is tapped in the gap right of its cell, which only a tap forgives."""
     for p in range(1, 5):
         page.click(at.palette(1))
-        page.click(at.cell(10, p))
+        page.click(at.beside_cell(10, p) if page.touch and p == 4 else at.cell(10, p))
         page.expect(at.cell(10, p), RED, f"the peg placed at position {p}")
     page.click(at.ich_habs(), settle=False)
     # The fanfare plays while the revealed code shows; then the name is asked for.
@@ -196,7 +208,8 @@ def page_language(start, server):
 def game_by_keys(page):
     """A whole game by keys: "Neues Spiel" by Alt+N, the row typed in and rearranged on the
     board's cursor, committed with Enter, the name entered and the list closed."""
-    page.expect_said("", "the reloaded page before a row")
+    page.expect_said("Neues Spiel: Reihen 10, Plätze 4, Farben 1.",
+                     "the reloaded page's game before a row")
     page.b.key("n", "KeyN", ord("N"), alt=True)
     page.settle()
     page.play_keys("11< > >+<<1")
@@ -211,6 +224,68 @@ def game_by_keys(page):
     page.expect(HIGHSCORE_CAPTION, NAVY, "the high-score list")
     page.play_keys("E")
     page.expect(HIGHSCORE_CAPTION, GREY, "the high-score list closed")
+
+
+def dialog_whole(page, at, size, what):
+    """The dialog of that outer size, centred over the main window, lies wholly within the part
+    of the picture the page shows, that part within the viewport; its caption is drawn."""
+    left, top = at.centred(size)
+    p = page.placement()
+    part = p["part"]
+    if left + size[0] > part[0] or top + size[1] > part[1]:
+        page.keep_screenshot()
+        raise Failure(f"{what} at {left},{top} reaches past the part shown, {part}")
+    width, height = page.b.evaluate("[innerWidth, innerHeight]")
+    x, y, block = page.shown()
+    if x + part[0] * block > width + 0.01 or y + part[1] * block > height + 0.01:
+        raise Failure(f"the part shown, {part} at {block} CSS pixels, is not within the viewport")
+    page.expect((left + size[0] // 2, top + 4 + 10), NAVY, f"the caption of {what}")
+    if p["scale"] != int(p["scale"]):
+        raise Failure(f"{what} shown at {p['scale']} device pixels to a pixel")
+
+
+def live_region_and_keys(page):
+    """In the six-colour game with its first row committed: a peg placed and each step of the
+    cursor are said, one step said twice when made twice; F3 reads the row back. F1 opens the
+    help at its contents, whose page is said, Page Down turns it and Escape closes it. The
+    hidden text input is out of the Tab order, and Tab gives the canvas a visible focus ring."""
+    page.click(DESKTOP.palette(3))
+    page.click(DESKTOP.cell(9, 2))
+    if page.announced() != "Reihe 2, Platz 2: grün gesetzt.":
+        raise Failure(f"a peg placed is said as {page.said()[-2:]!r}")
+    before = len(page.said())
+    page.play_keys("<<")
+    lines = page.said()[-2:]
+    if lines != ["Reihe 2, Platz 1: leer."] * 2 or len(page.said()) < min(before + 2, 12):
+        raise Failure(f"two steps of the cursor are said as {lines!r}")
+    page.b.key("F3", "F3", 114)
+    page.settle()
+    page.expect_said("Reihe 2: leer, grün, leer, leer.", "the row read back by F3")
+
+    page.b.key("F1", "F1", 112)
+    page.settle()
+    page.expect(HELP_CAPTION, NAVY, "the help opened by F1")
+    if not page.announced().startswith("Willkommen bei Denko Maxidrall"):
+        raise Failure(f"the help's page is said as {page.announced()!r}")
+    page.b.key("PageDown", "PageDown", 34)
+    page.settle()
+    if "Seite 2 von" not in page.announced():
+        raise Failure(f"Page Down in the help is said as {page.announced()!r}")
+    page.b.key("Escape", "Escape", 27)
+    page.settle()
+    page.expect(HELP_CAPTION, TEAL, "the help closed by Escape")
+
+    if page.b.evaluate("document.getElementById('text').tabIndex") != -1:
+        raise Failure("the hidden text input is in the Tab order with no field active")
+    # From a button put before it, Tab goes to the canvas.
+    page.b.evaluate("(() => { const b = document.createElement('button'); b.id = 'before';"
+                    " document.body.prepend(b); b.focus(); })()")
+    page.b.key("Tab", "Tab", 9)
+    ring = page.b.evaluate("document.activeElement.id === 'screen' &&"
+                           " getComputedStyle(document.activeElement).outlineStyle")
+    page.b.evaluate("document.getElementById('before').remove()")
+    if ring != "solid":
+        raise Failure(f"the canvas reached by Tab shows the outline {ring!r}")
 
 
 def keyboard_name(page, at, name):
@@ -261,6 +336,7 @@ def desktop(page, desktop_rgb):
     page.load()
     compare_frames(page.canvas_rgb(), desktop_rgb)
     first_row_by_keys(page)
+    live_region_and_keys(page)
     if (page.b.evaluate("document.documentElement.lang") != "de" or
             "Denko Maxidrall" not in page.b.evaluate(
                 "document.getElementById('screen').getAttribute('aria-label')")):
@@ -275,6 +351,8 @@ def desktop(page, desktop_rgb):
     page.click(DESKTOP.menu_optionen())
     page.click(DESKTOP.menu_speichern())
     page.expect(NOTICE_CAPTION, NAVY, "the notice of the failed save")
+    if "Der Browser hat es abgelehnt" not in page.announced():
+        raise Failure(f"the notice of the failed save says {page.announced()!r}")
     page.click(NOTICE_OK)
     page.b.evaluate("FS.syncfs = window.workingSyncfs")
     page.expect(NOTICE_CAPTION, GREY, "the notice closed")
@@ -479,6 +557,33 @@ def offline(page, server):
         server.start()
 
 
+def manifest(directory):
+    """The manifest names the app by an id and has a maskable icon drawn for its size: grey out
+    to its edges, everything else within the middle circle that a launcher's mask keeps."""
+    with open(os.path.join(directory, "dnk.webmanifest")) as f:
+        app = json.load(f)
+    if not app.get("id"):
+        raise Failure("the manifest names no id")
+    maskable = [i for i in app["icons"] if "maskable" in i.get("purpose", "").split()]
+    if len(maskable) != 1 or maskable[0]["sizes"] != "512x512":
+        raise Failure(f"the manifest's maskable icons: {maskable}")
+    rgb = subprocess.run(["convert", os.path.join(directory, maskable[0]["src"]), "-depth", "8",
+                          "rgb:-"], capture_output=True, check=True).stdout
+    if len(rgb) != 512 * 512 * 3:
+        raise Failure(f"the maskable icon holds {len(rgb)} bytes, not 512 x 512 pixels")
+    outside = inside = 0
+    for y in range(0, 512, 2):
+        for x in range(0, 512, 2):
+            grey = rgb[(y * 512 + x) * 3:(y * 512 + x) * 3 + 3] == bytes([0xC0] * 3)
+            if (x - 255.5) ** 2 + (y - 255.5) ** 2 > (0.4 * 512) ** 2:
+                outside += not grey
+            else:
+                inside += not grey
+    if outside or inside < 10000:
+        raise Failure(f"the maskable icon: {outside} pixels outside the safe circle are not its "
+                      f"grey, {inside} inside draw its picture")
+
+
 def new_build(directory):
     """Serves the page as a new build would: its index.html and sw.js name another version
     (the program's files are the same; the server sends them whatever version is asked)."""
@@ -523,11 +628,12 @@ def phone(page, viewport, ratio, screen, scale, step, name):
 
 
 def phones(page):
-    """A phone in portrait and in landscape plays a whole game by taps. Chromium emulates one
-    at ratio 3; Firefox, at ratio 1, taps a window of a phone's shape (at least 500 pixels wide,
-    as its windows are; 390 lines at ratio 1 hold the game's window at step 3 all but its
-    bottom frame)."""
+    """A phone in portrait and in landscape plays a whole game by taps, its dialogs whole.
+    Chromium emulates phones of 360 x 640 at ratio 2 and of 390 x 844 at 3; Firefox, at ratio 1,
+    taps a window of a phone's shape (at least 500 pixels wide, as its windows are; 390 lines at
+    ratio 1 hold the game's window at step 3 all but its bottom frame)."""
     if isinstance(page.b, Browser):
+        phone(page, (360, 640), 2, (360, 640), 2, 3, "Klein")
         phone(page, (390, 844), 3, (390, 844), 3, 3, "Hoch")
         at = phone(page, (844, 390), 3, (1266, 585), 2, 4, "Quer")
     else:
@@ -577,25 +683,40 @@ def without_web_locks(page):
         page.b.forget(script)
 
 
+def whole_blocks(page, what):
+    """Each pixel of the part of the picture shown is a block of whole device pixels on the
+    browser's screenshot."""
+    p = page.placement()
+    sw, sh = p["part"]
+    pw = page.picture_width()
+    s, x0, y0 = p["scale"], p["x"], p["y"]
+    rgb = page.canvas_rgb()
+    w, h, shot = page.screenshot_rgb()
+    for y in range(sh):
+        row = b"".join(rgb[(y * pw + x) * 3:(y * pw + x) * 3 + 3] * s for x in range(sw))
+        for dy in range(s):
+            at = ((y0 + y * s + dy) * w + x0) * 3
+            if shot[at:at + len(row)] != row:
+                page.keep_screenshot()
+                raise Failure(f"{what} ({sw} x {sh} at {s}): row {y} is not shown as whole "
+                              "blocks of device pixels")
+
+
 def whole_pixels(page):
-    """At every device pixel ratio each screen pixel is a block of whole device pixels."""
+    """At every device pixel ratio each screen pixel is a block of whole device pixels; so is
+    each pixel of the room beside a small screen, shown at its finer block while the help
+    window reaches into it."""
     for width, height, ratio in ((1229, 615, 1.25), (1280, 672, 1.5), (1280, 720, 2),
                                  (700, 500, 3)):
         page.view(width, height, ratio)
         page.load()
-        sw, sh = page.screen_size()
-        s = page.scale()
-        x0, y0 = page.placement()["x"], page.placement()["y"]
-        rgb = page.canvas_rgb()
-        w, h, shot = page.screenshot_rgb()
-        for y in range(sh):
-            row = b"".join(rgb[(y * sw + x) * 3:(y * sw + x) * 3 + 3] * s for x in range(sw))
-            for dy in range(s):
-                at = ((y0 + y * s + dy) * w + x0) * 3
-                if shot[at:at + len(row)] != row:
-                    page.keep_screenshot()
-                    raise Failure(f"at ratio {ratio} ({sw} x {sh} at {s}) screen row {y} is not "
-                                  f"shown as whole blocks of device pixels")
+        whole_blocks(page, f"at ratio {ratio}")
+    screen = page.screen_size()
+    page.b.key("F1", "F1", 112)
+    page.settle()
+    if page.placement()["part"] == screen:
+        raise Failure(f"the help window on a {screen} screen does not show the room beside it")
+    whole_blocks(page, "the room beside the screen at ratio 3")
 
 
 def run(name, start, server, desktop_rgb):
@@ -612,6 +733,7 @@ def run(name, start, server, desktop_rgb):
         phones(page)
         page_language(start, server)
         if isinstance(browser, Browser):
+            manifest(server.directory)
             progress(page)
             without_indexeddb(page)
             without_web_locks(page)

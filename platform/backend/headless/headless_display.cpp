@@ -56,6 +56,17 @@ void HeadlessDisplay::mouse_up(ui::Point p, ui::MouseButton b) {
     push(e);
 }
 
+void HeadlessDisplay::tap(ui::Point p) {
+    for (const InputEvent::Type t :
+         {InputEvent::Type::MouseMove, InputEvent::Type::MouseDown, InputEvent::Type::MouseUp}) {
+        InputEvent e;
+        e.type = t;
+        e.pos = p;
+        e.touch = true;
+        push(e);
+    }
+}
+
 void HeadlessDisplay::click(ui::Point p, ui::MouseButton b) {
     move(p);
     mouse_down(p, b);
@@ -112,8 +123,8 @@ std::unique_ptr<HeadlessDisplay> make_display(HeadlessDisplay*& out) {
 
 } // namespace
 
-HeadlessSession::HeadlessSession(ui::Size screen_size)
-    : display_(nullptr), session_(make_display(display_), screen_size) {}
+HeadlessSession::HeadlessSession(ui::Size screen_size, ui::Size room)
+    : display_(nullptr), session_(make_display(display_), screen_size, room) {}
 
 HeadlessSession::~HeadlessSession() = default;
 

@@ -38,6 +38,8 @@ class HeadlessDisplay final : public host::Display {
     void mouse_up(ui::Point p, ui::MouseButton b = ui::MouseButton::Left);
     // Move, press and release.
     void click(ui::Point p, ui::MouseButton b = ui::MouseButton::Left);
+    // The same by a finger.
+    void tap(ui::Point p);
     // Two clicks, the second one a double click.
     void double_click(ui::Point p);
     void key_down(int key, unsigned shift = 0);
@@ -78,7 +80,7 @@ class HeadlessDisplay final : public host::Display {
 // Time stands still unless the test moves it, and every wait of the program takes none.
 class HeadlessSession {
   public:
-    explicit HeadlessSession(ui::Size screen_size = {1024, 768});
+    explicit HeadlessSession(ui::Size screen_size = {1024, 768}, ui::Size room = {});
     ~HeadlessSession();
     HeadlessSession(const HeadlessSession&) = delete;
     HeadlessSession& operator=(const HeadlessSession&) = delete;

@@ -236,6 +236,8 @@ std::optional<InputEvent> SdlDisplay::translate(const SDL_Event& e) {
         out.button = button_of(e.button.button);
         out.clicks = e.button.clicks % 2 == 0 ? 2 : 1;
         out.shift = modifiers(static_cast<Uint16>(SDL_GetModState()));
+        // A touch screen's taps come as the mouse's, marked.
+        out.touch = e.button.which == SDL_TOUCH_MOUSEID;
         return out;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {

@@ -56,15 +56,18 @@ int run_program(const std::function<void()>& body, std::string_view name, std::s
                 const MainWindowSize& main_window) {
     install_program_files();
     host::set_file_change_hook(keep_in_storage);
+    host::set_store_in_browser(true);
     host::set_store_lock({lock_storage, unlock_storage});
-    const ui::Size screen_size = page_screen(main_window).size;
+    const HostScreen chosen = page_screen(main_window);
     int code = 0;
     {
-        ui::Session session(std::make_unique<WebDisplay>(screen_size), screen_size);
+        ui::Session session(std::make_unique<WebDisplay>(chosen.size, chosen.room), chosen.size,
+                            chosen.room);
         host::set_audio_output(std::make_unique<WebAudio>());
         code = run_body(body, name, present_while_busy);
     }
     host::set_file_change_hook({});
+    host::set_store_in_browser(false);
     host::set_store_lock({});
     dnk_program_ended();
     return code;

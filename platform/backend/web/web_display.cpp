@@ -5,6 +5,7 @@
 #include "platform/ui/menu_tracker.h"
 #include "platform/ui/screen.h"
 
+#include <algorithm>
 #include <emscripten.h>
 #include <string>
 
@@ -15,9 +16,11 @@ namespace {
 // The page's part lives in page.js: Module.dnk holds the canvas and the queue of events.
 
 // clang-format off
-EM_JS(void, dnk_canvas_size, (int width, int height), {
-    Module.dnk.setScreenSize(width, height);
+EM_JS(void, dnk_canvas_size, (int width, int height, int room_width, int room_height), {
+    Module.dnk.setScreenSize(width, height, room_width, room_height);
 });
+
+EM_JS(void, dnk_show_part, (int width, int height), { Module.dnk.showPart(width, height); });
 
 EM_JS(void, dnk_put_pixels, (const std::uint8_t* rgba, int x, int y, int width, int height), {
     Module.dnk.putPixels(HEAPU8.subarray(rgba, rgba + width * height * 4), x, y, width, height);
@@ -27,11 +30,12 @@ EM_JS(void, dnk_set_title, (const char* title), { document.title = UTF8ToString(
 
 EM_JS(void, dnk_announce, (const char* text), { Module.dnk.announce(UTF8ToString(text)); });
 
-// Fills fields[0..6] (type, x, y, button, clicks, key, shift) and the text; 0 when none.
+// Fills fields[0..7] (type, x, y, button, clicks, key, shift, touch) and the text; 0 when none.
 EM_JS(int, dnk_take_event, (int* fields, char* text, int text_size), {
     const e = Module.dnk.queue.shift();
     if (!e) return 0;
-    const values = [e.type, e.x | 0, e.y | 0, e.button | 0, e.clicks | 0, e.key | 0, e.shift | 0];
+    const values = [e.type, e.x | 0, e.y | 0, e.button | 0, e.clicks | 0, e.key | 0, e.shift | 0,
+                    e.touch ? 1 : 0];
     for (let i = 0; i < values.length; ++i) HEAP32[(fields >> 2) + i] = values[i];
     stringToUTF8(e.text || "", text, text_size);
     return 1;
@@ -55,8 +59,9 @@ void tell_focus() {
 
 } // namespace
 
-WebDisplay::WebDisplay(ui::Size screen_size) {
-    dnk_canvas_size(screen_size.width, screen_size.height);
+WebDisplay::WebDisplay(ui::Size screen_size, ui::Size room) : shown_(screen_size) {
+    dnk_canvas_size(screen_size.width, screen_size.height, std::max(room.width, screen_size.width),
+                    std::max(room.height, screen_size.height));
 }
 
 void WebDisplay::set_title(std::string_view title) {
@@ -89,10 +94,16 @@ void WebDisplay::present(const host::Frame& pixels, const std::vector<ui::Rect>&
         }
         dnk_put_pixels(rgba_.data(), r.left, r.top, r.width(), r.height());
     }
+    // A window reaching into the room beside the screen shows it all, at a finer block.
+    const ui::Size part = ui::screen().shown_part();
+    if (part != shown_) {
+        shown_ = part;
+        dnk_show_part(part.width, part.height);
+    }
 }
 
 std::optional<ui::InputEvent> WebDisplay::next_event(bool wait) {
-    int fields[7] = {};
+    int fields[8] = {};
     char text[64] = {};
     while (!dnk_take_event(fields, text, sizeof text)) {
         if (!wait) return std::nullopt;
@@ -106,6 +117,7 @@ std::optional<ui::InputEvent> WebDisplay::next_event(bool wait) {
     e.clicks = fields[4] == 2 ? 2 : 1;
     e.key = fields[5];
     e.shift = static_cast<unsigned>(fields[6]);
+    e.touch = fields[7] != 0;
     e.text = text;
     return e;
 }

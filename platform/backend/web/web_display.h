@@ -14,7 +14,8 @@ namespace platform::backend {
 
 class WebDisplay final : public host::Display {
   public:
-    explicit WebDisplay(ui::Size screen_size);
+    // A screen of `screen_size` in a picture that may hold `room` beside it.
+    WebDisplay(ui::Size screen_size, ui::Size room);
 
     std::optional<host::InputEvent> next_event(bool wait) override;
     void present(const host::Frame& frame, const std::vector<ui::Rect>& changed) override;
@@ -24,6 +25,7 @@ class WebDisplay final : public host::Display {
 
   private:
     std::vector<std::uint8_t> rgba_; // one rectangle's pixels in the canvas's byte order
+    ui::Size shown_{};               // the part of the picture the page shows
 };
 
 } // namespace platform::backend

@@ -4,6 +4,9 @@
 #include "game/highscores/Dnkhigh2.h"
 #include "game/highscores/Dnkhighs.h"
 #include "game/model/punkte.h"
+#include "platform/base/text_table.h"
+#include "platform/gfx/font.h"
+#include "platform/host/file_store.h"
 #include "platform/ui/bevel.h"
 #include "tests/game/programm_fixture.h"
 
@@ -132,6 +135,35 @@ TEST_F(Dialoge, ComponentsOfTheThreeDialogs) {
               (gfx::Font{"MS Sans Serif", 13, true, false, false, gfx::colors::Black}));
     EXPECT_EQ(n.OKButton.font(),
               (gfx::Font{"MS Sans Serif", 12, true, false, false, gfx::colors::Black}));
+}
+
+// Where the files are kept by a browser, the notice says that the browser refused and where to
+// allow it, not the disk's advice; each line fits its label in both languages.
+TEST_F(Dialoge, InABrowserTheNoticeSaysTheBrowserRefused) {
+    Starten();
+    TFehlerWin& f = programm->FehlerWin;
+    antworten([&](const ui::Form&) { session.display().key(ui::keys::Escape); });
+    for (const platform::Language sprache :
+         {platform::Language::German, platform::Language::English}) {
+        platform::set_language(sprache);
+        platform::host::set_store_in_browser(true);
+        f.MeldungZeigen.fuellen(true);
+        SpeicherfehlerMelden(f, ArtHighscores);
+        platform::host::set_store_in_browser(false);
+        platform::set_language(platform::Language::German);
+        const std::string text =
+            f.Label1.caption() + " " + f.Label2.caption() + " " + f.Label3.caption();
+        EXPECT_EQ(text.find("CD-ROM"), std::string::npos) << text;
+        EXPECT_NE(text.find(sprache == platform::Language::German ? "Browser" : "browser"),
+                  std::string::npos)
+            << text;
+        for (const ui::Label* zeile : {&f.Label1, &f.Label2, &f.Label3})
+            EXPECT_LE(gfx::text_width(zeile->font(), zeile->caption()), zeile->width())
+                << zeile->caption();
+    }
+    f.MeldungZeigen.fuellen(true);
+    SpeicherfehlerMelden(f, ArtEinstellungen);
+    EXPECT_EQ(f.Label2.caption(), "CD-ROM gestartet haben.") << "the disk's advice elsewhere";
 }
 
 } // namespace

@@ -380,5 +380,37 @@ TEST_F(Spielzug, ARedefinedColourRecoloursPaletteBoardAndRevealedCode) {
     EXPECT_EQ(codemitte(4), stiftfarbe(2));
 }
 
+// A finger's tap just beside a palette colour takes it, and a tap in the gap beside a cell of
+// the current row puts the peg there, shown and said as for a click; the mouse's click at the
+// same places hits nothing.
+TEST_F(Spielzug, ATapInAGapCountsForTheNearestWhereAClickHitsNothing) {
+    Ausgangslage();
+    const int u = S->Einstellungen.Fenster;
+    // Right of colour 6, where a click's square is that of colour 7, which is not in play.
+    const ui::Point zwischenFarben = w->Auswahl_PB.client_to_screen({12 * u + u / 2, 9 * u});
+    // Between cells 3 and 4 of row 9, nearer to 3; and 1u above the row.
+    const ui::Point zwischenZellen =
+        w->Brett_PB.client_to_screen({SpalteX(*S, 4) - u + 1, ReiheY(*S, 9) - u / 2});
+
+    session.display().click(zwischenFarben);
+    run();
+    EXPECT_FALSE(S->Getragen.FarbeAmZeiger) << "a click between colours takes none";
+    session.display().tap(zwischenFarben);
+    run();
+    ASSERT_TRUE(S->Getragen.FarbeAmZeiger);
+    EXPECT_EQ(S->Getragen.AktFarbe, 6);
+
+    session.display().click(zwischenZellen);
+    run();
+    EXPECT_EQ(Lesen(*S, 9), (Reihe{1, 2, 0, 0})) << "a click between cells puts nothing";
+    EXPECT_TRUE(S->Getragen.FarbeAmZeiger);
+    session.display().tap(zwischenZellen);
+    run();
+    EXPECT_EQ(Lesen(*S, 9), (Reihe{1, 2, 6, 0}));
+    EXPECT_FALSE(S->Getragen.FarbeAmZeiger);
+    brettZeigtTipps("after the tap");
+    EXPECT_EQ(session.display().announced().back(), "Reihe 2, Platz 3: türkis gesetzt.");
+}
+
 } // namespace
 } // namespace dnk::test

@@ -8,6 +8,7 @@
 #include "tests/game/programm_fixture.h"
 #include "tests/game/stellung.h"
 
+#include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
 #include <limits>
@@ -31,7 +32,7 @@ class Tastatur : public LaufendesProgramm {
     }
     // Keys as a keyboard sends them, one character a key: digits, "+" and "-" go down and are
     // typed; "<" ">" "^" "v" the arrows, " " Space, "x" Delete, "F" F2, "E" Enter, "Q" Escape,
-    // "T" Tab.
+    // "T" Tab, "R" and "L" F3 and F4.
     void eingeben(const std::string& folge) {
         auto& d = session.display();
         for (char z : folge) {
@@ -67,6 +68,12 @@ class Tastatur : public LaufendesProgramm {
                 break;
             case 'T':
                 d.key(ui::keys::Tab);
+                break;
+            case 'R':
+                d.key(ui::keys::F3);
+                break;
+            case 'L':
+                d.key(ui::keys::F4);
                 break;
             case '+':
             case '-':
@@ -235,7 +242,36 @@ TEST_F(Tastatur, ACommitMovesTheCursorAndIsSaidAloud) {
     EXPECT_FALSE(cursorBei(8, 1));
     CodeSetzen(*S, {1, 1, 2, 2});
     w->Spielabbrechen1Click();
-    EXPECT_EQ(gesagt().back(), "Spiel abgebrochen. Der Code war: 1 rot, 1 rot, 2 blau, 2 blau.");
+    EXPECT_EQ(gesagt().back(), "Spiel abgebrochen. Der Code war: rot, rot, blau, blau.");
+}
+
+// Each key says what it did for a screen reader: the cursor's cell as the cursor moves or shows
+// (again at the row's end, where it cannot move), a colour typed in with the cell it moved on
+// to, a peg lifted; F3 reads the current row back, F4 the last committed one with its marks.
+TEST_F(Tastatur, EveryKeySaysWhatItDidAndF3AndF4ReadTheRowsBack) {
+    struct Fall {
+        const char* folge;
+        std::vector<std::string> gesagt;
+    } faelle[] = {
+        {"<<", {"Reihe 2, Platz 1: rot.", "Reihe 2, Platz 1: rot."}},
+        {">", {"Reihe 2, Platz 2: blau."}},
+        {"5", {"Reihe 2, Platz 1: magenta gesetzt. Reihe 2, Platz 2: blau."}},
+        {"^v", {"Reihe 3, Platz 1: leer.", "Reihe 2, Platz 1: rot."}},
+        {"v ", {"Reihe 1, Platz 1: grün.", "Kopie von grün genommen."}},
+        {"> ", {"Reihe 2, Platz 2: blau.", "Reihe 2, Platz 2: blau aufgenommen."}},
+        {"R", {"Reihe 2: rot, blau, leer, leer."}},
+        {"L", {"Reihe 1: grün, gelb, magenta, türkis; 1 weiß."}},
+        {"E", {"Reihe 2 ist noch nicht voll."}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.folge);
+        Ausgangslage();
+        const std::size_t vorher = gesagt().size();
+        eingeben(f.folge);
+        EXPECT_EQ(std::vector<std::string>(gesagt().begin() + static_cast<std::ptrdiff_t>(vorher),
+                                           gesagt().end()),
+                  f.gesagt);
+    }
 }
 
 TEST_F(Tastatur, F2OpensTheColourDialogForTheCellsColour) {
@@ -275,7 +311,11 @@ TEST_F(Tastatur, AWholeGameByKeysFromNeuesSpielToTheHighScoreList) {
     EXPECT_EQ(oeffnungen(&programm->HS_Ein_Win), 1);
     EXPECT_EQ(oeffnungen(&programm->HighScoreWin), 1);
     EXPECT_EQ(w->Highscoreliste[1].Name, "Tasten");
-    EXPECT_EQ(gesagt().back(), "Reihe 1: 4 schwarz. Gewonnen mit 756 Punkten.");
+    EXPECT_NE(std::find(gesagt().begin(), gesagt().end(),
+                        "Reihe 1: 4 schwarz. Gewonnen mit 756 Punkten."),
+              gesagt().end());
+    EXPECT_EQ(gesagt().back().rfind("Highscore: Die Genies, 1. Tasten, 756, 2. ", 0), 0u)
+        << "the list said as it opens: " << gesagt().back();
 }
 
 } // namespace

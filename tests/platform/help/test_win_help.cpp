@@ -39,6 +39,10 @@ class WinHelp_ : public ::testing::Test {
         std::ofstream(dir_ / name, std::ios::binary) << bytes;
         return sys::to_dos(dir_ / name);
     }
+    // A help file compiled from its source.
+    std::string compiled(const std::string& source) {
+        return file("links.hlp", write_compiled(parse_source(source, "links")));
+    }
     std::string help_file(int extra_paragraphs = 0) {
         std::string src = "@title Probe\n@topic 0 Anfang\nErster Absatz.\n";
         for (int i = 0; i < extra_paragraphs; ++i)
@@ -67,6 +71,9 @@ TEST_F(WinHelp_, ShowsTheTopicAndReusesItsWindow) {
     ASSERT_GT(w->page_count(), 1);
     EXPECT_EQ(w->page().items.front().text, "Anfang");
     EXPECT_EQ(w->page_label.caption(), "Seite 1 von " + std::to_string(w->page_count()));
+    const std::string gesagt = session.display().announced().back();
+    EXPECT_EQ(gesagt.rfind("Anfang Erster Absatz. Noch ein Absatz", 0), 0u) << gesagt;
+    EXPECT_NE(gesagt.find(" Seite 1 von "), std::string::npos) << "the page read as it shows";
     EXPECT_FALSE(w->back_button.enabled());
 
     // Paging on runs into the next topic; asked again, the same window shows topic 0 again.
@@ -106,7 +113,7 @@ ui::Point link_point(const HelpWindow& w, long context) {
 }
 
 TEST_F(WinHelp_, LinksContentsBackAndSearchLeadThroughTheTopics) {
-    const std::string pfad = file("links.hlp", write_compiled(parse_source(R"(@title Probe
+    const std::string pfad = compiled(R"(@title Probe
 @topic 0 Inhalt
 - [Das Brett](5)
 - [Die Marken](9)
@@ -116,8 +123,7 @@ Die Reihe wird mit [Marken](9) bewertet.
 @topic 9 Die Marken
 @keywords Marke, Reihe
 Schwarz und weiß.
-)",
-                                                                           "links")));
+)");
     ASSERT_TRUE(help.win_help(main_, pfad, HELP_CONTEXT, 0));
     session.run_until_idle();
     HelpWindow& w = *help.window();
@@ -179,10 +185,11 @@ bool framed(HelpWindow& w, const PageLink& link) {
            c.pixel(r.left, r.top + 3) == gfx::colors::White;
 }
 
-// Tab and Shift+Tab walk the topic's links and the buttons in one cycle, the link in a focus
-// rectangle; Enter follows it. The mouse leaves the focus where it was.
-TEST_F(WinHelp_, TabWalksTheLinksAndEnterFollowsOne) {
-    const std::string pfad = file("links.hlp", write_compiled(parse_source(R"(@title Probe
+// The window opens on the topic's first link. Tab and Shift+Tab walk the links and the buttons
+// in one cycle, the link in a focus rectangle; Enter follows it. The mouse leaves the focus
+// where it was.
+TEST_F(WinHelp_, TabWalksTheLinksFirstAndEnterFollowsOne) {
+    const std::string pfad = compiled(R"(@title Probe
 @topic 0 Inhalt
 - [Das Brett](5)
 - [Die Marken](9)
@@ -190,8 +197,7 @@ TEST_F(WinHelp_, TabWalksTheLinksAndEnterFollowsOne) {
 Die Reihe wird mit [Marken](9) bewertet.
 @topic 9 Die Marken
 Schwarz und weiß.
-)",
-                                                                           "links")));
+)");
     ASSERT_TRUE(help.win_help(main_, pfad, HELP_CONTEXT, 0));
     session.run_until_idle();
     HelpWindow& w = *help.window();
@@ -199,30 +205,27 @@ Schwarz und weiß.
         session.display().key(key, shift);
         session.run_until_idle();
     };
-    EXPECT_TRUE(w.contents_button.focused()) << "the window opens as before";
     ASSERT_EQ(w.view.links().size(), 2u);
     const PageLink brett = w.view.links()[0], marken = w.view.links()[1];
-    EXPECT_FALSE(framed(w, brett));
+    EXPECT_TRUE(w.view.focused()) << "the window opens on the first link";
+    EXPECT_EQ(w.view.focused_link(), 0);
+    EXPECT_TRUE(framed(w, brett));
 
-    taste(ui::keys::Tab, ui::shift::Shift);
-    EXPECT_TRUE(w.view.focused());
+    taste(ui::keys::Tab);
     EXPECT_EQ(w.view.focused_link(), 1);
     EXPECT_TRUE(framed(w, marken));
     EXPECT_FALSE(framed(w, brett));
-    taste(ui::keys::Tab, ui::shift::Shift);
-    EXPECT_EQ(w.view.focused_link(), 0);
-    EXPECT_TRUE(framed(w, brett));
+    taste(ui::keys::Tab);
+    EXPECT_TRUE(w.contents_button.focused()) << "after the last link, the first button";
     EXPECT_FALSE(framed(w, marken));
     taste(ui::keys::Tab, ui::shift::Shift);
+    EXPECT_EQ(w.view.focused_link(), 1) << "back to the last link";
+    taste(ui::keys::Tab, ui::shift::Shift);
+    taste(ui::keys::Tab, ui::shift::Shift);
     EXPECT_TRUE(w.close_button.focused()) << "before the first link, the last button";
-    EXPECT_FALSE(framed(w, brett));
     taste(ui::keys::Tab);
     EXPECT_EQ(w.view.focused_link(), 0) << "after the last button, the first link";
     taste(ui::keys::Tab);
-    EXPECT_EQ(w.view.focused_link(), 1);
-    taste(ui::keys::Tab);
-    EXPECT_TRUE(w.contents_button.focused());
-    taste(ui::keys::Tab, ui::shift::Shift);
 
     taste(ui::keys::Return);
     EXPECT_EQ(w.topic()->context, 9);
@@ -241,6 +244,77 @@ Schwarz und weiß.
     session.run_until_idle();
     EXPECT_EQ(w.topic()->context, 9);
     EXPECT_TRUE(w.contents_button.focused()) << "a click leaves the focus";
+}
+
+// Page Down and Down, Page Up and Up page through the topic and stop at its ends, Home and End
+// go there at once; ">" and "<" are the buttons that page on into the next topic and back.
+TEST_F(WinHelp_, PagingKeysStayInTheTopicAndTheBrowseKeysLeaveIt) {
+    ASSERT_TRUE(help.win_help(main_, help_file(30), HELP_CONTEXT, 0));
+    session.run_until_idle();
+    HelpWindow& w = *help.window();
+    const int last = w.page_count() - 1;
+    ASSERT_GE(last, 2);
+    struct Schritt {
+        int key;
+        const char* zeichen;
+        long topic;
+        int page;
+    };
+    const Schritt schritte[] = {
+        {ui::keys::Next, nullptr, 0, 1},    {ui::keys::Down, nullptr, 0, 2},
+        {ui::keys::Up, nullptr, 0, 1},      {ui::keys::Prior, nullptr, 0, 0},
+        {ui::keys::Prior, nullptr, 0, 0},   {ui::keys::End, nullptr, 0, last},
+        {ui::keys::Next, nullptr, 0, last}, {ui::keys::Down, nullptr, 0, last},
+        {ui::keys::Home, nullptr, 0, 0},    {0, ">", 0, 1},
+        {ui::keys::End, nullptr, 0, last},  {0, ">", 4, 0},
+        {ui::keys::Next, nullptr, 4, 0},    {0, "<", 0, last},
+    };
+    for (const Schritt& s : schritte) {
+        if (s.zeichen) {
+            session.display().key(ui::keys::Shift);
+            session.display().text(s.zeichen);
+        } else {
+            session.display().key(s.key);
+        }
+        session.run_until_idle();
+        EXPECT_EQ(w.topic()->context, s.topic)
+            << "after " << (s.zeichen ? s.zeichen : "a key") << " " << s.key;
+        EXPECT_EQ(w.page_index(), s.page)
+            << "after " << (s.zeichen ? s.zeichen : "a key") << " " << s.key;
+    }
+    EXPECT_EQ(w.page_label.caption(),
+              "Seite " + std::to_string(last + 1) + " von " + std::to_string(last + 1));
+}
+
+// A search's list of topics opens with the keyboard on its first entry, which Enter shows.
+TEST_F(WinHelp_, TheFoundTopicsOpenOnTheFirstAndEnterShowsIt) {
+    const std::string pfad = compiled(R"(@title Probe
+@topic 0 Inhalt
+Ohne Verweis.
+@topic 5 Das Brett
+@keywords Brett, Reihe
+Das Brett.
+@topic 9 Die Marken
+@keywords Marke, Reihe
+Schwarz und weiß.
+)");
+    ASSERT_TRUE(help.win_help(main_, pfad, HELP_CONTEXT, 0));
+    session.run_until_idle();
+    HelpWindow& w = *help.window();
+    EXPECT_TRUE(w.contents_button.focused()) << "a topic without links opens on the buttons";
+    session.display().set_script([&](const ui::Form* modal) {
+        if (modal == nullptr) return;
+        session.display().text("reih");
+        session.display().key(ui::keys::Return);
+    });
+    session.display().key('S', ui::shift::Alt);
+    session.run_until_idle();
+    ASSERT_EQ(w.topic()->context, SearchContext);
+    EXPECT_TRUE(w.view.focused());
+    EXPECT_EQ(w.view.focused_link(), 0);
+    session.display().key(ui::keys::Return);
+    session.run_until_idle();
+    EXPECT_EQ(w.topic()->context, 5);
 }
 
 // "Zurück" comes back to the page that was left, a search's result included, and goes back only

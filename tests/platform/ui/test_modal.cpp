@@ -1,8 +1,10 @@
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
+#include "platform/ui/menu_tracker.h"
 #include "platform/ui/message_box.h"
 #include "ui_fixture.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -152,6 +154,10 @@ TEST_F(Modal, MessageBoxShowsCaptionTextAndOk) {
     EXPECT_EQ(caption, "Installation beendet.");
     EXPECT_EQ(style, BorderStyle::Dialog);
     EXPECT_NEAR(middle, 512, 1); // centred on the screen
+    ASSERT_FALSE(input().announced().empty());
+    EXPECT_EQ(input().announced().back(),
+              "Installation beendet. Das Spiel wurde erfolgreich installiert.")
+        << "a screen reader hears the caption and the text as the box opens";
 }
 
 // A question's answer: its default by Enter, no by Escape, either by its letter.
@@ -194,6 +200,76 @@ TEST_F(Modal, ClosingTheMainFormEndsTheApplication) {
     EXPECT_EQ(closes, 1);
     EXPECT_TRUE(app().terminated());
     EXPECT_FALSE(main->visible());
+}
+
+// F1 asks the program for the active form's help topic: in the main form, in a modal dialog, and
+// with a menu open, which it closes. Shift, Alt or Ctrl with it ask for nothing.
+TEST_F(Modal, F1AsksForTheTopicOfTheFormInFront) {
+    std::vector<long> asked;
+    app().on_help = [&](long topic) { asked.push_back(topic); };
+    main->help_context = 3;
+    dialog->help_context = 7;
+    MenuItem& menu = main->menu().add("&Spiel");
+    menu.add("&Neu", {});
+    main->menu().changed();
+    run();
+    input().key(keys::F1);
+    input().key(keys::F1, shift::Shift);
+    input().key(keys::F1, shift::Ctrl);
+    input().key('S', shift::Alt);
+    input().key(keys::F1);
+    run();
+    EXPECT_FALSE(scr().menus().active());
+    input().set_script([&](const Form* modal) {
+        if (!modal) return;
+        input().key(keys::F1);
+        input().key(keys::Escape);
+    });
+    dialog->show_modal();
+    EXPECT_EQ(asked, (std::vector<long>{3, 3, 7}));
+    app().on_help = {};
+}
+
+// A form of a task of its own (the help's) takes input while a dialog of the program runs
+// modally and comes to the front when clicked, as the dialog does; its own modal dialog blocks
+// it, not the program's dialog, and when it closes the dialog has its turn again.
+TEST_F(Modal, AFormOfASeparateTaskTakesInputBesideAModalDialog) {
+    Form& help = app().create_form<Form>();
+    help.separate_task = true;
+    help.set_bounds(500, 300, 300, 200);
+    int help_clicks = 0;
+    help.on_mouse_down = [&](Window&, const MouseEvent&) { ++help_clicks; };
+    Form& search = app().create_form<Form>();
+    search.separate_task = true;
+    search.set_bounds(600, 100, 100, 80);
+    std::vector<const Form*> waited;
+    input().set_script([&](const Form* modal) {
+        if (!modal) return;
+        waited.push_back(modal);
+        if (waited.size() == 1) {
+            help.show();
+            input().click(at(help, 5, 5));
+        } else if (waited.size() == 2) {
+            EXPECT_EQ(scr().forms().back(), &help) << "above the dialog";
+            input().click(at(*dialog, 150, 5));
+        } else if (waited.size() == 3) {
+            EXPECT_EQ(scr().forms().back(), dialog);
+            search.show_modal();
+        } else if (modal == &search) {
+            EXPECT_FALSE(scr().accepts_input(help)) << "its own dialog blocks the help";
+            EXPECT_TRUE(scr().accepts_input(*dialog)) << "the program's dialog it does not";
+            EXPECT_FALSE(scr().accepts_input(*main));
+            input().key(keys::Escape);
+        } else {
+            help.close();
+            EXPECT_EQ(scr().active_form(), dialog) << "the dialog has its turn again";
+            input().key(keys::Return);
+        }
+    });
+    EXPECT_EQ(dialog->show_modal(), mrOk);
+    EXPECT_EQ(help_clicks, 1);
+    EXPECT_EQ(main_clicks, 0);
+    EXPECT_EQ(std::count(waited.begin(), waited.end(), &search), 1);
 }
 
 } // namespace
