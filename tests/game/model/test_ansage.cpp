@@ -73,7 +73,7 @@ TEST_F(Ansage_, TheCodeAsAListOfColours) {
     EXPECT_EQ(AbbruchAnsage(S),
               "Spiel abgebrochen. Der Code war: dunkelrot, orange, Farbe 2, rot.");
     platform::set_language(Language::English);
-    EXPECT_EQ(AbbruchAnsage(S), "Game given up. The code was: dark red, orange, colour 2, red.");
+    EXPECT_EQ(AbbruchAnsage(S), "Game ended. The code was: dark red, orange, colour 2, red.");
 }
 
 // Each kind of move from the same position (row 2 holding red and blue in its first places,

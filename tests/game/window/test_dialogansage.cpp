@@ -54,25 +54,26 @@ TEST_P(Dialogansage, EachDialogSaysItsCaptionAndItsText) {
          "Fehler: Die Einstellungen können nicht gespeichert werden. Das kann z.B. daran liegen, "
          "daß Sie das Spiel von einer CD-ROM gestartet haben. Abhilfe schafft eine Installation "
          "auf der Festplatte. Diese Fehlermeldung nicht mehr anzeigen.",
-         "Error: The settings cannot be saved. This may be because you started the game from a "
-         "CD-ROM. Installing it on the hard disk puts this right. Do not show this message again."},
+         "Error: The settings cannot be saved. This can happen, for example, when the game was "
+         "started from a CD-ROM. Installing it on the hard disk puts this right. Do not show this "
+         "message again."},
         {[&] { NamenAbfragen(programm->HS_Ein_Win, "Hans", 756); },
          "Glückwunsch! Punkte: 756, Sie haben einen Highscore erreicht. Geben Sie Ihren Namen "
          "ein: Hans",
          "Congratulations! Score: 756, You have reached a high score. Please enter your name: "
          "Hans"},
         {[&] { w->Info2Click(); },
-         "Infos: Denko Maxidrall, Version 1 / 1996, Ausgetüftelt in der Denko-Werkstatt, für alle, "
-         "die gern knobeln. Weitergeben erlaubt, Knacken ausdrücklich!",
-         "About: Denko Maxidrall, Version 1 / 1996, Worked out in the Denko workshop, for all who "
-         "love a puzzle. Sharing allowed, cracking encouraged!"},
+         "Infos: Denko Maxidrall, Version 1 / 1996, Ausgetüftelt in der Denko-Werkstatt, für alle "
+         "Knobelfreunde. Weitergeben erlaubt, Knacken ausdrücklich!",
+         "About: Denko Maxidrall, Version 1 / 1996, Worked out in the Denko workshop, for all "
+         "puzzle lovers. Sharing allowed, cracking encouraged!"},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(gesagtBeim(f.oeffnen), deutsch() ? f.deutsch : f.englisch);
 
     const std::string liste = gesagtBeim([&] { w->Hiscores1Click(); });
     EXPECT_EQ(
-        liste.rfind(deutsch() ? "Highscore: Die Genies, 1. " : "High Scores: The Brains, 1. ", 0),
+        liste.rfind(deutsch() ? "Highscore: Die Genies, 1. " : "High Scores: The Geniuses, 1. ", 0),
         0u)
         << liste;
     EXPECT_NE(liste.find(", 12. "), std::string::npos) << liste;
