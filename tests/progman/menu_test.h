@@ -4,6 +4,7 @@
 #include "platform/sys/paths.h"
 #include "tests/platform/dde/temp_runtime.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -108,8 +109,14 @@ class MenuTest : public platform::dde::test::TempRuntime {
     static bool glib_launches(const fs::path& entry, const fs::path& started) {
         fs::remove(started);
         if (run({DNK_GIO, "launch", entry.string()}) != 0) return false;
-        for (int i = 0; i < 500 && !fs::exists(started); ++i) ::usleep(10000);
-        return fs::exists(started);
+        // GLib starts the program and returns; the program's two lines come a moment later,
+        // and on a busy machine a while later.
+        const auto whole = [&] {
+            const std::string text = slurp(started);
+            return std::count(text.begin(), text.end(), '\n') == 2;
+        };
+        for (int i = 0; i < 6000 && !whole(); ++i) ::usleep(10000);
+        return whole();
     }
 
     fs::path drive_c;
