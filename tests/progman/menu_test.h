@@ -79,8 +79,9 @@ class MenuTest : public platform::dde::test::TempRuntime {
 
     static std::string slurp(const fs::path& file) {
         std::error_code ec;
-        std::string content(fs::file_size(file, ec), '\0');
+        const auto size = fs::file_size(file, ec);
         if (ec) return {};
+        std::string content(size, '\0');
         std::ifstream(file).read(content.data(), static_cast<std::streamsize>(content.size()));
         return content;
     }
