@@ -3,9 +3,11 @@
 // position those tests start from.
 
 #include "game/model/spielstand.h"
+#include "game/model/zug.h"
 
 #include <array>
 #include <cstddef>
+#include <string>
 
 namespace dnk::test {
 
@@ -20,6 +22,16 @@ inline Reihe Lesen(const Spielstand& s, int r) {
     Reihe ist{};
     for (int p = 1; p <= 4; ++p) ist[static_cast<std::size_t>(p - 1)] = s.Tipps[r][p];
     return ist;
+}
+
+// The arrows that take the board's cursor from one cell to another, as the tests type them.
+inline std::string Weg(Zelle von, Zelle nach) {
+    std::string weg;
+    for (int r = von.Reihe; r > nach.Reihe; --r) weg += '^';
+    for (int r = von.Reihe; r < nach.Reihe; ++r) weg += 'v';
+    for (int p = von.Spalte; p > nach.Spalte; --p) weg += '<';
+    for (int p = von.Spalte; p < nach.Spalte; ++p) weg += '>';
+    return weg;
 }
 
 inline void CodeSetzen(Spielstand& s, Reihe code) {

@@ -16,6 +16,7 @@ using test::CodeSetzen;
 using test::Lesen;
 using test::Reihe;
 using test::Setzen;
+using test::Weg;
 
 // A key sequence written one character a key: digits, "<" ">" "^" "v" for the arrows, " " for
 // Space, "x" for Delete, "+" and "-", "F" for F2.
@@ -43,16 +44,6 @@ Taste TasteFuer(char z) {
     default:
         return {A::Ziffer, z - '0'};
     }
-}
-
-// The arrows that take the cursor from one cell to another.
-std::string Weg(Zelle von, Zelle nach) {
-    std::string weg;
-    for (int r = von.Reihe; r > nach.Reihe; --r) weg += '^';
-    for (int r = von.Reihe; r < nach.Reihe; ++r) weg += 'v';
-    for (int p = von.Spalte; p > nach.Spalte; --p) weg += '<';
-    for (int p = von.Spalte; p < nach.Spalte; ++p) weg += '>';
-    return weg;
 }
 
 class Tasten_ : public test::ModellTest {

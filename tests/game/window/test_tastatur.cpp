@@ -108,16 +108,6 @@ class Tastatur : public LaufendesProgramm {
 
 enum class Tragen { Nichts, Farbe5, VonZelle1 };
 
-// The arrows that take the cursor from one cell to another.
-std::string Weg(Zelle von, Zelle nach) {
-    std::string weg;
-    for (int r = von.Reihe; r > nach.Reihe; --r) weg += '^';
-    for (int r = von.Reihe; r < nach.Reihe; ++r) weg += 'v';
-    for (int p = von.Spalte; p > nach.Spalte; --p) weg += '<';
-    for (int p = von.Spalte; p < nach.Spalte; ++p) weg += '>';
-    return weg;
-}
-
 // Each row of the board-click table by keys, the cursor shown by an arrow that cannot move it
 // and hidden again with Escape: the same game and the same window, pixel for pixel, as by the
 // mouse. Colour 5 is carried as a copy of the committed peg 10,3.
