@@ -20,6 +20,9 @@ xserver_start
 # Every program on the floor's 1024 x 768 at scale 1, whatever the host's size, and with a
 # home of its own, so that the runs never touch the files of the person running them.
 export DNK_SCREEN=1024x768 DNK_SCALE=1
+# The sound plays into SDL's dummy driver, which takes it in real time like a device and is
+# there on every machine.
+export SDL_AUDIODRIVER=dummy
 mkdir "$tmp/home"
 export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" XDG_DATA_HOME="$tmp/home/.local/share"
 export XDG_CACHE_HOME="$tmp/home/.cache" XDG_RUNTIME_DIR="$tmp" DNK_DRIVE_C="$tmp/home"
