@@ -24,6 +24,11 @@ SDL_AudioFormat sdl_format(const host::WaveFormat& f) {
     return f.bits_per_sample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
 }
 
+bool plays_as_it_is(const host::WaveFormat& f, const SDL_AudioSpec& device) {
+    return sdl_format(f) == device.format && f.sample_rate == device.freq &&
+           f.channels == device.channels;
+}
+
 } // namespace
 
 std::size_t converted_size_limit(const host::Wave& wave, const SDL_AudioSpec& to) {
@@ -32,6 +37,17 @@ std::size_t converted_size_limit(const host::Wave& wave, const SDL_AudioSpec& to
                                      std::uint64_t(wave.format.sample_rate) +
                                  1024;
     return static_cast<std::size_t>(frames * to.channels * SDL_AUDIO_BITSIZE(to.format) / 8);
+}
+
+SDL_AudioSpec device_request(const host::WaveFormat& format) {
+    SDL_AudioSpec want{};
+    want.freq = format.sample_rate;
+    want.format = sdl_format(format);
+    want.channels = static_cast<Uint8>(format.channels);
+    // About 20 ms a buffer, as 1024 frames are at 44.1 kHz: a sound starts and stops as soon.
+    want.samples = 64;
+    while (want.samples < 4096 && want.samples * 50 < format.sample_rate) want.samples *= 2;
+    return want;
 }
 
 std::vector<Uint8> convert_for_device(const host::Wave& wave, const SDL_AudioSpec& to) {
@@ -57,20 +73,17 @@ SdlAudio::~SdlAudio() {
     join_worker();
 }
 
-bool SdlAudio::open_device() {
+bool SdlAudio::open_device(const host::WaveFormat& format) {
     set_up_audio_log();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         SDL_LogDebug(SDL_LOG_CATEGORY_AUDIO, "no sound: %s", SDL_GetError());
         return false;
     }
-    SDL_AudioSpec want{};
-    want.freq = 44100;
-    want.format = AUDIO_S16SYS;
-    want.channels = 2;
-    want.samples = 1024;
+    // The device takes the sound's own format, and SDL converts what it plays a buffer at a
+    // time: the sound is queued as it is, never held whole in the output's format.
+    const SDL_AudioSpec want = device_request(format);
     SDL_AudioSpec got{};
-    const SDL_AudioDeviceID device =
-        SDL_OpenAudioDevice(nullptr, 0, &want, &got, SDL_AUDIO_ALLOW_ANY_CHANGE);
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0);
     if (device == 0) {
         SDL_LogDebug(SDL_LOG_CATEGORY_AUDIO, "no sound device: %s", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -114,8 +127,9 @@ void SdlAudio::join_worker() {
 void SdlAudio::run_worker() {
     std::unique_lock<std::mutex> guard(lock_);
     while (state_ == State::Opening) {
+        const host::WaveFormat format = pending_ ? pending_->format : host::WaveFormat{};
         guard.unlock();
-        const bool ok = open_device();
+        const bool ok = open_device(format);
         guard.lock();
         if (!ok) {
             state_ = State::Failed;
@@ -189,9 +203,14 @@ SDL_AudioSpec SdlAudio::device_spec() const {
 // With the lock held and the device open.
 void SdlAudio::queue(const host::Wave& wave) {
     SDL_ClearQueuedAudio(device_);
-    const std::vector<Uint8> samples = convert_for_device(wave, spec_);
-    if (!samples.empty())
-        SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size()));
+    if (plays_as_it_is(wave.format, spec_)) {
+        SDL_QueueAudio(device_, wave.samples.data(), static_cast<Uint32>(wave.samples.size()));
+    } else {
+        // A sound of another format than the one that opened the device.
+        const std::vector<Uint8> samples = convert_for_device(wave, spec_);
+        if (!samples.empty())
+            SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size()));
+    }
     ++sounds_;
     changed_.notify_all();
 }

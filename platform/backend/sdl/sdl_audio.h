@@ -1,11 +1,13 @@
 #pragma once
 // The SDL audio output: the default device, open only while there is something to play. The
 // first sound has a worker thread of its own open the device (finding one can take a tenth of
-// a second, and seconds where none answers), so the caller never waits for it; each image is
-// converted to the device's format and queued, a new sound clears the queue first, stopping
-// clears it. Once the queue has run dry the worker closes the device and quits SDL's audio, so
-// that no audio thread runs while the program is silent; the next sound opens it again.
-// Without a usable device every sound is silent, for the rest of the run.
+// a second, and seconds where none answers), so the caller never waits for it. The device is
+// opened at the format of the sound that opens it, and SDL converts what it plays as it goes;
+// an image of that format is queued as it is, one of another format converted to it first. A
+// new sound clears the queue first, stopping clears it. Once the queue has run dry the worker
+// closes the device and quits SDL's audio, so that no audio thread runs while the program is
+// silent; the next sound opens it again. Without a usable device every sound is silent, for
+// the rest of the run.
 
 #include "platform/host/audio_output.h"
 
@@ -51,7 +53,7 @@ class SdlAudio final : public host::AudioOutput {
     void start_worker();
     void run_worker();
     // The slow parts, which run without the lock.
-    bool open_device();
+    bool open_device(const host::WaveFormat& format);
     void close_device();
     void wait_until_idle(std::unique_lock<std::mutex>& guard);
     void queue(const host::Wave& wave);
@@ -68,6 +70,8 @@ class SdlAudio final : public host::AudioOutput {
     SDL_Thread* worker_ = nullptr;
 };
 
+// What to ask of a device for sounds of `format`: that format, in buffers of about 20 ms.
+SDL_AudioSpec device_request(const host::WaveFormat& format);
 // The samples of a wave in a device's format, or nothing when SDL cannot convert them; never
 // more than converted_size_limit bytes, whatever the converter reports.
 std::vector<Uint8> convert_for_device(const host::Wave& wave, const SDL_AudioSpec& to);

@@ -15,12 +15,6 @@ namespace {
 
 using backend::SdlAudio;
 
-// The samples of `frames` at 8 kHz mono, 8-bit, in the device's format.
-std::size_t device_bytes(const SDL_AudioSpec& spec, std::size_t frames) {
-    return frames * std::size_t(spec.freq) / 8000 * spec.channels * SDL_AUDIO_BITSIZE(spec.format) /
-           8;
-}
-
 host::PlayRequest request(const Bytes& image) {
     return {image.data(), image.size(), SND_ASYNC | SND_NODEFAULT | SND_MEMORY, *parse_wave(image)};
 }
@@ -56,7 +50,7 @@ int audio_threads() {
     return n;
 }
 
-TEST_F(SdlAudioDummy, QueuesTheConvertedSoundAndANewOneReplacesIt) {
+TEST_F(SdlAudioDummy, QueuesTheSoundAsItIsAndANewOneReplacesIt) {
     SdlAudio out;
     EXPECT_FALSE(out.is_open()); // opened only when the first sound comes
     const Bytes two_seconds = write_wave({1, 8000, 8}, filled(16000, 0x90));
@@ -65,14 +59,19 @@ TEST_F(SdlAudioDummy, QueuesTheConvertedSoundAndANewOneReplacesIt) {
         out.play(request(gone_after_the_call));
     }
     ASSERT_TRUE(eventually([&] { return out.queued_bytes() > 0; }));
-    const std::size_t full = device_bytes(out.device_spec(), 16000);
-    // The device may have taken a buffer or two already.
-    EXPECT_LE(out.queued_bytes(), full + 64);
-    EXPECT_GT(out.queued_bytes(), full / 2);
+    // The device took the sound's own format, so its samples wait as they are; the device may
+    // have taken a buffer or two already.
+    const SDL_AudioSpec spec = out.device_spec();
+    EXPECT_EQ(spec.freq, 8000);
+    EXPECT_EQ(spec.channels, 1);
+    EXPECT_EQ(spec.format, AUDIO_U8);
+    EXPECT_LE(out.queued_bytes(), 16000u);
+    EXPECT_GT(out.queued_bytes(), 8000u);
 
+    // A sound of another format is converted to the device's: a tenth of a second, 800 bytes.
     const Bytes short_one = write_wave({2, 22050, 16}, filled(4 * 2205, 0));
     out.play(request(short_one));
-    EXPECT_LE(out.queued_bytes(), full / 8);
+    EXPECT_LE(out.queued_bytes(), 900u);
 
     out.stop();
     EXPECT_EQ(out.queued_bytes(), 0u);
