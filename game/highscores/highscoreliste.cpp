@@ -73,6 +73,8 @@ bool HighscoredateiLesen(HighscoreTabelle& liste) {
         // Opened as for writing, so a read-only file or medium is not taken; in an installation
         // for everyone its file is only read.
         const Ladeort ort = SpielerdateiLaden("DNKHIGH.DAT");
+        // Until the first win there is no list: the defaults, without the cost of an exception.
+        if (!platform::sys::file_exists(ort.pfad)) return false;
         platform::sys::File f = platform::sys::File::open(ort.pfad, ort.zugriff);
         f.read_exact(b.data(), b.size());
         f.close();
