@@ -2,6 +2,8 @@
 // Points, sizes and rectangles in pixels; a rectangle excludes its right and bottom edge.
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -44,5 +46,30 @@ struct Rect {
     }
     friend bool operator==(const Rect&, const Rect&) = default;
 };
+
+// What is left of `r` without the `cuts`, as rectangles that do not overlap.
+inline std::vector<Rect> subtract(const Rect& r, const std::vector<Rect>& cuts) {
+    std::vector<Rect> pieces;
+    if (!r.empty()) pieces.push_back(r);
+    for (const Rect& e : cuts) {
+        std::vector<Rect> rest;
+        for (const Rect& p : pieces) {
+            const Rect cut = p.intersect(e);
+            if (cut.empty()) {
+                rest.push_back(p);
+                continue;
+            }
+            // What is left of p around the cut: a band above, one below, and the two sides.
+            const Rect parts[] = {{p.left, p.top, p.right, cut.top},
+                                  {p.left, cut.bottom, p.right, p.bottom},
+                                  {p.left, cut.top, cut.left, cut.bottom},
+                                  {cut.right, cut.top, p.right, cut.bottom}};
+            for (const Rect& q : parts)
+                if (!q.empty()) rest.push_back(q);
+        }
+        pieces = std::move(rest);
+    }
+    return pieces;
+}
 
 } // namespace platform

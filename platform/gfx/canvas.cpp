@@ -41,26 +41,7 @@ void Canvas::set_excluded(std::vector<Rect> surface_rects) {
 }
 
 void Canvas::update_pieces() {
-    pieces_.clear();
-    if (!clip_.empty()) pieces_.push_back(clip_);
-    for (const Rect& e : excluded_) {
-        std::vector<Rect> rest;
-        for (const Rect& p : pieces_) {
-            const Rect cut = p.intersect(e);
-            if (cut.empty()) {
-                rest.push_back(p);
-                continue;
-            }
-            // What is left of p around the cut: a band above, one below, and the two sides.
-            const Rect parts[] = {{p.left, p.top, p.right, cut.top},
-                                  {p.left, cut.bottom, p.right, p.bottom},
-                                  {p.left, cut.top, cut.left, cut.bottom},
-                                  {cut.right, cut.top, p.right, cut.bottom}};
-            for (const Rect& q : parts)
-                if (!q.empty()) rest.push_back(q);
-        }
-        pieces_ = std::move(rest);
-    }
+    pieces_ = subtract(clip_, excluded_);
 }
 
 bool Canvas::visible(int sx, int sy) const {

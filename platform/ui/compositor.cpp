@@ -47,16 +47,25 @@ std::vector<Rect> Compositor::pending_damage() const {
     return damage_;
 }
 
-void Compositor::bind_frame(host::Display* display) {
+gfx::Surface& Compositor::bind_frame(host::Display* display) {
     const host::Frame buffer = display ? display->frame_buffer(size_) : host::Frame{};
     gfx::Surface target = buffer.pixels ? gfx::Surface::view(buffer.pixels, buffer.width,
                                                              buffer.height, buffer.stride)
                                         : gfx::Surface();
     const bool fits = target.width() == size_.width && target.height() == size_.height;
-    if (fits && target.row(0) == frame_.row(0)) return;
-    if (!fits && frame_.width() == size_.width && !frame_.is_view()) return;
+    if (fits && target.row(0) == frame_.row(0)) return frame_;
+    if (!fits && frame_.width() == size_.width && !frame_.is_view()) return frame_;
+    if (moving_ && frame_.width() > 0) moving_();
     // Another place to compose into holds none of the picture yet.
     frame_ = fits ? std::move(target) : gfx::Surface(size_.width, size_.height);
+    touch();
+    return frame_;
+}
+
+void Compositor::release_frame() {
+    if (!frame_.is_view()) return; // the compositor's own pixels stay
+    if (moving_) moving_();
+    frame_ = gfx::Surface();
     touch();
 }
 

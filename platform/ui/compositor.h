@@ -1,7 +1,8 @@
 #pragma once
 // The screen's picture as the display shows it: the parts changed since the last present,
 // composed anew when asked for (by whoever knows what lies where) and handed to the display,
-// into its own pixels where it offers them.
+// into its own pixels where it offers them. Who keeps pixels of its own in the frame (a form
+// that draws straight onto it) is told before the frame moves to another place.
 
 #include "platform/base/geometry.h"
 #include "platform/gfx/surface.h"
@@ -17,8 +18,10 @@ class Compositor {
   public:
     // Draws a part (screen coordinates) of the picture onto the frame.
     using ComposePart = std::function<void(gfx::Surface& frame, const Rect& part)>;
+    // Called while the frame still holds its pixels, before it moves to another place.
+    using FrameMoving = std::function<void()>;
 
-    explicit Compositor(Size size) : size_(size) {}
+    Compositor(Size size, FrameMoving moving) : size_(size), moving_(std::move(moving)) {}
 
     // Something may have changed anywhere on the picture.
     void touch() { dirty_ = full_damage_ = true; }
@@ -35,11 +38,17 @@ class Compositor {
     // Counts the presents that showed changed pixels.
     int frames_presented() const { return frames_presented_; }
 
-  private:
-    // Composes into the display's own pixels where it offers them.
-    void bind_frame(host::Display* display);
+    // Where the picture is composed: the display's own pixels where it offers them.
+    gfx::Surface& bind_frame(host::Display* display);
+    // The frame as it was bound last (empty before the first bind).
+    gfx::Surface& bound_frame() { return frame_; }
+    const gfx::Surface& bound_frame() const { return frame_; }
+    // The display is letting its pixels go: a frame there holds nothing from now on.
+    void release_frame();
 
+  private:
     Size size_;
+    FrameMoving moving_;
     gfx::Surface frame_;
     bool dirty_ = true; // damaged parts not yet composed
     bool full_damage_ = true;

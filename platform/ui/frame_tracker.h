@@ -16,6 +16,8 @@ class FrameTracker {
     Form* form() const { return form_; }
     // The outline in screen coordinates.
     Rect outline() const { return outline_; }
+    // Whether the outline is drawn on the picture (while moving or sizing).
+    bool shows_outline() const { return (mode_ == Mode::Move || mode_ == Mode::Size) && form_; }
 
     // With the mouse, from a press on the caption or on a sizing edge.
     void begin_mouse(Form& f, Mode m, FrameHit hit, Point screen_pos);

@@ -39,7 +39,7 @@ void announce(std::string_view utf8) {
 Screen::Screen(Size size, Size room)
     : size_(size), room_{std::max(size.width, room.width), std::max(size.height, room.height)},
       menus_(std::make_unique<MenuTracker>()), tracking_(std::make_unique<FrameTracker>()),
-      compositor_(room_) {
+      compositor_(room_, [this] { unshare_forms(true); }) {
     current = this;
 }
 
@@ -230,7 +230,50 @@ void Screen::paint_all() {
     }
 }
 
+bool Screen::may_share(const Form& f) const {
+    const gfx::Surface& frame = compositor_.bound_frame();
+    if (frame.width() != room_.width || frame.height() != room_.height) return false;
+    const auto shown = [](const Form* g) {
+        return g->visible() && g->window_state() != WindowState::Minimized;
+    };
+    const Rect b = f.bounds();
+    if (!shown(&f) || b.empty() || b.intersect(frame.bounds()) != b) return false;
+    if (!menus_->popup_rect().intersect(b).empty()) return false;
+    if (tracking_->shows_outline() && !tracking_->outline().intersect(b).empty()) return false;
+    const auto at = std::find(forms_.begin(), forms_.end(), &f);
+    if (at == forms_.end()) return false;
+    return std::none_of(at + 1, forms_.end(), [&](const Form* above) {
+        return shown(above) && !above->bounds().intersect(b).empty();
+    });
+}
+
+void Screen::unshare_forms(bool every) {
+    for (Form* f : forms_)
+        if (f->surface_.is_view() && (every || !may_share(*f)))
+            f->surface_ = gfx::Surface(f->surface_);
+}
+
+void Screen::share_forms() {
+    gfx::Surface& frame = compositor_.bound_frame();
+    for (Form* f : forms_) {
+        gfx::Surface& own = f->surface_;
+        if (own.is_view() || own.width() != f->width() || own.height() != f->height() ||
+            own.width() == 0 || !may_share(*f))
+            continue;
+        gfx::blit(frame, {f->left(), f->top()}, own, own.bounds(), frame.bounds());
+        own = gfx::Surface::view(frame.row(f->top()) + f->left(), f->width(), f->height(),
+                                 frame.stride());
+    }
+}
+
 void Screen::compose_part(gfx::Surface& frame, const Rect& part) {
+    std::vector<Rect> shared;
+    for (const Form* f : forms_)
+        if (f->surface_.is_view()) shared.push_back(f->bounds());
+    for (const Rect& piece : subtract(part, shared)) compose_piece(frame, piece);
+}
+
+void Screen::compose_piece(gfx::Surface& frame, const Rect& part) {
     // What lies below the topmost window that covers the whole part is not drawn: an outline's
     // edge across a window costs one copy, not the desktop and every window under it.
     const auto shown = [](const Form* f) {
@@ -249,7 +292,7 @@ void Screen::compose_part(gfx::Surface& frame, const Rect& part) {
     }
     for (std::size_t i = first; i < forms_.size(); ++i) {
         const Form* f = forms_[i];
-        if (!shown(f)) continue;
+        if (!shown(f) || f->surface_.is_view()) continue;
         gfx::blit(frame, {f->left(), f->top()}, f->surface_, f->surface_.bounds(), part);
     }
     menus_->draw(frame, part);
@@ -257,11 +300,17 @@ void Screen::compose_part(gfx::Surface& frame, const Rect& part) {
 }
 
 const gfx::Surface& Screen::frame() {
-    return compositor_.frame(display_, composer());
+    // Before anything is composed over a form that draws on the frame.
+    unshare_forms(false);
+    const gfx::Surface& f = compositor_.frame(display_, composer());
+    share_forms();
+    return f;
 }
 
 void Screen::present(bool now) {
+    unshare_forms(false);
     compositor_.present(display_, now, composer());
+    share_forms();
 }
 
 } // namespace platform::ui

@@ -1,7 +1,9 @@
 #pragma once
 // The virtual desktop's window manager: a screen of fixed size with top-level forms in z-order,
 // minimised forms as icons, the open menu, activation, mouse capture and keyboard focus. What
-// lies where makes the picture that its compositor hands to a display.
+// lies where makes the picture that its compositor hands to a display. A form that lies whole
+// on the screen with nothing over it keeps no pixels of its own: it draws straight onto the
+// picture, and takes a copy of them back once something comes over it.
 
 #include "platform/gfx/surface.h"
 #include "platform/host/display.h"
@@ -77,6 +79,9 @@ class Screen {
     Display* display() const { return display_; }
     // Counts the presents that showed changed pixels.
     int frames_presented() const { return compositor_.frames_presented(); }
+    // The display is about to let go of the pixels it lent for the picture (its window's
+    // framebuffer): the forms that draw there take theirs back first.
+    void frame_buffer_leaving() { compositor_.release_frame(); }
 
     // Paints every invalid window of every form.
     void paint_all();
@@ -117,8 +122,17 @@ class Screen {
     // Activates the topmost form but `leaving` that can be active, or none.
     void activate_topmost(Form* leaving);
     // Draws a part of the picture: the desktop with its icons, the forms in z-order, what lies
-    // above them.
+    // above them; the forms that draw on the picture itself have their pixels there already.
     void compose_part(gfx::Surface& frame, const Rect& part);
+    void compose_piece(gfx::Surface& frame, const Rect& piece);
+    // Whether a form may draw straight onto the frame: shown whole on it, with no form, menu
+    // or outline over it.
+    bool may_share(const Form& f) const;
+    // Forms that draw on the frame take their pixels back: every one, or those that may not
+    // any longer.
+    void unshare_forms(bool every);
+    // Forms that may, and hold pixels of their own, put them on the frame and draw there.
+    void share_forms();
     Compositor::ComposePart composer() {
         return [this](gfx::Surface& frame, const Rect& part) { compose_part(frame, part); };
     }

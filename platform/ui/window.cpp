@@ -71,6 +71,9 @@ void Window::set_bounds(const Rect& r) {
     const Rect old = bounds_;
     if (r == old) return;
     const bool sized = old.width() != r.width() || old.height() != r.height();
+    // A top level that draws on the screen's picture takes its pixels along when it moves.
+    if (!parent_ && (r.left != old.left || r.top != old.top))
+        if (gfx::Surface* s = surface(); s && s->is_view()) *s = gfx::Surface(*s);
     if (parent_ && visible_) parent_->invalidate_area(old);
     bounds_ = r;
     if (parent_ && visible_) {

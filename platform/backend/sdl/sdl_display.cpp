@@ -25,12 +25,23 @@ SdlDisplay::SdlDisplay(ui::Size screen_size, int scale, std::string_view title)
     make_ordinary_top_level(window_);
     SDL_ShowWindow(window_);
     shown_ = Rect::from_size(0, 0, size_.width * scale_, size_.height * scale_);
+    SDL_AddEventWatch(watch, this);
     SDL_StartTextInput();
 }
 
 SdlDisplay::~SdlDisplay() {
+    SDL_DelEventWatch(watch, this);
     SDL_StopTextInput();
     if (window_) SDL_DestroyWindow(window_);
+}
+
+int SdlDisplay::watch(void* self, SDL_Event* e) {
+    // SDL has just let the framebuffer go stale; the next look at it makes a new one.
+    const auto* d = static_cast<SdlDisplay*>(self);
+    if (e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
+        e->window.windowID == SDL_GetWindowID(d->window_) && ui::has_screen())
+        ui::screen().frame_buffer_leaving();
+    return 0;
 }
 
 void SdlDisplay::set_title(std::string_view title) {
@@ -276,8 +287,13 @@ void SdlDisplay::fit_to_window() {
         window = {std::min(window.width, shown->width), std::min(window.height, shown->height)};
     scale_ = fitting_scale(window, size_);
     shown_ = shown_rect(window, size_, scale_);
-    // Shown with the picture, in the next present: the old picture stays until then.
-    SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+    // Shown with the picture, in the next present: the old picture stays until then, and the
+    // screen's place keeps what the screen composed there.
+    const Uint32 black = SDL_MapRGB(target->format, 0, 0, 0);
+    for (const Rect& band : subtract(Rect{0, 0, target->w, target->h}, {shown_})) {
+        SDL_Rect r{band.left, band.top, band.width(), band.height()};
+        SDL_FillRect(target, &r, black);
+    }
     whole_window_ = true;
 }
 

@@ -25,7 +25,8 @@ class SdlDisplay final : public host::Display {
     std::optional<host::InputEvent> next_event(bool wait) override;
     void present(const host::Frame& frame, const std::vector<ui::Rect>& changed) override;
     // The window's framebuffer itself, where it holds the screen pixel for pixel in the
-    // screen's pixel format.
+    // screen's pixel format. SDL makes a new one once the window's size changed and the old
+    // one's pixels go with it: the screen is told the moment SDL learns of the change.
     host::Frame frame_buffer(ui::Size size) override;
     void set_title(std::string_view title) override;
     void set_icon(const host::Frame& icon) override;
@@ -40,8 +41,11 @@ class SdlDisplay final : public host::Display {
     std::optional<host::InputEvent> translate(const SDL_Event& e);
     void show(const gfx::Surface& frame, const std::vector<ui::Rect>& changed);
     void copy(const gfx::Surface& frame, const ui::Rect& r, SDL_Surface* target) const;
-    // Scale and place for the window's present size; the window is cleared to black.
+    // Scale and place for the window's present size; the window around the screen is cleared
+    // to black.
     void fit_to_window();
+    // SDL's events as they come, before they are queued.
+    static int watch(void* self, SDL_Event* e);
     void toggle_full_screen();
 
     SDL_Window* window_ = nullptr;
