@@ -1,5 +1,5 @@
-// PNG files where libpng is not there: reading through the small reader of our own; writing,
-// which only the tests' screenshots need, is not offered.
+// Reading PNG files through the small reader of our own on every host: the program's pictures
+// are few and small, and libpng's pages are not worth their place in memory at start.
 
 #include "platform/gfx/png_decode.h"
 #include "platform/gfx/surface.h"
@@ -9,10 +9,6 @@
 #include <stdexcept>
 
 namespace platform::gfx {
-
-bool write_png(const Surface&, const std::string&) {
-    return false;
-}
 
 // Through C's streams: the standard library's would bring its locales into every program.
 Surface read_png(const std::string& host_path) {

@@ -1,7 +1,6 @@
 #pragma once
-// A small PNG reader of its own, for hosts without libpng (the browser page): 8-bit RGB, grey
-// with alpha and RGBA, grey and palette of 1 to 8 bits, not interlaced; alpha is ignored as by
-// read_png.
+// A small PNG reader of our own, behind read_png on every host: 8-bit RGB, grey with alpha and
+// RGBA, grey and palette of 1 to 8 bits, not interlaced; alpha is ignored as by read_png.
 
 #include "platform/gfx/surface.h"
 

@@ -56,7 +56,8 @@ void blit(Surface& dst, Point dst_pos, const Surface& src, const Rect& src_rect,
 // enlargement repeats pixels, a reduction blends them.
 Surface resample_area(const Surface& src, Size size);
 
-// PNG files, through libpng. write_png returns false (and leaves no file) on failure.
+// PNG files. write_png returns false (and leaves no file) on failure, and where the host has no
+// libpng (the page, Windows).
 bool write_png(const Surface& surface, const std::string& host_path);
 // Reads a PNG (8-bit RGB or RGBA; alpha ignored); throws std::runtime_error when unreadable.
 Surface read_png(const std::string& host_path);

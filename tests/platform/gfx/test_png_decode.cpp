@@ -1,5 +1,5 @@
-// The small PNG reader of the browser page against libpng, on pictures libpng wrote in every
-// format the reader takes, and on damaged input.
+// The small PNG reader of our own against libpng, on pictures libpng wrote in every format the
+// reader takes, and on damaged input.
 
 #include "platform/gfx/inflate.h"
 #include "platform/gfx/png_decode.h"
@@ -61,6 +61,24 @@ std::vector<unsigned char> encode(png_uint_32 format, int width, int height) {
     return out;
 }
 
+// What libpng reads, alpha ignored.
+std::vector<Pixel> libpng_read(const std::vector<unsigned char>& png) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, png.data(), png.size()))
+        throw std::runtime_error(image.message);
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<png_byte> rgba(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr))
+        throw std::runtime_error(image.message);
+    std::vector<Pixel> out;
+    for (std::size_t i = 0; i < rgba.size(); i += 4)
+        out.push_back(static_cast<Pixel>(rgba[i]) << 16 | static_cast<Pixel>(rgba[i + 1]) << 8 |
+                      rgba[i + 2]);
+    png_image_free(&image);
+    return out;
+}
+
 TEST(GfxPngDecode, ReadsWhatLibpngReadsInEveryFormat) {
     struct Case {
         const char* name;
@@ -74,10 +92,9 @@ TEST(GfxPngDecode, ReadsWhatLibpngReadsInEveryFormat) {
         SCOPED_TRACE(c.name);
         const std::vector<unsigned char> png = encode(c.format, 37, 23);
         const Surface ours = decode_png(png);
-        const Surface theirs = read_png_memory(png.data(), png.size());
         EXPECT_EQ(ours.width(), 37);
         EXPECT_EQ(ours.height(), 23);
-        EXPECT_EQ(ours.pixels(), theirs.pixels());
+        EXPECT_EQ(ours.pixels(), libpng_read(png));
     }
 }
 
@@ -85,7 +102,7 @@ TEST(GfxPngDecode, ReadsTheShippedPictures) {
     std::ifstream in(DNK_ICON_PNG, std::ios::binary);
     const std::vector<unsigned char> png{std::istreambuf_iterator<char>(in), {}};
     ASSERT_FALSE(png.empty());
-    EXPECT_EQ(decode_png(png).pixels(), read_png_memory(png.data(), png.size()).pixels());
+    EXPECT_EQ(decode_png(png).pixels(), libpng_read(png));
 }
 
 TEST(GfxPngDecode, InflatesStoredFixedAndDynamicBlocks) {
