@@ -76,6 +76,26 @@ class Pen {
 
 } // namespace
 
+namespace detail {
+
+const Glyph& FontFace::glyph(char32_t c) {
+    auto it = glyphs_.find(c);
+    if (it == glyphs_.end()) {
+        it = glyphs_.emplace(c, make(c)).first;
+        measured_.erase(c);
+    }
+    return it->second;
+}
+
+const Glyph& FontFace::measure(char32_t c) {
+    if (const auto it = glyphs_.find(c); it != glyphs_.end()) return it->second;
+    auto it = measured_.find(c);
+    if (it == measured_.end()) it = measured_.emplace(c, place(c)).first;
+    return it->second;
+}
+
+} // namespace detail
+
 FontMetrics font_metrics(const Font& font) {
     if (detail::FontFace* face = detail::face_for(font)) return face->metrics();
     return {font.height - font.height / 5, font.height / 5};
@@ -90,7 +110,7 @@ int text_width(const Font& font, std::string_view utf8) {
     detail::FontFace* face = detail::face_for(font);
     if (!face) return 0;
     Pen pen(0);
-    each_char(utf8, [&](char32_t c) { pen.place(face->glyph(c)); });
+    each_char(utf8, [&](char32_t c) { pen.place(face->measure(c)); });
     return pen.x();
 }
 

@@ -47,4 +47,8 @@ void draw_underline(Surface& dst, const Rect& clip, int x0, int x1, int y, const
 // The family of the face that `font` is drawn with, as fontconfig names it ("" if none).
 std::string resolved_family(const Font& font);
 
+// Keeps the glyphs drawn so far for the next run, where the host keeps any (a Linux desktop's
+// cache folder); does nothing when they are kept already.
+void keep_glyphs();
+
 } // namespace platform::gfx

@@ -1,5 +1,5 @@
 #pragma once
-// Faces and rendered glyphs, cached per family, size, weight and slant for the whole program.
+// Faces and their glyphs, cached per family, size, weight and slant for the whole program.
 // Drawing runs on the user-interface thread only, so the cache takes no locks.
 
 #include "platform/gfx/font.h"
@@ -8,8 +8,6 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-struct FT_FaceRec_;
 
 namespace platform::gfx::detail {
 
@@ -21,33 +19,35 @@ struct Glyph {
     int lsb_delta = 0, rsb_delta = 0;   // how far hinting moved each edge, in 1/64 pixel
 };
 
+// A face at one size. Where its glyphs come from (a face file through FreeType, an atlas
+// rendered beforehand) is its host's: each is made when it is first asked for, and kept.
 class FontFace {
   public:
-    // Takes over the FreeType face.
-    FontFace(FT_FaceRec_* face, std::string family, int height, bool embolden, bool slant);
-    // A face rendered beforehand (a glyph atlas); a character it lacks draws as `missing`.
-    FontFace(std::string family, FontMetrics metrics, int underline_offset, int underline_thickness,
-             std::unordered_map<char32_t, Glyph> glyphs, Glyph missing);
-    ~FontFace();
+    virtual ~FontFace() = default;
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
 
     const Glyph& glyph(char32_t c);
+    // A glyph's place on a line (everything but its pixels), for measuring: where its host can
+    // tell it without drawing the glyph, the pixels are left for the first drawing.
+    const Glyph& measure(char32_t c);
     const std::string& family() const { return family_; }
     const FontMetrics& metrics() const { return metrics_; }
     int underline_offset() const { return underline_offset_; } // rows below the baseline
     int underline_thickness() const { return underline_thickness_; }
 
-  private:
-    Glyph render(char32_t c) const;
+  protected:
+    FontFace() = default;
+    // The glyph of a character asked for the first time.
+    virtual Glyph make(char32_t c) = 0;
+    // Its place alone; by default the whole glyph.
+    virtual Glyph place(char32_t c) { return make(c); }
 
-    FT_FaceRec_* face_;
     std::string family_;
-    bool embolden_, slant_;
     FontMetrics metrics_;
     int underline_offset_ = 1, underline_thickness_ = 1;
     std::unordered_map<char32_t, Glyph> glyphs_;
-    Glyph missing_;
+    std::unordered_map<char32_t, Glyph> measured_; // places of glyphs not drawn yet
 };
 
 // The face for a font; nullptr when no face at all can be loaded.

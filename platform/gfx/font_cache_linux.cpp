@@ -1,7 +1,10 @@
-// Matching fonts through fontconfig and keeping the faces loaded.
+// Matching fonts through fontconfig and keeping the faces loaded; the glyphs they drew are kept
+// for the next run, which then loads FreeType's faces only for glyphs it had not drawn before.
 
 #include "platform/gfx/font_cache.h"
 
+#include "platform/gfx/font_face_linux.h"
+#include "platform/gfx/font_glyph_cache.h"
 #include "platform/gfx/font_match.h"
 #include "platform/gfx/font_match_cache.h"
 
@@ -10,6 +13,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <map>
 #include <memory>
@@ -20,15 +24,25 @@
 #include <tuple>
 #include <unistd.h>
 
-namespace platform::gfx::detail {
+namespace platform::gfx {
+namespace detail {
 
 namespace {
 
+// FreeType's library, whose change can change a glyph's pixels as a change of the drawing code
+// does.
+std::vector<std::string> renderer_files() {
+    Dl_info info{};
+    void* f = ::dlsym(RTLD_DEFAULT, "FT_Init_FreeType");
+    if (f && ::dladdr(f, &info) && info.dli_fname) return {info.dli_fname};
+    return {};
+}
+
 class FontLibrary {
   public:
-    FontLibrary() : matches_(MatchCache::default_path()) {
-        if (FT_Init_FreeType(&library_)) library_ = nullptr;
-    }
+    FontLibrary()
+        : matches_(MatchCache::default_path()),
+          glyphs_(GlyphCache::default_path(), DNK_GLYPH_DRAWING, renderer_files()) {}
     ~FontLibrary() {
         faces_.clear(); // before the library they belong to and the files they read
         if (library_) FT_Done_FreeType(library_);
@@ -38,22 +52,47 @@ class FontLibrary {
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
+    // The glyphs of this run for the next one, where a face holds what the cache lacks.
+    void keep_glyphs() {
+        bool any = false;
+        for (auto& [k, loaded] : faces_) {
+            if (!loaded.face || !loaded.face->new_to_cache()) continue;
+            glyphs_.keep(loaded.key, loaded.match, loaded.face->drawn());
+            loaded.face->kept();
+            any = true;
+        }
+        if (any) glyphs_.save();
+    }
+
     FontFace* face(const Font& font) {
         const int height = std::clamp(font.height, 1, 2048);
         const bool bold = drawn_bold(font);
         const auto key = std::make_tuple(family_key(font.family), height, bold, font.italic);
         auto it = faces_.find(key);
         if (it == faces_.end()) it = faces_.emplace(key, load(font, height, bold)).first;
-        return it->second.get();
+        return it->second.face.get();
     }
 
   private:
-    std::unique_ptr<FontFace> load(const Font& font, int height, bool bold) {
-        if (!library_) return nullptr;
+    struct Loaded {
+        std::unique_ptr<FreeTypeFace> face; // nullptr: no face for the font
+        std::string key;                    // the match cache's
+        Match match;
+    };
+
+    Loaded load(const Font& font, int height, bool bold) {
         const std::string key =
             MatchCache::key_for(family_key(font.family), height, bold, font.italic);
         if (const std::optional<Match> known = matches_.find(key)) {
-            if (auto face = open_face(*known, font, height, bold)) return face;
+            const FreeTypeFace::Look look = look_of(*known, font, height, bold);
+            if (const atlas::AtlasFace* before = glyphs_.find(key, *known)) {
+                const Match m = *known;
+                return {std::make_unique<FreeTypeFace>([this, m] { return open_face(m); }, *before,
+                                                       look),
+                        key, m};
+            }
+            if (FT_Face face = open_face(*known))
+                return {std::make_unique<FreeTypeFace>(face, known->family, look), key, *known};
             // Its file is gone, is no font or cannot be read today: fontconfig is asked again
             // rather than leaving every text blank, run after run.
             matches_.forget(key);
@@ -61,20 +100,29 @@ class FontLibrary {
         // fontconfig's configuration is loaded only for a question the cache cannot answer.
         if (!config_) config_ = FcInitLoadConfigAndFonts();
         Match found;
-        if (!config_ || !match_font(config_, font, bold, found)) return nullptr;
+        if (!config_ || !match_font(config_, font, bold, found)) return {nullptr, key, {}};
         matches_.store(key, found, config_);
-        return open_face(found, font, height, bold);
+        FT_Face face = open_face(found);
+        if (!face) return {nullptr, key, {}};
+        return {
+            std::make_unique<FreeTypeFace>(face, found.family, look_of(found, font, height, bold)),
+            key, found};
     }
 
-    std::unique_ptr<FontFace> open_face(const Match& m, const Font& font, int height, bool bold) {
-        const MappedFile* file = map(m.file);
+    static FreeTypeFace::Look look_of(const Match& m, const Font& font, int height, bool bold) {
+        return {height, bold && m.weight < FC_WEIGHT_DEMIBOLD,
+                font.italic && m.slant == FC_SLANT_ROMAN};
+    }
+
+    FT_Face open_face(const Match& m) {
+        // FreeType itself is started only for a face that is read.
+        if (!library_ && FT_Init_FreeType(&library_)) library_ = nullptr;
+        const MappedFile* file = library_ ? map(m.file) : nullptr;
         FT_Face face = nullptr;
         if (!file || FT_New_Memory_Face(library_, static_cast<const FT_Byte*>(file->data),
                                         static_cast<FT_Long>(file->size), m.index, &face))
             return nullptr;
-        const bool embolden = bold && m.weight < FC_WEIGHT_DEMIBOLD;
-        const bool slant = font.italic && m.slant == FC_SLANT_ROMAN;
-        return std::make_unique<FontFace>(face, m.family, height, embolden, slant);
+        return face;
     }
 
     // The faces of one file, in every size, read one mapping of it: what they touched is
@@ -102,15 +150,26 @@ class FontLibrary {
     FT_Library library_ = nullptr;
     FcConfig* config_ = nullptr;
     MatchCache matches_;
+    GlyphCache glyphs_;
     std::map<std::string, MappedFile> files_;
-    std::map<std::tuple<std::string, int, bool, bool>, std::unique_ptr<FontFace>> faces_;
+    std::map<std::tuple<std::string, int, bool, bool>, Loaded> faces_;
 };
+
+FontLibrary& library() {
+    static FontLibrary library;
+    return library;
+}
 
 } // namespace
 
 FontFace* face_for(const Font& font) {
-    static FontLibrary library;
-    return library.face(font);
+    return library().face(font);
 }
 
-} // namespace platform::gfx::detail
+} // namespace detail
+
+void keep_glyphs() {
+    detail::library().keep_glyphs();
+}
+
+} // namespace platform::gfx

@@ -57,9 +57,10 @@ class MatchCache {
     // $XDG_CACHE_HOME (or ~/.cache) / the program's folder / font-matches; "" without a home
     // or before the program has named itself (sys::set_program_names).
     static std::string default_path();
+    // A file's modification time in nanoseconds; -1 when the path does not exist.
+    static long long mtime_of(const std::string& path);
 
   private:
-    static long long mtime_of(const std::string& path);
     static std::string environment();
     void read();
     void write() const;
@@ -68,5 +69,10 @@ class MatchCache {
     std::map<std::string, Match> matches_;
     std::vector<Stamp> stamps_;
 };
+
+// Writes a cache file whole, its folder and the one above made where missing: a new file is
+// renamed over the old one, so that a reader never sees half of it. A failure leaves the old
+// file, and no new one.
+void write_cache_file(const std::string& path, std::string_view bytes);
 
 } // namespace platform::gfx::detail

@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <set>
 #include <span>
-#include <sstream>
 #include <sys/stat.h>
 
 namespace platform::gfx::detail {
@@ -124,13 +123,14 @@ std::optional<MatchCache::Contents> MatchCache::parse(std::string_view text) {
 }
 
 std::string MatchCache::format(const Contents& c) {
-    std::ostringstream out;
-    out << magic << "\n" << env_prefix << c.environment << "\n";
-    for (const Stamp& s : c.stamps) out << "stamp\t" << s.mtime << "\t" << s.path << "\n";
+    // Appended piece by piece: a string stream would start the standard library's locales.
+    std::string out = std::string(magic) + "\n" + std::string(env_prefix) + c.environment + "\n";
+    for (const Stamp& s : c.stamps)
+        out += "stamp\t" + std::to_string(s.mtime) + "\t" + s.path + "\n";
     for (const auto& [key, m] : c.matches)
-        out << "match\t" << key << "\t" << m.file << "\t" << m.index << "\t" << m.family << "\t"
-            << m.weight << "\t" << m.slant << "\n";
-    return out.str();
+        out += "match\t" + key + "\t" + m.file + "\t" + std::to_string(m.index) + "\t" + m.family +
+               "\t" + std::to_string(m.weight) + "\t" + std::to_string(m.slant) + "\n";
+    return out;
 }
 
 void MatchCache::read() {
@@ -163,15 +163,18 @@ void MatchCache::store(const std::string& key, const Match& m, FcConfig* config)
 
 void MatchCache::write() const {
     if (path_.empty()) return;
-    const std::string dir = path_.substr(0, path_.rfind('/'));
+    write_cache_file(path_, format({environment(), stamps_, matches_}));
+}
+
+void write_cache_file(const std::string& path, std::string_view bytes) {
+    const std::string dir = path.substr(0, path.rfind('/'));
     const std::string parent = dir.substr(0, dir.rfind('/'));
     ::mkdir(parent.c_str(), 0700);
     ::mkdir(dir.c_str(), 0700);
-    const std::string text = format({environment(), stamps_, matches_});
     // Replaced whole, so that a reader never sees half of it, and what a killed write left is
     // swept; a cache that cannot be written is only slower next time.
     try {
-        sys::replace_host_file(path_, std::as_bytes(std::span(text.data(), text.size())));
+        sys::replace_host_file(path, std::as_bytes(std::span(bytes.data(), bytes.size())));
     } catch (const sys::DosError&) {
     }
 }

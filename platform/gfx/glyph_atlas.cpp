@@ -92,8 +92,15 @@ class Reader {
         at += n;
         return s;
     }
-    detail::Glyph glyph() {
-        detail::Glyph g;
+    // A glyph's record: its header, and where and how its coverage is stored, checked.
+    struct GlyphRecord {
+        detail::Glyph header; // without coverage
+        unsigned packing = Bytes;
+        std::size_t coverage = 0;
+    };
+    GlyphRecord record() {
+        GlyphRecord r;
+        detail::Glyph& g = r.header;
         g.width = i32();
         g.height = i32();
         g.left = i32();
@@ -104,21 +111,28 @@ class Reader {
         if (g.width < 0 || g.height < 0 || g.width > 4096 || g.height > 4096)
             throw std::runtime_error("glyph atlas: glyph size out of range");
         const std::size_t pixels = static_cast<std::size_t>(g.width) * g.height;
-        const unsigned packing = u8();
-        if (packing == Bytes) {
-            need(pixels);
-            g.coverage.assign(bytes.begin() + static_cast<std::ptrdiff_t>(at),
-                              bytes.begin() + static_cast<std::ptrdiff_t>(at + pixels));
-            at += pixels;
-        } else if (packing == Bits) {
-            need((pixels + 7) / 8);
-            g.coverage.resize(pixels);
-            for (std::size_t i = 0; i < pixels; ++i)
-                g.coverage[i] = (bytes[at + i / 8] & (0x80 >> (i % 8))) ? 255 : 0;
-            at += (pixels + 7) / 8;
-        } else {
+        r.packing = u8();
+        if (r.packing != Bytes && r.packing != Bits)
             throw std::runtime_error("glyph atlas: unknown packing");
+        const std::size_t n = r.packing == Bytes ? pixels : (pixels + 7) / 8;
+        need(n);
+        r.coverage = at;
+        at += n;
+        return r;
+    }
+    detail::Glyph glyph() {
+        const GlyphRecord r = record();
+        detail::Glyph g = r.header;
+        const std::size_t pixels = static_cast<std::size_t>(g.width) * g.height;
+        const auto from = bytes.begin() + static_cast<std::ptrdiff_t>(r.coverage);
+        if (r.packing == Bytes) {
+            g.coverage.assign(from, from + static_cast<std::ptrdiff_t>(pixels));
+            return g;
         }
+        g.coverage.resize(pixels);
+        for (std::size_t i = 0; i < pixels; ++i)
+            g.coverage[i] =
+                (from[static_cast<std::ptrdiff_t>(i / 8)] & (0x80 >> (i % 8))) ? 255 : 0;
         return g;
     }
     std::span<const std::uint8_t> bytes;
@@ -165,44 +179,97 @@ std::vector<std::uint8_t> encode(const Atlas& atlas) {
 }
 
 Atlas decode(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() < magic_size || !std::equal(magic, magic + magic_size, bytes.begin()))
-        throw std::runtime_error("glyph atlas: not a glyph atlas");
-    Reader r(bytes);
-    r.at = magic_size;
+    const AtlasIndex index({bytes.begin(), bytes.end()});
     Atlas atlas;
-    atlas.faces.resize(r.count(1));
-    for (AtlasFace& f : atlas.faces) {
+    for (std::size_t i = 0; i < index.faces().size(); ++i) {
+        const AtlasIndex::Face& f = index.faces()[i];
+        atlas.faces.push_back({f.family, f.metrics, f.underline_offset, f.underline_thickness,
+                               index.glyphs(i), index.missing(i)});
+    }
+    atlas.keys = index.keys();
+    return atlas;
+}
+
+AtlasIndex::AtlasIndex(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {
+    if (bytes_.size() < magic_size || !std::equal(magic, magic + magic_size, bytes_.begin()))
+        throw std::runtime_error("glyph atlas: not a glyph atlas");
+    Reader r(bytes_);
+    r.at = magic_size;
+    faces_.resize(r.count(1));
+    for (Face& f : faces_) {
         f.family = r.str();
         f.metrics.ascent = r.i32();
         f.metrics.descent = r.i32();
         f.underline_offset = r.i32();
         f.underline_thickness = r.i32();
-        f.missing = r.glyph();
-        f.glyphs.resize(r.count(1));
-        for (auto& [c, g] : f.glyphs) {
-            c = static_cast<char32_t>(r.i32());
-            g = r.glyph();
+        f.missing = r.at;
+        r.record();
+        f.count = r.count(1);
+        f.table = r.at;
+        for (std::size_t g = 0; g < f.count; ++g) {
+            r.i32();
+            r.record();
         }
     }
-    atlas.keys.resize(r.count(1));
-    for (auto& [k, face] : atlas.keys) {
+    keys_.resize(r.count(1));
+    for (auto& [k, face] : keys_) {
         k.family = r.str();
         k.height = r.i32();
         const unsigned style = r.u8();
         k.bold = style & 1;
         k.italic = style & 2;
         face = r.i32();
-        if (face < 0 || static_cast<std::size_t>(face) >= atlas.faces.size())
+        if (face < 0 || static_cast<std::size_t>(face) >= faces_.size())
             throw std::runtime_error("glyph atlas: font refers to no face");
     }
-    if (r.at != bytes.size()) throw std::runtime_error("glyph atlas: bytes after the end");
-    return atlas;
+    if (r.at != bytes_.size()) throw std::runtime_error("glyph atlas: bytes after the end");
+    places_.resize(faces_.size());
 }
 
-int find_face(const Atlas& atlas, const FaceKey& key, bool* exact) {
+detail::Glyph AtlasIndex::missing(std::size_t face) const {
+    return glyph_at(faces_[face].missing);
+}
+
+detail::Glyph AtlasIndex::glyph_at(std::size_t at) const {
+    Reader r(bytes_);
+    r.at = at;
+    return r.glyph();
+}
+
+std::vector<std::pair<char32_t, detail::Glyph>> AtlasIndex::glyphs(std::size_t face) const {
+    std::vector<std::pair<char32_t, detail::Glyph>> out;
+    Reader r(bytes_);
+    r.at = faces_[face].table;
+    for (std::size_t g = 0; g < faces_[face].count; ++g) {
+        const auto c = static_cast<char32_t>(r.i32());
+        out.emplace_back(c, r.glyph());
+    }
+    return out;
+}
+
+detail::Glyph AtlasIndex::glyph(std::size_t face, char32_t c) const {
+    auto& places = places_[face];
+    if (places.empty() && faces_[face].count > 0) {
+        Reader r(bytes_);
+        r.at = faces_[face].table;
+        for (std::size_t g = 0; g < faces_[face].count; ++g) {
+            const auto ch = static_cast<char32_t>(r.i32());
+            places.emplace_back(ch, r.at);
+            r.record();
+        }
+        // The first of a character that the file holds twice, as a map's insertion keeps it.
+        std::stable_sort(places.begin(), places.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+    }
+    const auto it = std::lower_bound(places.begin(), places.end(), c,
+                                     [](const auto& p, char32_t ch) { return p.first < ch; });
+    return it != places.end() && it->first == c ? glyph_at(it->second) : missing(face);
+}
+
+int find_face(const FaceKeys& keys, const FaceKey& key, bool* exact) {
     int best = -1;
     long best_score = std::numeric_limits<long>::max();
-    for (const auto& [k, face] : atlas.keys) {
+    for (const auto& [k, face] : keys) {
         const bool same_style = k.bold == key.bold && k.italic == key.italic;
         // Another family weighs more than any difference of height, another style more still.
         const long score = (same_style ? 0 : 2'000'000L) +

@@ -1,5 +1,6 @@
 #include "platform/ui/application.h"
 
+#include "platform/gfx/font.h"
 #include "platform/texts/platform_texts.h"
 #include "platform/ui/frame_tracker.h"
 #include "platform/ui/menu_tracker.h"
@@ -67,6 +68,11 @@ bool Application::handle_message(bool wait) {
         // Nothing pending: show everything before waiting.
         s.present(true);
         if (!wait) return false;
+        // The program's first wait: the glyphs of what its start drew are kept for the next.
+        if (!waited_) {
+            waited_ = true;
+            gfx::keep_glyphs();
+        }
         e = d->next_event(true);
         if (!e) return false;
     } else {
@@ -182,6 +188,7 @@ Session::Session(std::unique_ptr<Display> display, Size screen_size, Size room)
 }
 
 Session::~Session() {
+    gfx::keep_glyphs();
     application_.reset();
     screen_.reset();
 }

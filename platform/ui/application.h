@@ -73,6 +73,7 @@ class Application {
     std::vector<std::unique_ptr<Form>> forms_;
     Form* main_form_ = nullptr;
     bool terminated_ = false;
+    bool waited_ = false; // waited for input once
     int error_depth_ = 0;
 };
 

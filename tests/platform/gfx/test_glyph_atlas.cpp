@@ -89,9 +89,9 @@ TEST(GfxGlyphAtlas, FontsFindTheirFaceOrTheNearest) {
         {{"MS Sans Serif", 13, false, true}, 4}, // the slant before the family
     };
     for (const Case& c : cases)
-        EXPECT_EQ(find_face(atlas, key_of(c.font)), c.face)
+        EXPECT_EQ(find_face(atlas.keys, key_of(c.font)), c.face)
             << c.font.family << " " << c.font.height;
-    EXPECT_EQ(find_face(Atlas{}, key_of({"Helvetica", 14})), -1);
+    EXPECT_EQ(find_face(FaceKeys{}, key_of({"Helvetica", 14})), -1);
 }
 
 TEST(GfxGlyphAtlas, DamagedFilesAreRefused) {
