@@ -1,8 +1,9 @@
-"""Figures of the browser page in a headless Chromium: the time from load to the first frame, on
-the loopback and on a simulated slow link (1.6 Mbit/s, 150 ms), at the first visit and again
-from the page's offline cache; the size of what the page transfers, plain and compressed; and
-the time the page spends on one move of the carried peg (beside the desktop build's, when its
-benchmark program is given).
+"""Figures of the browser page in a headless Chromium: the time from load to the first frame,
+on the loopback beside the floor (a blank page that shows one frame of a canvas of the screen's
+size, from a server of the same kind, the two loaded in turn), and on a simulated slow link
+(1.6 Mbit/s, 150 ms), at the first visit and again from the page's offline cache; the size of
+what the page transfers, plain and compressed; and the time the page spends on one move of the
+carried peg (beside the desktop build's, when its benchmark program is given).
 
 Usage: web_bench.py <page directory> [--desktop-bench <bench_board>]"""
 
@@ -13,16 +14,33 @@ import shutil
 import statistics
 import subprocess
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "web"))
 from cdp import Browser, find_chromium  # noqa: E402
 from serve import PageServer  # noqa: E402
 
 PALETTE_FIRST = (355, 510)  # the first colour of the palette on the 1024 x 768 screen
-LOADS, SLOW_LOADS, MOVES = 5, 3, 2000
+LOADS, SLOW_LOADS, MOVES = 9, 3, 2000
 # The slow link: 1.6 Mbit/s down, 750 kbit/s up, 150 ms of latency.
 SLOW = {"offline": False, "latency": 150, "downloadThroughput": 1.6e6 / 8,
         "uploadThroughput": 0.75e6 / 8}
+
+
+# The floor: a page that shows one frame of a canvas of the screen's size, as the game's first
+# frame does (its pixels made in the page, put into the canvas, the canvas shown).
+FLOOR = """<!doctype html>
+<html><head><meta charset="utf-8"><title>floor</title>
+<style>html, body { margin: 0; background: #000; }</style></head>
+<body><canvas id="screen" width="1024" height="768"></canvas>
+<script>
+const context = document.getElementById("screen").getContext("2d");
+const frame = new ImageData(1024, 768);
+for (let i = 0; i < frame.data.length; i += 4) frame.data.set([0, 128, 128, 255], i);
+context.putImageData(frame, 0, 0);
+window.dnkFirstFrame = performance.now();
+</script></body></html>
+"""
 
 
 def compressed(data, suffix):
@@ -53,7 +71,16 @@ def sizes(directory):
 
 def first_frame(browser, url, timeout=60):
     browser.navigate(url)
-    return browser.wait_for("window.dnkFirstFrame", timeout, "the first frame")
+    browser.wait_for("window.dnkFirstFrame !== undefined", timeout, "the first frame")
+    return browser.evaluate("window.dnkFirstFrame")
+
+
+def complete_picture(browser, url, timeout=60):
+    """The first frame, and the last one shown before the game first waits for input (the
+    floor's only frame is both)."""
+    first = first_frame(browser, url, timeout)
+    browser.wait_for("!window.Module || Module.dnk.idle()", timeout, "the game to wait for input")
+    return first, browser.evaluate("window.dnkLastFrame || window.dnkFirstFrame")
 
 
 def report(what, times):
@@ -61,8 +88,36 @@ def report(what, times):
           f"(of {len(times)} loads: {', '.join(f'{t:.0f}' for t in times)})")
 
 
+def beside_the_floor(browser, server):
+    """The page's first frame and the floor's, loaded in turn from servers of the same kind,
+    each load fetching every file from its server."""
+    browser.call("Network.enable", session=True)
+    browser.call("Network.setCacheDisabled", session=True, cacheDisabled=True)
+    with tempfile.TemporaryDirectory() as directory:
+        with open(os.path.join(directory, "index.html"), "w") as f:
+            f.write(FLOOR)
+        floor_server = PageServer(directory)
+        try:
+            # A first load of each, so that neither pays for a cold start of the browser.
+            complete_picture(browser, floor_server.url())
+            complete_picture(browser, server.url())
+            page, floor = [], []
+            for _ in range(LOADS):
+                floor.append(complete_picture(browser, floor_server.url()))
+                page.append(complete_picture(browser, server.url()))
+        finally:
+            floor_server.stop()
+            browser.call("Network.setCacheDisabled", session=True, cacheDisabled=False)
+    floor_ms = statistics.median(t for t, _ in floor)
+    report("blank canvas page, the floor: load to its frame", [t for t, _ in floor])
+    for what, i in (("load to first frame", 0), ("load to complete picture", 1)):
+        times = [p[i] for p in page]
+        report(what, times)
+        print(f"  beside the floor: {statistics.median(times) / floor_ms:.2f}x")
+
+
 def first_frames(browser, server, offline_cache):
-    report("load to first frame", [first_frame(browser, server.url()) for _ in range(LOADS)])
+    beside_the_floor(browser, server)
     origin = server.url("")[:-1]
     browser.call("Network.enable", session=True)
     browser.call("Network.emulateNetworkConditions", session=True, **SLOW)
