@@ -20,14 +20,18 @@
   window.dnkEnd = fail;
   document.getElementById("reload").addEventListener("click", () => location.reload());
 
+  // One formatter for every line: making one is dearer than formatting.
+  const format = new Intl.NumberFormat(locale, { minimumFractionDigits: 1, maximumFractionDigits: 1 });
   function megabytes(bytes) {
-    return (bytes / 1e6).toLocaleString(locale, { minimumFractionDigits: 1, maximumFractionDigits: 1 });
+    return format.format(bytes / 1e6);
   }
   const total = Object.values(page.files).reduce((a, b) => a + b, 0);
   const received = {};
   function progress() {
     const done = Object.values(received).reduce((a, b) => a + b, 0);
-    status.textContent = text("loadingBytes", megabytes(Math.min(done, total)), megabytes(total));
+    const line = text("loadingBytes", megabytes(Math.min(done, total)), megabytes(total));
+    // The line changes a tenth of a megabyte at a time; the page is laid out again only then.
+    if (status.textContent !== line) status.textContent = line;
   }
 
   class LoadError extends Error {}

@@ -447,9 +447,17 @@ Module.dnk = (() => {
       height = h;
       fit();
     },
+    // Puts pixels of the program's (rows of RGBA bytes) into the screen's picture.
     putPixels(rgba, x, y, w, h) {
-      frameContext.putImageData(new ImageData(new Uint8ClampedArray(rgba), w, h), x, y);
+      // The program's pixels where they lie, not a copy of them.
+      const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
+      frameContext.putImageData(new ImageData(pixels, w, h), x, y);
+    },
+    // Shows a part of the picture that the program has put.
+    showPixels(x, y, w, h) {
       show(x, y, w, h);
+      // The latest frame shown: once the game waits for input, when its picture was complete.
+      window.dnkLastFrame = performance.now();
       if (canvas.style.visibility !== "visible") {
         canvas.style.visibility = "visible";
         status.style.display = "none";

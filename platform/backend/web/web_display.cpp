@@ -26,6 +26,10 @@ EM_JS(void, dnk_put_pixels, (const std::uint8_t* rgba, int x, int y, int width, 
     Module.dnk.putPixels(HEAPU8.subarray(rgba, rgba + width * height * 4), x, y, width, height);
 });
 
+EM_JS(void, dnk_show_pixels, (int x, int y, int width, int height), {
+    Module.dnk.showPixels(x, y, width, height);
+});
+
 EM_JS(void, dnk_set_title, (const char* title), { document.title = UTF8ToString(title); });
 
 EM_JS(void, dnk_announce, (const char* text), { Module.dnk.announce(UTF8ToString(text)); });
@@ -80,19 +84,25 @@ void WebDisplay::present(const host::Frame& pixels, const std::vector<ui::Rect>&
     for (const ui::Rect& c : changed) {
         const ui::Rect r = c.intersect(frame.bounds());
         if (r.empty()) continue;
-        rgba_.resize(static_cast<std::size_t>(r.width()) * r.height() * 4);
-        std::uint8_t* out = rgba_.data();
-        for (int y = r.top; y < r.bottom; ++y) {
-            const gfx::Pixel* row = frame.row(y);
-            for (int x = r.left; x < r.right; ++x) {
-                const gfx::Pixel p = row[x];
-                *out++ = static_cast<std::uint8_t>(p >> 16);
-                *out++ = static_cast<std::uint8_t>(p >> 8);
-                *out++ = static_cast<std::uint8_t>(p);
-                *out++ = 255;
+        // A band of rows at a time: the page's copy of a whole screen would stay in its memory.
+        const int rows = std::max(1, BandPixels / r.width());
+        for (int top = r.top; top < r.bottom; top += rows) {
+            const ui::Rect band{r.left, top, r.right, std::min(r.bottom, top + rows)};
+            rgba_.resize(static_cast<std::size_t>(band.width()) * band.height() * 4);
+            std::uint8_t* out = rgba_.data();
+            for (int y = band.top; y < band.bottom; ++y) {
+                const gfx::Pixel* row = frame.row(y);
+                for (int x = band.left; x < band.right; ++x) {
+                    const gfx::Pixel p = row[x];
+                    *out++ = static_cast<std::uint8_t>(p >> 16);
+                    *out++ = static_cast<std::uint8_t>(p >> 8);
+                    *out++ = static_cast<std::uint8_t>(p);
+                    *out++ = 255;
+                }
             }
+            dnk_put_pixels(rgba_.data(), band.left, band.top, band.width(), band.height());
         }
-        dnk_put_pixels(rgba_.data(), r.left, r.top, r.width(), r.height());
+        dnk_show_pixels(r.left, r.top, r.width(), r.height());
     }
     // A window reaching into the room beside the screen shows it all, at a finer block.
     const ui::Size part = ui::screen().shown_part();

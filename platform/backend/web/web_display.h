@@ -24,7 +24,9 @@ class WebDisplay final : public host::Display {
     void announce(std::string_view utf8) override;
 
   private:
-    std::vector<std::uint8_t> rgba_; // one rectangle's pixels in the canvas's byte order
+    // Pixels handed to the canvas at once, at most.
+    static constexpr int BandPixels = 128 * 1024;
+    std::vector<std::uint8_t> rgba_; // one band's pixels in the canvas's byte order
     ui::Size shown_{};               // the part of the picture the page shows
 };
 
