@@ -5,15 +5,11 @@
 
 #include "platform/gfx/font_face_linux.h"
 #include "platform/gfx/font_glyph_cache.h"
+#include "platform/gfx/font_libraries_linux.h"
 #include "platform/gfx/font_match.h"
 #include "platform/gfx/font_match_cache.h"
 
-#include <fontconfig/fontconfig.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
 #include <algorithm>
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <map>
 #include <memory>
@@ -29,24 +25,15 @@ namespace detail {
 
 namespace {
 
-// FreeType's library, whose change can change a glyph's pixels as a change of the drawing code
-// does.
-std::vector<std::string> renderer_files() {
-    Dl_info info{};
-    void* f = ::dlsym(RTLD_DEFAULT, "FT_Init_FreeType");
-    if (f && ::dladdr(f, &info) && info.dli_fname) return {info.dli_fname};
-    return {};
-}
-
 class FontLibrary {
   public:
     FontLibrary()
         : matches_(MatchCache::default_path()),
-          glyphs_(GlyphCache::default_path(), DNK_GLYPH_DRAWING, renderer_files()) {}
+          glyphs_(GlyphCache::default_path(), DNK_GLYPH_DRAWING, {freetype_file()}) {}
     ~FontLibrary() {
         faces_.clear(); // before the library they belong to and the files they read
-        if (library_) FT_Done_FreeType(library_);
-        if (config_) FcConfigDestroy(config_);
+        if (library_) freetype()->FT_Done_FreeType(library_);
+        if (config_) fontconfig()->FcConfigDestroy(config_);
         for (const auto& [path, file] : files_) ::munmap(file.data, file.size);
     }
     FontLibrary(const FontLibrary&) = delete;
@@ -97,8 +84,9 @@ class FontLibrary {
             // rather than leaving every text blank, run after run.
             matches_.forget(key);
         }
-        // fontconfig's configuration is loaded only for a question the cache cannot answer.
-        if (!config_) config_ = FcInitLoadConfigAndFonts();
+        // fontconfig and its configuration are loaded only for a question the cache cannot
+        // answer.
+        if (!config_ && fontconfig()) config_ = fontconfig()->FcInitLoadConfigAndFonts();
         Match found;
         if (!config_ || !match_font(config_, font, bold, found)) return {nullptr, key, {}};
         matches_.store(key, found, config_);
@@ -115,12 +103,14 @@ class FontLibrary {
     }
 
     FT_Face open_face(const Match& m) {
-        // FreeType itself is started only for a face that is read.
-        if (!library_ && FT_Init_FreeType(&library_)) library_ = nullptr;
+        // FreeType itself is loaded and started only for a face that is read.
+        const FreeTypeCalls* ft = freetype();
+        if (!ft) return nullptr;
+        if (!library_ && ft->FT_Init_FreeType(&library_)) library_ = nullptr;
         const MappedFile* file = library_ ? map(m.file) : nullptr;
         FT_Face face = nullptr;
-        if (!file || FT_New_Memory_Face(library_, static_cast<const FT_Byte*>(file->data),
-                                        static_cast<FT_Long>(file->size), m.index, &face))
+        if (!file || ft->FT_New_Memory_Face(library_, static_cast<const FT_Byte*>(file->data),
+                                            static_cast<FT_Long>(file->size), m.index, &face))
             return nullptr;
         return face;
     }

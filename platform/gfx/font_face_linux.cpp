@@ -1,8 +1,6 @@
 #include "platform/gfx/font_face_linux.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include FT_OUTLINE_H
+#include "platform/gfx/font_libraries_linux.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +9,11 @@
 namespace platform::gfx::detail {
 
 namespace {
+
+// A face was read through FreeType: its calls are there.
+const FreeTypeCalls& ft() {
+    return *freetype();
+}
 
 int ceil_pixels(FT_Pos v) {
     return static_cast<int>((v + 63) >> 6);
@@ -40,7 +43,7 @@ void copy_coverage(const FT_Bitmap& bm, Glyph& g) {
 FreeTypeFace::FreeTypeFace(FT_FaceRec_* face, std::string family, Look look)
     : look_(look), face_(face), opened_(true) {
     family_ = std::move(family);
-    FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(look_.height));
+    ft().FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(look_.height));
     const FT_Size_Metrics& m = face_->size->metrics;
     metrics_.ascent = ceil_pixels(m.ascender);
     metrics_.descent = ceil_pixels(-m.descender);
@@ -49,8 +52,8 @@ FreeTypeFace::FreeTypeFace(FT_FaceRec_* face, std::string family, Look look)
         metrics_.descent = look_.height / 5;
     }
     if (FT_IS_SCALABLE(face_)) {
-        const double pos = -FT_MulFix(face_->underline_position, m.y_scale) / 64.0;
-        const double thick = FT_MulFix(face_->underline_thickness, m.y_scale) / 64.0;
+        const double pos = -ft().FT_MulFix(face_->underline_position, m.y_scale) / 64.0;
+        const double thick = ft().FT_MulFix(face_->underline_thickness, m.y_scale) / 64.0;
         underline_thickness_ = std::max(1, static_cast<int>(std::lround(thick)));
         underline_offset_ = static_cast<int>(std::lround(pos - underline_thickness_ / 2.0));
     }
@@ -69,14 +72,14 @@ FreeTypeFace::FreeTypeFace(Opener open, const atlas::AtlasFace& before, Look loo
 }
 
 FreeTypeFace::~FreeTypeFace() {
-    if (face_) FT_Done_Face(face_);
+    if (face_) ft().FT_Done_Face(face_);
 }
 
 FT_FaceRec_* FreeTypeFace::face() {
     if (!opened_) {
         opened_ = true;
         face_ = open_ ? open_() : nullptr;
-        if (face_) FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(look_.height));
+        if (face_) ft().FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(look_.height));
     }
     return face_;
 }
@@ -86,25 +89,26 @@ bool FreeTypeFace::load(char32_t c, Glyph& g) {
     FT_Face f = face();
     if (!f) return false;
     new_ = true;
-    const FT_UInt index = FT_Get_Char_Index(f, c);
+    const FT_UInt index = ft().FT_Get_Char_Index(f, c);
     // FreeType's own hinter for black and white keeps the stems of a word even; the faces'
     // instructions give some letters of a bold word one pixel, others two. Pixels, advance and
     // the edges' shifts for the pen come from this one load, so each glyph is drawn in the cell
     // it was hinted for.
-    if (FT_Load_Glyph(f, index, FT_LOAD_TARGET_MONO | FT_LOAD_FORCE_AUTOHINT | FT_LOAD_NO_BITMAP))
+    if (ft().FT_Load_Glyph(f, index,
+                           FT_LOAD_TARGET_MONO | FT_LOAD_FORCE_AUTOHINT | FT_LOAD_NO_BITMAP))
         return false;
     FT_GlyphSlot slot = f->glyph;
     FT_Pos advance = slot->advance.x;
     if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
         if (look_.embolden) {
             // A face without a bold cut gets its strokes thickened by a 24th of the em.
-            const FT_Pos strength = FT_MulFix(f->units_per_EM, f->size->metrics.y_scale) / 24;
-            FT_Outline_Embolden(&slot->outline, strength);
+            const FT_Pos strength = ft().FT_MulFix(f->units_per_EM, f->size->metrics.y_scale) / 24;
+            ft().FT_Outline_Embolden(&slot->outline, strength);
             advance += (strength + 63) & ~63;
         }
         if (look_.slant) {
             FT_Matrix shear{0x10000, 0x0366A, 0, 0x10000}; // about 12 degrees
-            FT_Outline_Transform(&slot->outline, &shear);
+            ft().FT_Outline_Transform(&slot->outline, &shear);
         }
         // Dropout control down to the stubs: a dot or a stem thinner than a pixel keeps one.
         slot->outline.flags &= ~FT_OUTLINE_IGNORE_DROPOUTS;
@@ -120,7 +124,7 @@ Glyph FreeTypeFace::make(char32_t c) {
     Glyph g;
     if (!load(c, g)) return g;
     FT_GlyphSlot slot = face_->glyph;
-    if (FT_Render_Glyph(slot, FT_RENDER_MODE_MONO)) return g;
+    if (ft().FT_Render_Glyph(slot, FT_RENDER_MODE_MONO)) return g;
     copy_coverage(slot->bitmap, g);
     g.left = slot->bitmap_left;
     g.top = slot->bitmap_top;

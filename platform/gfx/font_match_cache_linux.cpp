@@ -1,5 +1,6 @@
 #include "platform/gfx/font_match_cache.h"
 
+#include "platform/gfx/font_libraries_linux.h"
 #include "platform/sys/dos_error.h"
 #include "platform/sys/outside_file.h"
 #include "platform/sys/program_names.h"
@@ -52,8 +53,9 @@ std::optional<Match> match_of(const std::vector<std::string_view>& f) {
 
 void add_all(std::set<std::string>& to, FcStrList* list) {
     if (!list) return;
-    while (FcChar8* s = FcStrListNext(list)) to.insert(reinterpret_cast<const char*>(s));
-    FcStrListDone(list);
+    const FontconfigCalls& fc = *fontconfig(); // a list of fontconfig's: it is loaded
+    while (FcChar8* s = fc.FcStrListNext(list)) to.insert(reinterpret_cast<const char*>(s));
+    fc.FcStrListDone(list);
 }
 
 } // namespace
@@ -150,10 +152,12 @@ void MatchCache::store(const std::string& key, const Match& m, FcConfig* config)
     if (!plain(key) || !plain(m.file) || !plain(m.family)) return;
     matches_[key] = m;
     std::set<std::string> paths;
-    add_all(paths, FcConfigGetConfigFiles(config));
-    add_all(paths, FcConfigGetConfigDirs(config));
-    add_all(paths, FcConfigGetFontDirs(config));
-    add_all(paths, FcConfigGetCacheDirs(config));
+    // A configuration of fontconfig's: it is loaded.
+    const FontconfigCalls& fc = *fontconfig();
+    add_all(paths, fc.FcConfigGetConfigFiles(config));
+    add_all(paths, fc.FcConfigGetConfigDirs(config));
+    add_all(paths, fc.FcConfigGetFontDirs(config));
+    add_all(paths, fc.FcConfigGetCacheDirs(config));
     for (const auto& [k, match] : matches_) paths.insert(match.file);
     stamps_.clear();
     for (const std::string& p : paths)

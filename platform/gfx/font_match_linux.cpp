@@ -1,10 +1,17 @@
 #include "platform/gfx/font_match.h"
 
+#include "platform/gfx/font_libraries_linux.h"
+
 #include <cctype>
 
 namespace platform::gfx::detail {
 
 namespace {
+
+// A configuration to match in came from fontconfig: its calls are there.
+const FontconfigCalls& fc() {
+    return *fontconfig();
+}
 
 // The bitmap faces of the old desktop exist on no Linux system; a sans outline face stands in.
 // "System" was the bold face of captions and menus.
@@ -30,27 +37,27 @@ const Substitute* substitute_for(std::string_view family) {
 }
 
 void add_family(FcPattern* pattern, const std::string& family) {
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    fc().FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
 }
 
 FcPattern* pattern_for(FcConfig* config, const Font& font, bool bold) {
-    FcPattern* pattern = FcPatternCreate();
+    FcPattern* pattern = fc().FcPatternCreate();
     if (!pattern) return nullptr;
     const Substitute* s = substitute_for(font.family);
     add_family(pattern, s ? std::string(s->face) : font.family);
     for (const char* f : fallbacks) add_family(pattern, f);
-    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pattern, FC_SLANT, font.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcPatternAddDouble(pattern, FC_PIXEL_SIZE, font.height);
-    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(config, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
+    fc().FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    fc().FcPatternAddInteger(pattern, FC_SLANT, font.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    fc().FcPatternAddDouble(pattern, FC_PIXEL_SIZE, font.height);
+    fc().FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    fc().FcConfigSubstitute(config, pattern, FcMatchPattern);
+    fc().FcDefaultSubstitute(pattern);
     return pattern;
 }
 
 int integer(FcPattern* p, const char* object, int otherwise) {
     int value = otherwise;
-    FcPatternGetInteger(p, object, 0, &value);
+    fc().FcPatternGetInteger(p, object, 0, &value);
     return value;
 }
 
@@ -65,28 +72,28 @@ bool drawable_as(FcPattern* face, const Font& font, bool bold) {
 // can, or its best after all.
 FcPattern* choose(FcConfig* config, FcPattern* pattern, const Font& font, bool bold) {
     FcResult result = FcResultNoMatch;
-    FcPattern* best = FcFontMatch(config, pattern, &result);
+    FcPattern* best = fc().FcFontMatch(config, pattern, &result);
     if (!best || drawable_as(best, font, bold)) return best;
-    FcFontSet* ranked = FcFontSort(config, pattern, FcFalse, nullptr, &result);
+    FcFontSet* ranked = fc().FcFontSort(config, pattern, FcFalse, nullptr, &result);
     if (!ranked) return best;
     for (int i = 0; i < ranked->nfont; ++i) {
         if (!drawable_as(ranked->fonts[i], font, bold)) continue;
-        if (FcPattern* p = FcFontRenderPrepare(config, pattern, ranked->fonts[i])) {
-            FcPatternDestroy(best);
+        if (FcPattern* p = fc().FcFontRenderPrepare(config, pattern, ranked->fonts[i])) {
+            fc().FcPatternDestroy(best);
             best = p;
         }
         break;
     }
-    FcFontSetDestroy(ranked);
+    fc().FcFontSetDestroy(ranked);
     return best;
 }
 
 bool read_match(FcPattern* face, Match& out) {
     FcChar8* file = nullptr;
-    if (FcPatternGetString(face, FC_FILE, 0, &file) != FcResultMatch) return false;
+    if (fc().FcPatternGetString(face, FC_FILE, 0, &file) != FcResultMatch) return false;
     out.file = reinterpret_cast<const char*>(file);
     FcChar8* family = nullptr;
-    if (FcPatternGetString(face, FC_FAMILY, 0, &family) == FcResultMatch)
+    if (fc().FcPatternGetString(face, FC_FAMILY, 0, &family) == FcResultMatch)
         out.family = reinterpret_cast<const char*>(family);
     out.index = integer(face, FC_INDEX, 0);
     out.weight = integer(face, FC_WEIGHT, FC_WEIGHT_REGULAR);
@@ -108,12 +115,13 @@ bool drawn_bold(const Font& font) {
 }
 
 bool match_font(FcConfig* config, const Font& font, bool bold, Match& out) {
+    if (!config || !fontconfig()) return false;
     FcPattern* pattern = pattern_for(config, font, bold);
     if (!pattern) return false;
     FcPattern* face = choose(config, pattern, font, bold);
-    FcPatternDestroy(pattern);
+    fc().FcPatternDestroy(pattern);
     const bool ok = face && read_match(face, out);
-    if (face) FcPatternDestroy(face);
+    if (face) fc().FcPatternDestroy(face);
     return ok;
 }
 
