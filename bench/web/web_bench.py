@@ -141,6 +141,18 @@ def first_frames(browser, server, offline_cache):
     browser.navigate(server.url())
 
 
+def memory_after_start(browser, server):
+    """The page's memory once the game first waits for input: the program's (the WebAssembly
+    memory, which never shrinks) and the page's JavaScript heap."""
+    complete_picture(browser, server.url())
+    browser.call("Performance.enable", session=True)
+    browser.call("HeapProfiler.collectGarbage", session=True)
+    metrics = browser.call("Performance.getMetrics", session=True)["metrics"]
+    js = next(m["value"] for m in metrics if m["name"] == "JSHeapUsedSize")
+    wasm = browser.evaluate("Module.HEAPU8.buffer.byteLength")
+    print(f"memory after start: program {wasm / 2**20:.1f} MB, JavaScript heap {js / 2**20:.1f} MB")
+
+
 def peg_moves(browser):
     browser.wait_for("window.dnkFirstFrame !== undefined && Module.dnk.idle()", 60)
     browser.click(*PALETTE_FIRST)  # the peg is carried from here on
@@ -184,6 +196,7 @@ def main():
         browser.call("Emulation.setDeviceMetricsOverride", session=True, width=1024, height=768,
                      deviceScaleFactor=1, mobile=False)
         first_frames(browser, server, os.path.exists(os.path.join(args.page, "sw.js")))
+        memory_after_start(browser, server)
         peg_moves(browser)
     finally:
         browser.close()
